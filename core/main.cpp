@@ -1,0 +1,23 @@
+#include "core/startup.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    const bool hasDisplay = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+                            qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    if (!hasDisplay) {
+        std::fprintf(stderr,
+                     "Verbeno is a desktop program and needs a display.\n"
+                     "Start it in a graphical session, or without one with:\n"
+                     "  xvfb-run ./verbeno.sh     (a virtual display)\n"
+                     "  QT_QPA_PLATFORM=offscreen ./verbeno.sh\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Verbeno"));
+    QApplication::setOrganizationName(QStringLiteral("Verbeno"));
+    if (!Main()) return 0;
+    return app.exec();
+}

@@ -1,0 +1,161 @@
+#pragma once
+// Thin wrapper over SQLCipher's SQLite API.
+//
+// Every statement is prepared with `?` placeholders and its values bound; no
+// value is ever pasted into SQL text. A query reads its whole result at once
+// (like a client-side cursor) and is done: there are no long-lived cursors.
+//
+// Value mapping for bound parameters:
+//   invalid/null QVariant -> NULL      bool      -> -1 (True) / 0 (False)
+//   integral types        -> INTEGER   double    -> REAL
+//   QDate                 -> "YYYY-MM-DD"   QDateTime -> "YYYY-MM-DD hh:mm:ss"
+//   QTime                 -> "hh:mm:ss"     QByteArray -> BLOB, anything else -> TEXT
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+struct sqlite3;
+
+namespace db {
+
+class Error : public std::runtime_error {
+public:
+    Error(int code, const QString& message, const QString& sql = {});
+    int code() const { return code_; }
+    QString message() const { return message_; }
+    QString sql() const { return sql_; }
+
+private:
+    int code_;
+    QString message_;
+    QString sql_;
+};
+
+using Params = std::vector<QVariant>;
+
+class Rows;
+
+// One row of a result; columns by position (from 0) or by name (case-insensitive).
+class Row {
+public:
+    Row(const Rows* rows, int index) : rows_(rows), index_(index) {}
+    int columnCount() const;
+    QVariant value(int column) const;
+    QVariant value(const QString& name) const;  // throws Error when the column is unknown
+    bool isNull(int column) const { return !value(column).isValid() || value(column).isNull(); }
+    bool isNull(const QString& name) const;
+    // Text with NULL as the empty text (the "join to empty text" idiom).
+    QString text(int column) const;
+    QString text(const QString& name) const;
+    double number(int column) const;           // NULL and non-numbers give 0
+    double number(const QString& name) const;
+    qint64 integer(int column) const;
+    qint64 integer(const QString& name) const;
+    bool flag(const QString& name) const;      // Yes/No column: any non-zero is True
+
+private:
+    const Rows* rows_;
+    int index_;
+};
+
+// The complete result of one query.
+class Rows {
+public:
+    int size() const { return static_cast<int>(data_.size()); }
+    bool empty() const { return data_.empty(); }
+    int columnCount() const { return static_cast<int>(columns_.size()); }
+    const QStringList& columnNames() const { return columns_; }
+    int columnIndex(const QString& name) const;  // -1 when absent
+    Row operator[](int i) const { return Row(this, i); }
+    Row first() const { return Row(this, 0); }
+
+    struct Iterator {
+        const Rows* rows;
+        int i;
+        Row operator*() const { return Row(rows, i); }
+        Iterator& operator++() { ++i; return *this; }
+        bool operator!=(const Iterator& o) const { return i != o.i; }
+    };
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, size()}; }
+
+private:
+    friend class Database;
+    friend class Row;
+    QStringList columns_;
+    std::vector<std::vector<QVariant>> data_;
+};
+
+class Transaction;
+
+class Database {
+public:
+    enum class OpenMode { ExistingOnly, CreateIfMissing };
+
+    Database() = default;
+    ~Database();
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&& other) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens (or creates) an encrypted file with the given key and checks the key
+    // by reading the schema. Throws Error on a missing file, a wrong key or a file
+    // that is not a database.
+    static Database open(const QString& path, const QString& key,
+                         OpenMode mode = OpenMode::ExistingOnly);
+
+    bool isOpen() const { return handle_ != nullptr; }
+    QString path() const { return path_; }
+    void close();
+
+    Rows select(const QString& sql, const Params& params = {}) const;
+    // Runs one statement; returns the number of changed rows.
+    int exec(const QString& sql, const Params& params = {});
+    // Runs several statements without parameters (schema scripts).
+    void execScript(const QString& script);
+    // First column of the first row, or an invalid QVariant when there is no row.
+    QVariant scalar(const QString& sql, const Params& params = {}) const;
+    qint64 lastInsertId() const;
+
+    bool tableExists(const QString& table) const;
+    QStringList columnNames(const QString& table) const;
+    // Declared type of a column (upper case), empty when absent.
+    QString columnType(const QString& table, const QString& column) const;
+
+    Transaction transaction();
+
+    sqlite3* handle() const { return handle_; }
+
+private:
+    friend class Transaction;
+    sqlite3* handle_ = nullptr;
+    QString path_;
+    int transactionDepth_ = 0;
+};
+
+// RAII transaction: rolls back unless commit() ran. Nested transactions use
+// savepoints, so a save may call helpers that open their own.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    Transaction(Transaction&& other) noexcept;
+    void commit();
+
+private:
+    Database* db_;
+    QString savepoint_;
+    bool done_ = false;
+};
+
+// Escapes the LIKE wildcards of a user's text for "... LIKE ? ESCAPE '\'".
+QString escapeLike(const QString& text);
+
+}  // namespace db

@@ -1,0 +1,117 @@
+#include "platform/messages/messages.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <cstdlib>
+
+namespace msg {
+
+namespace {
+MessageResponder& messageResponder() { static MessageResponder r; return r; }
+ModalResponder& modalResponder() { static ModalResponder r; return r; }
+EndResponder& endResponder() { static EndResponder r; return r; }
+BeepResponder& beepResponder() { static BeepResponder r; return r; }
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    Answer answer;
+};
+
+std::vector<ButtonSpec> buttonsFor(int flags) {
+    switch (flags & 7) {
+    case OkCancel: return {{QMessageBox::Ok, Ok}, {QMessageBox::Cancel, Cancel}};
+    case AbortRetryIgnore:
+        return {{QMessageBox::Abort, Abort}, {QMessageBox::Retry, Retry}, {QMessageBox::Ignore, Ignore}};
+    case YesNoCancel: return {{QMessageBox::Yes, Yes}, {QMessageBox::No, No}, {QMessageBox::Cancel, Cancel}};
+    case YesNo: return {{QMessageBox::Yes, Yes}, {QMessageBox::No, No}};
+    case RetryCancel: return {{QMessageBox::Retry, Retry}, {QMessageBox::Cancel, Cancel}};
+    default: return {{QMessageBox::Ok, Ok}};
+    }
+}
+}  // namespace
+
+int msgBox(const QString& text, int buttons, const QString& title) {
+    if (messageResponder()) return messageResponder()(text, buttons, title);
+
+    QMessageBox box(QApplication::activeWindow());
+    box.setText(text);
+    box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
+    switch (buttons & 0x70) {
+    case Critical: box.setIcon(QMessageBox::Critical); break;
+    case Question: box.setIcon(QMessageBox::Question); break;
+    case Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Information: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    const auto specs = buttonsFor(buttons);
+    QMessageBox::StandardButtons set;
+    for (const auto& s : specs) set |= s.button;
+    box.setStandardButtons(set);
+    box.setDefaultButton(specs.front().button);
+    const int clicked = box.exec();
+    for (const auto& s : specs)
+        if (clicked == s.button) return s.answer;
+    // Closed with the window button: the cancelling answer where there is one.
+    for (const auto& s : specs)
+        if (s.answer == Cancel || s.answer == No) return s.answer;
+    return specs.front().answer;
+}
+
+void info(const QString& text) { msgBox(text, OkOnly | Information, QStringLiteral("Message")); }
+
+bool askYesNo(const QString& text) {
+    return msgBox(text, YesNo | Question, QStringLiteral("Action")) == Yes;
+}
+
+int execModal(QDialog* dialog) {
+    if (modalResponder()) {
+        dialog->setModal(true);
+        dialog->show();
+        return modalResponder()(dialog);
+    }
+    return dialog->exec();
+}
+
+void endProgram(int exitCode) {
+    if (endResponder()) {
+        endResponder()(exitCode);
+        return;
+    }
+    std::exit(exitCode);
+}
+
+void beep() {
+    if (beepResponder()) {
+        beepResponder()();
+        return;
+    }
+    QApplication::beep();
+}
+
+namespace {
+int busyDepth = 0;
+}
+
+BusyCursor::BusyCursor() {
+    if (busyDepth++ == 0 && qApp) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyCursor::~BusyCursor() {
+    if (--busyDepth == 0 && qApp) QApplication::restoreOverrideCursor();
+}
+
+void setMessageResponder(MessageResponder r) { messageResponder() = std::move(r); }
+void setModalResponder(ModalResponder r) { modalResponder() = std::move(r); }
+void setEndResponder(EndResponder r) { endResponder() = std::move(r); }
+void setBeepResponder(BeepResponder r) { beepResponder() = std::move(r); }
+
+void clearResponders() {
+    messageResponder() = nullptr;
+    modalResponder() = nullptr;
+    endResponder() = nullptr;
+    beepResponder() = nullptr;
+}
+
+}  // namespace msg

@@ -1,0 +1,69 @@
+#pragma once
+// Message boxes, modal dialogs and the end of the program go through here, so
+// that tests can script the answers (responders) instead of blocking.
+//
+// Button and icon flags and answers keep the classic numbering, so a caller
+// writes msgBox(text, YesNo | Question, "Action") and tests for Yes.
+
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace msg {
+
+enum Buttons : int {
+    OkOnly = 0,
+    OkCancel = 1,
+    AbortRetryIgnore = 2,
+    YesNoCancel = 3,
+    YesNo = 4,
+    RetryCancel = 5,
+    Critical = 16,
+    Question = 32,
+    Exclamation = 48,
+    Information = 64,
+};
+
+enum Answer : int { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+// Shows a message box and returns the answer. The parent is the active window.
+int msgBox(const QString& text, int buttons = OkOnly, const QString& title = {});
+
+// The two house styles: information/refusal ("Message") and Yes/No question ("Action").
+void info(const QString& text);
+bool askYesNo(const QString& text);
+
+// Runs a dialog modally and returns its result code (QDialog::Accepted / Rejected).
+int execModal(QDialog* dialog);
+
+// Ends the program at once (no settings saved). Returns only under a test
+// responder, so callers write `endProgram(); return;`.
+void endProgram(int exitCode = 0);
+
+// Short system sound.
+void beep();
+
+// Busy pointer that nests: the pointer returns to normal when the last holder ends.
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// ---- test responders (production code never sets these)
+using MessageResponder = std::function<int(const QString& text, int buttons, const QString& title)>;
+using ModalResponder = std::function<int(QDialog* dialog)>;
+using EndResponder = std::function<void(int exitCode)>;
+using BeepResponder = std::function<void()>;
+
+void setMessageResponder(MessageResponder r);
+void setModalResponder(ModalResponder r);
+void setEndResponder(EndResponder r);
+void setBeepResponder(BeepResponder r);
+void clearResponders();
+
+}  // namespace msg

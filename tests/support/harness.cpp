@@ -1,0 +1,128 @@
+#include "harness.h"
+
+#include "core/databases.h"
+#include "core/frmMain.h"
+#include "core/globals.h"
+#include "platform/filedialogs/filedialogs.h"
+#include "platform/messages/messages.h"
+#include "platform/paths/paths.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QWidget>
+
+void Responders::expectMessage(const QString& textPart, int answer) { messageQueue_.push_back({textPart, answer}); }
+
+void Responders::expectModal(const QString& objectName, std::function<int(QDialog*)> script) {
+    modalQueue_.push_back({objectName, std::move(script)});
+}
+
+void Responders::expectFile(const QString& path) { fileQueue_.push_back(path); }
+
+void Responders::install() {
+    msg::setMessageResponder([this](const QString& text, int buttons, const QString& title) {
+        messages_.push_back({text, buttons, title});
+        if (messageQueue_.empty()) {
+            ADD_FAILURE() << "Unexpected message box: [" << title.toStdString() << "] " << text.toStdString();
+            return (buttons & 7) == msg::YesNo || (buttons & 7) == msg::YesNoCancel ? int(msg::No) : int(msg::Ok);
+        }
+        const ExpectedMessage e = messageQueue_.front();
+        messageQueue_.pop_front();
+        EXPECT_TRUE(text.contains(e.part)) << "Message box text: " << text.toStdString()
+                                            << "\nexpected to contain: " << e.part.toStdString();
+        return e.answer;
+    });
+    msg::setModalResponder([this](QDialog* dialog) {
+        if (modalQueue_.empty()) {
+            ADD_FAILURE() << "Unexpected modal dialog: " << dialog->objectName().toStdString();
+            dialog->reject();
+            return int(QDialog::Rejected);
+        }
+        ExpectedModal e = std::move(modalQueue_.front());
+        modalQueue_.pop_front();
+        EXPECT_EQ(dialog->objectName().toStdString(), e.name.toStdString());
+        return e.script(dialog);
+    });
+    filedlg::setResponder([this](const filedlg::Request& r) {
+        if (fileQueue_.empty()) {
+            ADD_FAILURE() << "Unexpected file dialog: " << r.title.toStdString();
+            return QString();
+        }
+        const QString path = fileQueue_.front();
+        fileQueue_.pop_front();
+        return path;
+    });
+    msg::setEndResponder([this](int) { ++endCalls_; });
+    msg::setBeepResponder([this] { ++beeps_; });
+}
+
+void Responders::uninstall() {
+    msg::clearResponders();
+    filedlg::clearResponder();
+}
+
+void AppTest::SetUp() {
+    ASSERT_TRUE(dir_.isValid());
+    paths::setProgramFolder(dir_.path());
+    responders.install();
+    if (createDatabases_) {
+        PrepareProgramFolder();
+        OpenDatabases();
+    }
+}
+
+void AppTest::TearDown() {
+    // Close every window the test left open, then the databases.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) windows << w;
+    for (const QPointer<QWidget>& w : windows)
+        if (w && w->testAttribute(Qt::WA_DeleteOnClose)) delete w.data();
+    EXPECT_TRUE(responders.allUsed()) << "A scripted prompt was never shown";
+    responders.uninstall();
+    MainDb.close();
+    UserDb.close();
+    CurrentUserID.clear();
+    CurrentUserName.clear();
+    UserPassword.clear();
+    PassedText.clear();
+    ReportFileName.clear();
+    ModalCall = false;
+    StartupInProgress = false;
+    FormBackColor = DefaultFormBackColor;
+    paths::resetProgramFolder();
+}
+
+QString AppTest::file(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+
+qint64 AppTest::addAthlete(const QString& name, const QString& sex) {
+    UserDb.exec(QStringLiteral("INSERT INTO User_Info (Name, sex, Purpose, Fitness_Goals) VALUES (?, ?, '', '')"),
+                {name, sex});
+    return UserDb.lastInsertId();
+}
+
+void AppTest::signIn(qint64 userId) {
+    const db::Rows rows = UserDb.select(QStringLiteral("SELECT * FROM User_Info WHERE User_ID = ?"), {userId});
+    ASSERT_EQ(rows.size(), 1);
+    const db::Row r = rows.first();
+    CurrentUserID = QString::number(userId);
+    CurrentUserName = r.text(QStringLiteral("Name"));
+    UserSex = r.text(QStringLiteral("sex"));
+    WeightUnit = r.text(QStringLiteral("Workout_In"));
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+QString saveShot(QWidget* widget, const QString& name) {
+    QString dir = qEnvironmentVariable("VERBENO_SHOTS");
+    if (dir.isEmpty()) dir = QDir::current().filePath(QStringLiteral("shots"));
+    QDir().mkpath(dir);
+    const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+    widget->grab().save(path);
+    return path;
+}

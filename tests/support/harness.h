@@ -1,0 +1,79 @@
+#pragma once
+// Test harness: every test runs in a fresh temporary program folder with the
+// responders installed, so message boxes, modal dialogs, file dialogs and the
+// end of the program are scripted. A prompt the test did not expect fails it.
+
+#include <QDialog>
+#include <QString>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+
+class Responders {
+public:
+    struct Message {
+        QString text;
+        int buttons;
+        QString title;
+    };
+
+    // Next message box: its text must contain `textPart`; answered with `answer`.
+    void expectMessage(const QString& textPart, int answer = 1);
+    // Next modal dialog: `script` drives it and returns its result code.
+    void expectModal(const QString& objectName, std::function<int(QDialog*)> script);
+    // Next file dialog answers with `path` (empty: cancelled).
+    void expectFile(const QString& path);
+
+    const std::vector<Message>& messages() const { return messages_; }
+    int endProgramCalls() const { return endCalls_; }
+    int beeps() const { return beeps_; }
+    bool allUsed() const { return messageQueue_.empty() && modalQueue_.empty() && fileQueue_.empty(); }
+
+    void install();
+    void uninstall();
+
+private:
+    struct ExpectedMessage {
+        QString part;
+        int answer;
+    };
+    struct ExpectedModal {
+        QString name;
+        std::function<int(QDialog*)> script;
+    };
+    std::deque<ExpectedMessage> messageQueue_;
+    std::deque<ExpectedModal> modalQueue_;
+    std::deque<QString> fileQueue_;
+    std::vector<Message> messages_;
+    int endCalls_ = 0;
+    int beeps_ = 0;
+};
+
+// Fixture with a fresh program folder. With `databases` the folder gets both
+// database files and they are opened (MainDb, UserDb).
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Call from SetUp overrides when a test wants no databases yet.
+    bool createDatabases_ = true;
+
+    QString folder() const { return dir_.path(); }
+    QString file(const QString& name) const;
+    Responders responders;
+
+    // Adds a User_Info row and returns its User_ID.
+    qint64 addAthlete(const QString& name, const QString& sex = QStringLiteral("M"));
+    // Sets the sign-in state of an athlete row without any window.
+    void signIn(qint64 userId);
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Reads a whole file as bytes.
+QByteArray readFile(const QString& path);
+// Saves a widget's picture for looking at it (under $VERBENO_SHOTS or the build folder).
+QString saveShot(QWidget* widget, const QString& name);
