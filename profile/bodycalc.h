@@ -1,0 +1,39 @@
+#pragma once
+// Body composition figures of the athlete profile: basal metabolic rate,
+// body-mass index, lean body mass and body fat. Pure calculations on plain
+// numbers; every rounding takes a half to the even neighbour.
+
+#include <QString>
+#include <optional>
+
+namespace profile {
+
+// Factor of a conditioning level for the BMR ("Sedentary" 0.9 ... "Superior"
+// 1.25); any other text, also none, gives 1.0.
+double conditionFactor(const QString& condition);
+
+// Kilocalories per day, a whole number. `weightInKg` multiplies the weight by
+// 2.2 (the formula works in pounds). None when the weight or the age is 0.
+std::optional<qint64> basalMetabolicRate(double weight, double age, bool female, bool weightInKg,
+                                         const QString& condition);
+
+// Body-mass index to three decimals: kilograms and centimetres when `metric`,
+// else pounds and inches. None unless both weight and height are above 0.
+std::optional<double> bodyMassIndex(double weight, double height, bool metric);
+
+// Frame factor of the frame-size list position: 0 "Small" 1.0, 1 "Medium"
+// 1.12, 2 "Large" 1.22; no frame chosen gives 0.
+double frameFactor(int frameIndex);
+
+// Lean body mass to two decimals, in the athlete's body unit. None when the
+// weight or the height is 0.
+std::optional<double> leanBodyMass(double weight, double height, bool metric, bool male, int frameIndex);
+
+// Body fat in percent to two decimals.
+struct BodyFatResult {
+    bool refused = false;          // lean body mass below 1: the athlete must enter one
+    std::optional<double> percent; // none when the weight is 0
+};
+BodyFatResult bodyFatPercent(double weight, double leanMass);
+
+}  // namespace profile

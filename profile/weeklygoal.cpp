@@ -1,0 +1,58 @@
+#include "profile/weeklygoal.h"
+
+#include "platform/text/numtext.h"
+
+namespace profile {
+
+double weightDifference(double startingWeight, double goalWeight) {
+    return txt::roundHalfEven(startingWeight - goalWeight, 2);
+}
+
+bool weeklyLossListUsable(double startingWeight, double goalWeight) {
+    return txt::toWhole(startingWeight - goalWeight) > 0;
+}
+
+LossShares afterDietShareEdit(LossShares s) {
+    if (txt::toWhole(s.diet) > 100) s.diet = 100;
+    s.exercise = static_cast<double>(100 - txt::toWhole(s.diet));
+    return s;
+}
+
+LossShares afterExerciseShareEdit(LossShares s) {
+    if (txt::toWhole(s.diet) + txt::toWhole(s.exercise) > 100) s.exercise = 100 - s.diet;
+    return s;
+}
+
+CalcLossResult calcLoss(const CalcLossInput& in) {
+    CalcLossResult r;
+    if (in.goalWeight < 10) return r;
+    r.computed = true;
+
+    // The weekly loss in pounds, held in single precision.
+    float loss = static_cast<float>(txt::val(in.weeklyLossText));
+    if (in.metric) loss = loss * 2.2f;
+    const float perDay = loss * 3500.0f / 7.0f;
+    if (in.dietShare > 0)
+        r.dietCalories = QString::number(txt::toWhole(static_cast<double>(in.dietShare) / 100 * perDay));
+    if (in.exerciseShare > 0)
+        r.exerciseCalories = QString::number(txt::toWhole(static_cast<double>(in.exerciseShare) / 100 * perDay));
+
+    const double pounds = txt::roundHalfEven((txt::val(r.dietCalories) + txt::val(r.exerciseCalories)) / 3500, 2);
+    r.figuresVisible = pounds > 0;
+
+    if (!in.listEnabled) {
+        r.maintainText = QString::number(in.bmr) + QStringLiteral(" calories to maintain your weight.");
+        r.lessPerDayWords.clear();
+    } else {
+        r.maintainText = QString::number(in.bmr) + QStringLiteral(" calories to maintain your weight. To lose ") +
+                         in.weeklyLossText + QStringLiteral(" ") + in.unitCaption + QStringLiteral(" per week");
+        r.lessPerDayWords = QStringLiteral("calories less per day and burn");
+    }
+    return r;
+}
+
+qint64 targetCalories(qint64 bmr, const QString& dietCaloriesCaption) {
+    return bmr - txt::toWhole(txt::val(dietCaloriesCaption));
+}
+
+}  // namespace profile
