@@ -406,13 +406,14 @@ void DayView::paintAppointment(QPainter& p, const Placement& pl) {
     p.setClipRect(textRect);
     p.setPen(Qt::black);
     const QFontMetrics fm = fontMetrics();
+    // The text first; the times under it when the bar has room for them.
     QString label = a->text();
-    if (textRect.height() >= 2 * fm.height()) {
-        const QString times = QLocale().toString(momentOf(date_, pl.startMinute).time(), QStringLiteral("h:mm AP")) +
-                              QStringLiteral(" - ") +
-                              QLocale().toString(momentOf(date_, pl.endMinute).time(), QStringLiteral("h:mm AP"));
-        label = times + QLatin1Char('\n') + label;
-    }
+    const QString times = QLocale().toString(momentOf(date_, pl.startMinute).time(), QStringLiteral("h:mm")) +
+                          QStringLiteral(" - ") +
+                          QLocale().toString(momentOf(date_, pl.endMinute).time(), QStringLiteral("h:mm AP"));
+    const QRect needed = fm.boundingRect(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label);
+    if (needed.height() + fm.height() <= textRect.height() && fm.horizontalAdvance(times) <= textRect.width())
+        label += QLatin1Char('\n') + times;
     p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label);
     p.restore();
 
