@@ -1,5 +1,5 @@
 #pragma once
-// Month calendar: the selected day of a planner, with several days selectable
+// Month calendar: a selected day, with several days selectable
 // at once, a picture and a colour per day cell, one month or several months.
 //
 // The value is the selected day. Setting it from code runs beforeChange and

@@ -65,7 +65,7 @@ private:
 class DayView : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    // Slot size codes, as the planner's interval list numbers them.
+    // Slot size codes: 60, 30, 15, 10 and 5 minutes.
     enum SlotSize { Hourly = 0, HalfHour = 1, Minutes15 = 2, Minutes10 = 3, Minutes5 = 4 };
 
     explicit DayView(QWidget* parent = nullptr);

@@ -64,7 +64,7 @@ bool ComboBox::sorted() const { return model_->sorted(); }
 void ComboBox::setSorted(bool on) {
     const QString current = text();
     model_->setSorted(on);
-    if (!current.isEmpty()) setCurrentIndex(model_->find(current, 0));
+    if (!current.isEmpty()) setCurrentIndex(model_->findLine(current));
 }
 
 void ComboBox::useColumnView() {

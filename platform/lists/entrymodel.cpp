@@ -118,14 +118,22 @@ void EntryModel::setColumnTitles(const QStringList& titles) {
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
-int EntryModel::find(const QString& prefix, int from) const {
+int EntryModel::find(const QString& prefix, int from, int field) const {
     const int n = count();
     if (n == 0) return -1;
     from = std::clamp(from, 0, n - 1);
     for (int i = 0; i < n; ++i) {
         const int row = (from + i) % n;
-        if (entries_[row].line.startsWith(prefix, Qt::CaseInsensitive)) return row;
+        const Entry& e = entries_[row];
+        const QString& text = field < 0 ? e.line : field < e.fields.size() ? e.fields[field] : QString();
+        if (text.startsWith(prefix, Qt::CaseInsensitive)) return row;
     }
+    return -1;
+}
+
+int EntryModel::findLine(const QString& line) const {
+    for (int row = 0; row < count(); ++row)
+        if (entries_[row].line == line) return row;
     return -1;
 }
 
@@ -141,8 +149,6 @@ QVariant EntryModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-    case Qt::ToolTipRole:
-        if (role == Qt::ToolTipRole && index.column() > 0) return QVariant();
         // The last column shows the rest of the line when it has more fields.
         if (index.column() == columnCount() - 1 && e.fields.size() > columnCount())
             return e.fields.mid(index.column()).join(QLatin1Char(' '));

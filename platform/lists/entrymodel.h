@@ -47,9 +47,11 @@ public:
     void setColumnTitles(const QStringList& titles);
     QStringList columnTitles() const { return titles_; }
 
-    // First row at or after `from` whose line starts with `prefix`, ignoring
-    // case, wrapping round; -1 when none.
-    int find(const QString& prefix, int from = 0) const;
+    // First row at or after `from` whose line (or field `field`, from 0)
+    // starts with `prefix`, ignoring case, wrapping round; -1 when none.
+    int find(const QString& prefix, int from = 0, int field = -1) const;
+    // First row holding exactly this line; -1 when none.
+    int findLine(const QString& line) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -3,6 +3,8 @@
 #include "platform/controlevents.h"
 #include "platform/lists/entrymodel.h"
 
+#include <QApplication>
+#include <QDateTime>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -170,6 +172,35 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
     emit keyDown(event->key(), event->modifiers());
     if (!event->text().isEmpty() && event->text().at(0).isPrint()) emit keyPress(event->text());
     QTreeView::keyPressEvent(event);
+}
+
+}  // namespace lists
+
+namespace lists {
+
+// Typing looks for the entry whose first shown field starts with what was
+// typed in quick succession; the same letter again goes on to the next such entry.
+void ListBox::keyboardSearch(const QString& search) {
+    if (search.isEmpty() || listCount() == 0) return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now - typedAt_ > QApplication::keyboardInputInterval()) typed_.clear();
+    typedAt_ = now;
+    const bool repeat = typed_.size() == 1 && search.compare(typed_, Qt::CaseInsensitive) == 0;
+    if (!repeat) typed_ += search;
+    int field = 0;
+    while (field < model_->columnCount() - 1 && isColumnHidden(field)) ++field;
+    const int current = currentIndex().isValid() ? currentIndex().row() : -1;
+    const int from = repeat || typed_.size() == 1 ? current + 1 : std::max(current, 0);
+    const int found = model_->find(typed_, from % listCount(), field);
+    if (found < 0 || found == current) return;
+    {
+        ctl::Quiet quiet(quiet_);
+        selectionModel()->setCurrentIndex(model_->index(found, 0),
+                                          multi_ == Single ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                                           : QItemSelectionModel::NoUpdate);
+        scrollTo(model_->index(found, 0));
+    }
+    emit click();
 }
 
 }  // namespace lists

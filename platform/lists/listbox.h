@@ -86,6 +86,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyboardSearch(const QString& search) override;
 
 private:
     EntryModel* model_;
@@ -96,6 +97,8 @@ private:
     QString searchText_;
     int searchIndex_ = -1;
     QList<int> widths_;
+    QString typed_;
+    qint64 typedAt_ = 0;
 };
 
 }  // namespace lists

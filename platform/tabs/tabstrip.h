@@ -2,8 +2,8 @@
 // Tab strip: tabs numbered from 1, each with a caption and a tag text.
 //
 // A tab may own a page, shown while it is selected; tabs added without a page
-// share one content widget (setSharedContent), as a strip of meal tabs over
-// one food list does.
+// share one content widget (setSharedContent), which the owner refills
+// for the selected tab.
 //
 // Selecting a tab, by the user or with setSelectedTab(), first runs
 // beforeTabChange(newTab, &cancel) while selectedTab() is still the tab being

@@ -21,6 +21,8 @@ QPixmap picture(const QColor& color) {
     return pm;
 }
 
+QString GetField(const QString& line, int n) { return line.split(QLatin1Char('\t')).value(n); }
+
 QPoint entryPoint(ListBox& list, int index) {
     int column = 0;
     while (list.isColumnHidden(column)) ++column;
@@ -56,6 +58,13 @@ TEST_F(FoodList, ColumnsTitlesAndItemData) {
     EXPECT_EQ(list.entries()->index(2, 1).data().toString(), "Banana");
     EXPECT_EQ(list.listIndex(), -1);
     EXPECT_EQ(list.text(), "");
+
+    // Refilling keeps the columns.
+    list.clear();
+    list.addItem(QStringLiteral("5\tCarrot\t1 medium\t25"), 5);
+    EXPECT_TRUE(list.isColumnHidden(0));
+    EXPECT_EQ(list.columnWidth(1), 180);
+    EXPECT_FALSE(list.header()->isHidden());
 }
 
 TEST_F(FoodList, ClicksFromCodeMouseAndKeyboard) {
@@ -114,7 +123,13 @@ TEST_F(FoodList, ReplaceRemovePicturesAndSearch) {
     QSignalSpy click(&names, &ListBox::click);
     QTest::keyClick(names.viewport(), Qt::Key_B);
     EXPECT_EQ(names.listIndex(), 1);
-    EXPECT_EQ(click.count(), 1);
+    QTest::keyClick(names.viewport(), Qt::Key_B);  // the next entry with B
+    EXPECT_EQ(names.listIndex(), 2);
+    EXPECT_EQ(click.count(), 2);
+
+    // In the food list the hidden id column plays no part.
+    QTest::keyClick(list.viewport(), Qt::Key_B);
+    EXPECT_EQ(GetField(list.text(), 1), "Banana");
 }
 
 TEST(ListBox, MultiSelectTogglesWithClicks) {
