@@ -394,7 +394,9 @@ Grid::Grid(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>(this)
     d->frozen = new GridView(d.get(), true, d->view);
     d->frozen->setObjectName(QStringLiteral("gridFrozen"));
     d->frozen->setModel(d->model);
-    d->frozen->setItemDelegate(d->delegate);
+    // Each view needs a delegate of its own: a delegate's commit and close
+    // signals go to every view that uses it.
+    d->frozen->setItemDelegate(new GridDelegate(d.get(), this));
     QItemSelectionModel* own = d->frozen->selectionModel();
     d->frozen->setSelectionModel(d->view->selectionModel());
     delete own;

@@ -62,15 +62,16 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 
 namespace {
 
-// Our mask letters in Qt's mask language: 9 digit, A letter, X any character;
-// every other character stands for itself.
+// Our mask letters in Qt's mask language: 9 a digit, A a letter, X any
+// character, each of them optional, so that a place not filled in stays a
+// blank; every other character stands for itself.
 QString qtMask(const QString& mask) {
     static const QString special = QStringLiteral("AaNnXx90Dd#HhBb><!{}[]\\");
     QString out;
     for (const QChar c : mask) {
-        if (c == '9') out += '9';
-        else if (c == 'A') out += 'A';
-        else if (c == 'X') out += 'X';
+        if (c == '9') out += '0';
+        else if (c == 'A') out += 'a';
+        else if (c == 'X') out += 'x';
         else if (special.contains(c)) out += QLatin1Char('\\') + c;
         else out += c;
     }
@@ -120,11 +121,18 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         combo->setEditable(f.typingAllowed);
         combo->addItems(Grid::Private::listItemsOf(f.listItems));
         combo->setFrame(false);
-        // A pick from the list ends the edit at once.
+        // A pick from the list ends the edit (Enter in the text ends it anyway).
         connect(combo, &QComboBox::activated, this, [this, combo](int) {
-            auto* self = const_cast<GridDelegate*>(this);
-            emit self->commitData(combo);
-            emit self->closeEditor(combo, QAbstractItemDelegate::NoHint);
+            QPointer<QComboBox> picked(combo);
+            QMetaObject::invokeMethod(
+                const_cast<GridDelegate*>(this),
+                [this, picked] {
+                    if (!picked || (picked != d_->view->activeEditor() && picked != d_->frozen->activeEditor())) return;
+                    auto* self = const_cast<GridDelegate*>(this);
+                    emit self->commitData(picked);
+                    emit self->closeEditor(picked, QAbstractItemDelegate::NoHint);
+                },
+                Qt::QueuedConnection);
         });
         editor = combo;
     } else {
@@ -147,6 +155,8 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
         const int i = combo->findText(text);
         if (combo->isEditable()) combo->setEditText(text);
         if (i >= 0) combo->setCurrentIndex(i);
+        // A typed character replaces the text, as in a text cell.
+        if (combo->lineEdit()) combo->lineEdit()->selectAll();
     } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         line->setText(text);
         line->selectAll();
@@ -206,10 +216,15 @@ bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const Q
 }
 
 bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
+    auto* editor = qobject_cast<QWidget*>(object);
     if (event->type() == QEvent::KeyPress && !d_->forwardingKey) {
-        auto* editor = qobject_cast<QWidget*>(object);
         if (editor && d_->editorKey(editor, static_cast<QKeyEvent*>(event))) return true;
     }
+    // An editor already closed (a list pick ends the edit at once) must not
+    // commit again when it loses the focus on its way out.
+    if (event->type() == QEvent::FocusOut && editor && editor != d_->view->activeEditor() &&
+        editor != d_->frozen->activeEditor())
+        return false;
     return QStyledItemDelegate::eventFilter(object, event);
 }
 
