@@ -4,8 +4,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 namespace grid {
 
@@ -47,12 +50,78 @@ QModelIndex Grid::Private::indexOf(int col, int row) const {
 }
 
 int Grid::Private::defaultRowPx() const {
-    return QFontMetrics(q->font()).height() + 6;
+    return QFontMetrics(q->font()).height() + 4;
+}
+
+int Grid::Private::wrappedHeight(const QFont& font, const QString& text, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1, width));
+        height += line.height();
+    }
+    layout.endLayout();
+    return int(std::ceil(height));
+}
+
+QString Grid::Private::headerCaption(int col, int headerIndex) const {
+    QString text = store.rawText(col, -headerIndex);
+    if (text.isEmpty() && defaultHeaderTexts && store.headerRows() == 1 && col > 0) text = formula::columnName(col);
+    return text;
+}
+
+void Grid::Private::markHeaderLayout() {
+    headerLayoutDirty = true;
+    markRepaint();
+}
+
+void Grid::Private::layoutHeaderRows() const {
+    headerLayoutDirty = false;
+    const int rows = store.headerRows();
+    const int base = defaultRowPx();
+    const QFont font = q->font();
+    auto explicitHeight = [&](int i) { return i < int(headerRowTwips.size()) && headerRowTwips[i] > 0; };
+    auto widthOf = [&](int c0, int c1) {
+        int w = 0;
+        for (int c = c0; c <= c1 && c <= store.cols(); ++c) w += c < int(colTwips.size()) ? px(colTwips[c]) : 0;
+        return w;
+    };
+    headerPx.assign(rows, base);
+    for (int i = 0; i < rows; ++i) {
+        if (explicitHeight(i)) {
+            headerPx[i] = px(headerRowTwips[i]);
+            continue;
+        }
+        for (int c = 0; c <= store.cols(); ++c) {
+            const detail::Span* sp = store.spanAt(c, -i);
+            if (sp && (sp->rows > 1 || sp->cols > 1)) continue;
+            const int w = widthOf(c, c);
+            const QString text = headerCaption(c, i);
+            if (w > 0 && !text.isEmpty()) headerPx[i] = std::max(headerPx[i], wrappedHeight(font, text, w - 6) + 4);
+        }
+    }
+    // A joined caption takes the room of its rows; the last of them grows when short.
+    for (const detail::Span& sp : store.spans()) {
+        if (sp.row > 0 || (sp.rows <= 1 && sp.cols <= 1)) continue;
+        const int r0 = -sp.row;
+        const int r1 = std::min(rows - 1, r0 + sp.rows - 1);
+        const int w = widthOf(sp.col, sp.col + sp.cols - 1);
+        const QString text = headerCaption(sp.col, r0);
+        if (w <= 0 || text.isEmpty() || r0 >= rows) continue;
+        const int need = wrappedHeight(font, text, w - 6) + 4;
+        int have = 0;
+        for (int i = r0; i <= r1; ++i) have += headerPx[i];
+        if (need > have && !explicitHeight(r1)) headerPx[r1] += need - have;
+    }
 }
 
 int Grid::Private::headerRowPx(int index) const {
-    if (index >= 0 && index < int(headerRowTwips.size()) && headerRowTwips[index] > 0) return px(headerRowTwips[index]);
-    return defaultRowPx();
+    if (headerLayoutDirty || int(headerPx.size()) != store.headerRows()) layoutHeaderRows();
+    return index >= 0 && index < int(headerPx.size()) ? headerPx[index] : defaultRowPx();
 }
 
 int Grid::Private::headerHeightPx() const {
@@ -161,6 +230,16 @@ void Grid::Private::flush() {
         view->horizontalScrollBar()->setValue(hValue);
         view->verticalScrollBar()->setValue(vValue);
         repaintDirty = true;
+    }
+    if (headerLayoutDirty) {
+        // Caption or width changes may change the header's height.
+        const int before = int(headerPx.size()) == store.headerRows() ? std::accumulate(headerPx.begin(), headerPx.end(), 0) : -1;
+        if (before != headerHeightPx())
+            for (GridView* v : {view, frozen}) {
+                v->gridHeader()->updateGeometry();
+                v->relayout();
+            }
+        updateFrozenGeometry();
     }
     if (repaintDirty) {
         repaintDirty = false;
@@ -379,6 +458,11 @@ void Grid::Private::hideTip() {
 // ================================================================ Grid
 
 Grid::Grid(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>(this)) {
+    // The classic grid's font: the designed column widths are made for it.
+    QFont f = font();
+    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
+    f.setPointSizeF(8.25);
+    setFont(f);
     d->model = new GridModel(d.get());
     d->model->setParent(this);
     d->delegate = new GridDelegate(d.get(), this);
@@ -434,6 +518,7 @@ void Grid::setMaxCols(int cols) {
     }
     d->store.setCols(cols);
     d->colTwips.resize(cols + 1, d->defaultColTwips);
+    d->headerLayoutDirty = true;
     d->markStructure();
 }
 
@@ -452,6 +537,7 @@ int Grid::colHeaderRows() const { return d->store.headerRows(); }
 void Grid::setColHeaderRows(int rows) {
     d->store.setHeaderRows(rows);
     d->headerRowTwips.resize(d->store.headerRows(), 0.0);
+    d->headerLayoutDirty = true;
     d->applyGeometry();
     d->markRepaint();
 }
@@ -462,7 +548,8 @@ QString Grid::text(int col, int row) const { return d->store.shownText(col, row)
 
 void Grid::setText(int col, int row, const QString& text) {
     d->store.setText(col, row, text);
-    d->markRepaint();
+    if (row <= 0) d->markHeaderLayout();
+    else d->markRepaint();
 }
 
 void Grid::setFormula(int col, int row, const QString& formula) {
@@ -611,13 +698,13 @@ void Grid::addCellSpan(int col, int row, int cols, int rows) {
     removeCellSpan(col, row);
     d->store.spans().push_back({col, row, cols, rows});
     if (!d->structureDirty) d->applySpans();
-    d->markRepaint();
+    d->markHeaderLayout();
 }
 
 void Grid::removeCellSpan(int col, int row) {
     std::erase_if(d->store.spans(), [&](const detail::Span& s) { return s.col == col && s.row == row; });
     if (!d->structureDirty) d->applySpans();
-    d->markRepaint();
+    d->markHeaderLayout();
 }
 
 // ---- geometry
@@ -626,6 +713,7 @@ void Grid::setColWidth(int col, double twips) {
     if (col < 0 || col > d->store.cols()) return;
     d->ensureColVector();
     d->colTwips[col] = std::max(0.0, twips);
+    d->headerLayoutDirty = true;
     if (!d->structureDirty) d->applyGeometry();
 }
 
@@ -643,6 +731,7 @@ void Grid::setRowHeight(int row, double twips) {
     if (h >= 0) {
         d->headerRowTwips.resize(d->store.headerRows(), 0.0);
         d->headerRowTwips[h] = std::max(0.0, twips);
+        d->headerLayoutDirty = true;
     } else if (row >= 1 && row <= d->store.rows()) {
         d->dataRowTwips[row] = std::max(0.0, twips);
     } else {
@@ -864,8 +953,12 @@ void Grid::showEvent(QShowEvent* event) {
 
 void Grid::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (!d->view) return;  // still being built
     if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange) {
-        if (event->type() == QEvent::FontChange && !d->structureDirty) d->applyGeometry();
+        if (event->type() == QEvent::FontChange) {
+            d->headerLayoutDirty = true;
+            if (!d->structureDirty) d->applyGeometry();
+        }
         d->markRepaint();
     }
 }

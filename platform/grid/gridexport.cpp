@@ -3,7 +3,9 @@
 #include "platform/grid/gridimpl.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <xlsxwriter.h>
 
@@ -108,7 +110,8 @@ bool Grid::exportToSpreadsheet(const QString& fileName, const QString& sheetName
     const detail::Store& s = d->store;
     QString sheet = cleanSheetName(sheetName);
     const QByteArray path = QFile::encodeName(fileName);
-    lxw_workbook* wb = fileName.isEmpty() ? nullptr : workbook_new(path.constData());
+    const bool folderThere = !fileName.isEmpty() && QFileInfo(fileName).absoluteDir().exists();
+    lxw_workbook* wb = folderThere ? workbook_new(path.constData()) : nullptr;
     if (!wb) {
         appendLog(logFile, QStringLiteral("Spreadsheet export to \"%1\" failed: the file cannot be created").arg(fileName));
         return false;

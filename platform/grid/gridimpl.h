@@ -166,6 +166,13 @@ struct Grid::Private {
     int defaultRowPx() const;
     int headerRowPx(int index) const;
     int headerHeightPx() const;
+    // Header rows without a height of their own grow to fit their wrapped captions.
+    mutable std::vector<int> headerPx;
+    mutable bool headerLayoutDirty = true;
+    void layoutHeaderRows() const;
+    void markHeaderLayout();
+    QString headerCaption(int col, int headerIndex) const;
+    static int wrappedHeight(const QFont& font, const QString& text, int width);
     static int px(double twips) { return int(twips / 15.0 + 0.5); }
 
     // ---- cells

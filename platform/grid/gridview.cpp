@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QTextOption>
 #include <set>
 
 namespace grid {
@@ -302,16 +303,16 @@ void GridHeader::paintEvent(QPaintEvent* event) {
             p.setPen(line);
             p.drawLine(r.topRight(), r.bottomRight());
             p.drawLine(r.bottomLeft(), r.bottomRight());
-            QString text = s.rawText(ac, -ah);
-            if (text.isEmpty() && d_->defaultHeaderTexts && s.headerRows() == 1 && ac > 0)
-                text = formula::columnName(ac);
+            const QString text = d_->headerCaption(ac, ah);
             if (text.isEmpty()) continue;
             const QColor fore = f.fore.isValid() ? f.fore : (back.lightnessF() < 0.5 ? QColor(Qt::white) : QColor(Qt::black));
             p.setPen(fore);
             Qt::Alignment align = Qt::AlignHCenter;
             if (f.align == Align::Left) align = Qt::AlignLeft;
             if (f.align == Align::Right) align = Qt::AlignRight;
-            p.drawText(r.adjusted(3, 1, -3, -1), int(align | Qt::AlignVCenter | Qt::TextWordWrap), text);
+            QTextOption option(align | Qt::AlignVCenter);
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            p.drawText(QRectF(r.adjusted(3, 1, -3, -1)), text, option);
         }
     }
 }
