@@ -8,8 +8,11 @@
 #include "core/theme.h"
 #include "planner/frmSched2.h"
 #include "planner/planner.h"
+#include "platform/lists/combobox.h"
 #include "platform/messages/messages.h"
 #include "platform/text/numtext.h"
+#include "profile/frmUserInfo.h"
+#include "profile/musclegroups.h"
 
 #include <QAction>
 #include <QApplication>
@@ -166,7 +169,7 @@ void frmMain::buildMenus() {
     addItem(datalink, "itmDataImport", "&Import...", false);
 
     QMenu* athlete = top("mnuAthlete", "A&thlete");
-    addItem(athlete, "itemPreferences", "&Information...");
+    QAction* preferences = addItem(athlete, "itemPreferences", "&Information...");
     addItem(athlete, "itemPassword", "&Password...");
     addItem(athlete, "itemWeighIn", "&Weigh In...");
     addItem(athlete, "itemTotals", "&Totals...");
@@ -204,7 +207,7 @@ void frmMain::buildMenus() {
          {"itmImportSchedule", "itmExportCalendar", "itmDailyNutrition", "itmSchedule", "itemFoods", "mnuRecipeBook",
           "itmMealLibrary", "mnuWebRecipes", "mnuViewShoppingCart", "itmFoodCategories", "itemStrengthGoals",
           "itemExcercises", "itemManageWorkout", "mnuWebWorkout", "itemAerobicList", "itemManageFields",
-          "mnuWebAerobics", "itmDataExport", "itemPreferences", "itemPassword", "itemWeighIn", "itemTotals",
+          "mnuWebAerobics", "itmDataExport", "itemPassword", "itemWeighIn", "itemTotals",
           "itmTeams", "itemAssociateAthlete", "itemhelpAbout", "itemHelpContents", "itmhelpglos", "itmhelpMeasure",
           "itmhelpFormulas", "itemTerms", "itmCopy", "itmPaste", "itmDelete"})
         action(QString::fromLatin1(name))->setEnabled(false);
@@ -213,6 +216,7 @@ void frmMain::buildMenus() {
     connect(exit, &QAction::triggered, this, &frmMain::itemExit_Click);
     connect(backup, &QAction::triggered, this, &frmMain::itmBackupDatabase_Click);
     connect(printSetup, &QAction::triggered, this, &frmMain::itemPrintSetup_Click);
+    connect(preferences, &QAction::triggered, this, &frmMain::itemPreferences_Click);
     Q_UNUSED(contents);
     Q_UNUSED(glossary);
     Q_UNUSED(measure);
@@ -377,4 +381,23 @@ void frmMain::FB1_Click(int index) {
     default:
         break;
     }
+}
+
+void frmMain::itemPreferences_Click() {
+    NewAthleteMode = false;
+    {
+        msg::BusyCursor busy;  // while the window loads
+        frmUserInfo::instance();
+    }
+    msg::execModal(frmUserInfo::instance());
+    // The muscle groups may have changed: the planner's filter lists them again.
+    if (frmSched2::isLoaded()) {
+        if (auto* filter = frmSched2::instance()->findChild<lists::ComboBox*>(QStringLiteral("cboMuscleGroup"))) {
+            filter->clear();
+            filter->addItem(QStringLiteral("All"));
+            for (const QString& group : profile::muscleGroups(MainDb)) filter->addItem(group);
+            filter->setListIndex(0);
+        }
+    }
+    LoadDayItems();
 }

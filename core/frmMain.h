@@ -37,6 +37,7 @@ public:
     void itmDay_Click(int index);
     void itmBackupDatabase_Click();
     void itemPrintSetup_Click();
+    void itemPreferences_Click();
     void itemHelpPage(const QString& page, bool modeless);
 
     // A user's close: saves state and theme, then ends the program.

@@ -7,6 +7,7 @@
 #include "core/global.h"
 #include "core/globals.h"
 #include "planner/planner.h"
+#include "profile/frmUserInfo.h"
 #include "platform/lists/combobox.h"
 #include "platform/messages/messages.h"
 
@@ -98,6 +99,9 @@ void frmOpen::command4_Click() {
         return;
     }
     try {
+        // The profile is completed in the athlete window; its save signs the
+        // new athlete in and shows the planner.
+        msg::execModal(frmUserInfo::instance());
         // The new athlete is the signed-in one from here on, also for the
         // windows that read the name before the profile is saved.
         const db::Rows rows =

@@ -75,6 +75,7 @@ frmUserInfo::frmUserInfo() : QDialog(frmMain::instance()) {
         o->installEventFilter(this);
     for (auto* z : txtZ1) z->installEventFilter(this);
 
+    Command12->setEnabled(static_cast<bool>(showConditionTest));
     connectHandlers();
     Form_Load();
 }

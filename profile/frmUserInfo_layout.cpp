@@ -348,6 +348,7 @@ QWidget* frmUserInfo::buildNutritionTab() {
     cmdMealUp = button(meals, QStringLiteral("cmdMealUp"), QStringLiteral("&Up"), QStringLiteral("Move Meal Up"));
     cmdMealDown = button(meals, QStringLiteral("cmdMealDown"), QStringLiteral("D&own"), QStringLiteral("Move Meal Down"));
     cmdDelMeal = button(meals, QStringLiteral("cmdDelMeal"), QStringLiteral("&Delete"), QStringLiteral("Delete Meal"));
+    for (QPushButton* b : {cmdAddMeal, cmdMealUp, cmdMealDown, cmdDelMeal}) b->setEnabled(false);
     m->addWidget(label(meals, QStringLiteral("Meal Name")), 1, 0);
     m->addWidget(txtMeal, 1, 1, 1, 2);
     m->addWidget(label(meals, QStringLiteral("I eat this meal at")), 2, 0);
@@ -409,6 +410,8 @@ QWidget* frmUserInfo::buildStrengthTab() {
     lstGroups->setObjectName(QStringLiteral("lstGroups"));
     lstGroups->setSorted(true);
     cmdDelMuscleGroup = button(groups, QStringLiteral("cmdDelMuscleGroup"), QStringLiteral("Delete"));
+    cmdAddMuscleGroup->setEnabled(false);
+    cmdDelMuscleGroup->setEnabled(false);
     g->addWidget(label(groups, QStringLiteral("Muscle Group")), 1, 0, 1, 2);
     g->addWidget(txtMuscleGroup, 2, 0);
     g->addWidget(cmdAddMuscleGroup, 2, 1);

@@ -176,6 +176,12 @@ TEST_F(AthletesTest, WizardCreatesTheRowAndSignsTheNewAthleteIn) {
         EXPECT_FALSE(w->Command1[0]->isEnabled());
         w->Combo1->setListIndex(2);
         w->Command1[0]->click();
+        // The athlete window opens for the new athlete and is closed unsaved.
+        responders.expectModal("frmUserInfo", [](QDialog* info) {
+            EXPECT_TRUE(NewAthleteMode);
+            info->close();
+            return int(QDialog::Rejected);
+        });
         responders.expectMessage("Welcome to the Verbeno O'Neil.  We hope that this software will help you achieve");
         return int(QDialog::Accepted);
     });

@@ -1,0 +1,124 @@
+// Saving the athlete information and the first weigh-in written from the profile.
+
+#include "core/frmMain.h"
+#include "core/frmOpen.h"
+#include "core/globals.h"
+#include "planner/planner.h"
+#include "platform/buttons/togglegroup.h"
+#include "platform/edits/dateedit.h"
+#include "platform/edits/numberedit.h"
+#include "platform/grid/grid.h"
+#include "platform/lists/combobox.h"
+#include "platform/messages/messages.h"
+#include "profile/frmUserInfo.h"
+#include "profile/profilesave.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+profile::ProfileForm readForm(const frmUserInfo* f) {
+    profile::ProfileForm p;
+    p.name = f->txtName->text();
+    p.metric = f->optMetric[0]->isChecked();
+    p.workoutMetric = f->optWorkoutIn[1]->isChecked();
+    p.female = f->optsex[1]->isChecked();
+    p.age = f->txtAge->value();
+    p.height = f->txtHeight->value();
+    p.startingWeight = f->txtWeight2->value();
+    p.purpose = f->Combo1->text();
+    p.condition = f->cboFitness->text();
+    p.dietName = f->cboDiet->text();
+    p.carbs = f->txtCarbs->text();
+    p.protein = f->txtProtein->text();
+    p.fat = f->txtFat->text();
+    p.points = f->txtPoints->value();
+    p.goalWeight = f->txtTargetWeight->value();
+    p.leanMass = f->txtIdealWeight->value();
+    p.bmr = f->txtBMR->value();
+    p.bmi = f->txtBMI->value();
+    p.bodyFat = f->txtBodyfat->value();
+    p.bodyFatGoal = f->txtBodyFatGoal->value();
+    p.frameSize = f->cboFrame->text();
+    p.weeklyLoss = f->cboWeightLoss->text();
+    p.dietShare = f->txtDietLoss->value();
+    p.exerciseShare = f->txtExerciseLoss->value();
+    p.dietCalories = f->lblCals->text();
+    p.exerciseCalories = f->lblExercise->text();
+    p.strengthLevel = f->cboStrength->text();
+    p.prefill = f->chkPrefill->isChecked();
+    for (int i = 0; i < 10; ++i) p.rates[i] = f->txtInt[i]->value();
+    p.monitor = f->cboHRM->text();
+    p.resting = f->txtRHR->value();
+    p.maximum = f->txtMHR->value();
+    for (int i = 0; i < 2; ++i) p.training[i] = f->txtTrainingHR[i]->value();
+    for (int i = 0; i < 10; ++i) p.zones[i] = f->txtZ1[i]->value();
+    for (int r = 1; r <= f->SS1->maxRows(); ++r) {
+        p.goals << f->SS1->text(2, r);
+        p.rdas << f->SS1->text(3, r);
+    }
+    return p;
+}
+
+}  // namespace
+
+void frmUserInfo::cmdSave_Click() {
+    const profile::SaveRefusal refusal = profile::checkProfile(readForm(this), UserDb, userId());
+    if (refusal != profile::SaveRefusal::None) {
+        msg::info(profile::refusalMessage(refusal));
+        return;
+    }
+    const bool newAthlete = NewAthleteMode;
+    {
+        msg::BusyCursor busy;
+        const QDate today = QDate::currentDate();
+        if (newAthlete) {
+            // The first weigh-in holds the BMR computed from the values on screen.
+            if (txtBMR->value() == 0) calcBMR_Click();
+            lblStartDate->setValue(today);
+        }
+        profile::SaveOutcome out;
+        try {
+            out = profile::saveProfile(UserDb, MainDb, userId(), readForm(this), newAthlete, today);
+        } catch (const db::Error& e) {
+            msg::info(QStringLiteral("The athlete information could not be saved: ") + e.message());
+            return;
+        }
+        if (out.refusal != profile::SaveRefusal::None) {
+            msg::info(profile::refusalMessage(out.refusal));
+            return;
+        }
+        CurrentUserName = out.name;
+        CurrentUserID = QString::number(out.userId);
+        // The fields show the whole numbers stored.
+        txtRHR->setValue(static_cast<double>(out.resting));
+        txtMHR->setValue(static_cast<double>(out.maximum));
+        for (int r = 1; r <= SS1->maxRows(); ++r)
+            for (int c = 2; c <= 3; ++c)
+                if (SS1->text(c, r).trimmed().isEmpty()) SS1->setText(c, r, QStringLiteral("0"));
+        if (!txtName->text().isEmpty())
+            frmMain::instance()->setWindowTitle(QStringLiteral("Verbeno") + QStringLiteral(" ") + txtName->text());
+    }
+    if (!newAthlete) {
+        msg::info(QStringLiteral("Information Saved."));
+        return;
+    }
+    msg::info(QStringLiteral("New Athlete Information Saved."));
+    close();
+    if (frmOpen::isLoaded()) frmOpen::instance()->unloadFromCode();
+    ShowPlanner();
+    NewAthleteMode = false;
+    // The weigh-in window follows here once it exists.
+}
+
+void frmUserInfo::save_WeighIn() {
+    if (txtBMR->value() == 0) calcBMR_Click();
+    // Written from the profile as stored: edits that were never saved do not
+    // become a weigh-in. A new athlete's save writes it from the same values
+    // it stores.
+    const auto stored = profile::storedFirstWeighIn(UserDb, userId());
+    if (stored) profile::writeFirstWeighIn(UserDb, CurrentUserID, *stored, QDate::currentDate());
+}
