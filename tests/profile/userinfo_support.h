@@ -2,6 +2,8 @@
 // Driving the athlete information window the way a user does: typing into
 // fields, leaving them, choosing list entries and clicking buttons.
 
+#include "core/frmMain.h"
+#include "core/globals.h"
 #include "harness.h"
 #include "platform/edits/dateedit.h"
 #include "platform/edits/numberedit.h"
@@ -75,5 +77,23 @@ inline QMap<QString, QString> shownValues(frmUserInfo* w) {
     v["lblStartDate"] = w->lblStartDate->date().toString(Qt::ISODate);
     return v;
 }
+
+
+class UserInfoTest : public AppTest {
+protected:
+    // An athlete with the given User_Info columns, signed in.
+    qint64 athlete(const QString& sets = {}, const QString& sex = "M") {
+        const qint64 id = addAthlete("Sam", sex);
+        if (!sets.isEmpty()) UserDb.exec("UPDATE User_Info SET " + sets + " WHERE User_ID = ?", {id});
+        CurrentUserID = QString::number(id);
+        frmMain::instance();
+        return id;
+    }
+    frmUserInfo* open(bool newAthlete = false) {
+        NewAthleteMode = newAthlete;
+        return frmUserInfo::instance();
+    }
+    int count(const QString& sql, const db::Params& params = {}) { return UserDb.scalar(sql, params).toInt(); }
+};
 
 }  // namespace userinfo_test
