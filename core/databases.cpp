@@ -37,7 +37,7 @@ QString DatabasePassword() {
 void WidenColumnToDouble(db::Database& database, const QString& table, const QString& column) {
     if (!database.tableExists(table))
         throw db::Error(1, QStringLiteral("no such table: %1").arg(table));
-    const db::Rows info = database.select(QStringLiteral("SELECT * FROM pragma_table_info(?)"), {table});
+    const db::Rows info = database.tableInfo(table);
     bool found = false;
     bool already = false;
     for (const db::Row r : info) {

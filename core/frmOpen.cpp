@@ -63,25 +63,25 @@ frmOpen::frmOpen() : QDialog(frmMain::instance()) {
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setStyleSheet(QStringLiteral("color: white;"));
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblVersion->setGeometry(Picture1->x(), Picture1->geometry().bottom() + 3, Picture1->width(), 20);
+    lblVersion->setGeometry(Picture1->x(), Picture1->geometry().bottom() + 1, Picture1->width(), 18);
 
     Frame3D1 = new QGroupBox(QStringLiteral("Sign In"), this);
     Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
     Frame3D1->setStyleSheet(QStringLiteral("QGroupBox { color: white; font-weight: bold; }"));
-    Frame3D1->setGeometry(Picture1->x(), lblVersion->geometry().bottom() + 4, Picture1->width(), 118);
+    Frame3D1->setGeometry(Picture1->x(), lblVersion->geometry().bottom() + 1, Picture1->width(), 106);
 
     Label1 = new QLabel(QStringLiteral("&Select Athlete"), Frame3D1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setStyleSheet(QStringLiteral("color: white;"));
-    Label1->setGeometry(16, 24, 200, 20);
+    Label1->setGeometry(16, 20, 200, 20);
 
     Combo1 = new lists::ComboBox(Frame3D1);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(false);
-    Combo1->setGeometry(16, 46, Frame3D1->width() - 32, 26);
+    Combo1->setGeometry(16, 40, Frame3D1->width() - 32, 26);
     Label1->setBuddy(Combo1);
 
-    const int buttonWidth = 110, buttonTop = 80, buttonHeight = 28;
+    const int buttonWidth = 110, buttonTop = 72, buttonHeight = 28;
     Command1 = new QPushButton(QStringLiteral("OK"), Frame3D1);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
@@ -97,7 +97,7 @@ frmOpen::frmOpen() : QDialog(frmMain::instance()) {
     Command5 = new QPushButton(QStringLiteral("&Locate Database"), this);
     Command5->setObjectName(QStringLiteral("Command5"));
     Command5->setToolTip(QStringLiteral("(Optional) Select your database location if you are on a lan."));
-    Command5->setGeometry(width() - Picture1->x() - 150, Frame3D1->geometry().bottom() + 8, 150, 28);
+    Command5->setGeometry(width() - Picture1->x() - 150, Frame3D1->geometry().bottom() + 4, 150, 28);
 
     connect(Combo1, &lists::ComboBox::click, this, &frmOpen::Combo1_Click);
     connect(Command1, &QPushButton::clicked, this, &frmOpen::Command1_Click);

@@ -289,17 +289,24 @@ bool Database::tableExists(const QString& table) const {
                 .empty();
 }
 
+Rows Database::tableInfo(const QString& table) const {
+    // PRAGMA takes no bound values: the name goes in as a quoted identifier.
+    QString quoted = table;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return select(QStringLiteral("PRAGMA table_info(\"%1\")").arg(quoted));
+}
+
 QStringList Database::columnNames(const QString& table) const {
     QStringList names;
-    for (const Row r : select(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
-        names << r.text(0);
+    for (const Row r : tableInfo(table)) names << r.text(QStringLiteral("name"));
     return names;
 }
 
 QString Database::columnType(const QString& table, const QString& column) const {
-    const QVariant v = scalar(QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE name=? COLLATE NOCASE"),
-                              {table, column});
-    return v.toString().toUpper();
+    for (const Row r : tableInfo(table))
+        if (r.text(QStringLiteral("name")).compare(column, Qt::CaseInsensitive) == 0)
+            return r.text(QStringLiteral("type")).toUpper();
+    return {};
 }
 
 Transaction Database::transaction() { return Transaction(*this); }

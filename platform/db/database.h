@@ -124,6 +124,8 @@ public:
 
     bool tableExists(const QString& table) const;
     QStringList columnNames(const QString& table) const;
+    // One row per column: cid, name, type, notnull, dflt_value, pk.
+    Rows tableInfo(const QString& table) const;
     // Declared type of a column (upper case), empty when absent.
     QString columnType(const QString& table, const QString& column) const;
 
