@@ -293,3 +293,29 @@ TEST_F(UploadTest, FirewallKindsOfTheAthletesConnectionSettings) {
         v->cmdSend->click();
     });
 }
+
+TEST_F(WebViewTest, HelpBesideTheMainWindowThenAReportInTheSameViewer) {
+    put(file(QStringLiteral("helpfile.htm")), "<html><body><font size=\"3\">Help contents</font></body></html>\r\n");
+    ShowPageModeless(QStringLiteral("helpfile.htm"));
+    ASSERT_TRUE(frmWebView::isLoaded());
+    frmWebView* help = frmWebView::instance();
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_FALSE(help->isModal());
+    EXPECT_TRUE(help->cmdSend->isHidden());
+    EXPECT_TRUE(help->browser->toPlainText().contains(QStringLiteral("Help contents")));
+    EXPECT_FALSE(ModalCall);  // the viewer has read it; other windows must not see it set
+
+    // A help page is made larger in the program folder's copy.
+    help->cboFontSize->setListIndex(3);
+    EXPECT_TRUE(readFile(file(QStringLiteral("helpfile.htm"))).contains("size=\"4\""));
+
+    // A report asked for while the help is open gets the viewer afresh, with its buttons.
+    writeReport();
+    view(true, [&](frmWebView* v) {
+        EXPECT_TRUE(v->isModal());
+        EXPECT_FALSE(v->cmdSend->isHidden());
+        EXPECT_TRUE(v->browser->toPlainText().contains(QStringLiteral("Oatmeal")));
+    });
+    EXPECT_FALSE(ModalCall);
+    EXPECT_EQ(responders.endProgramCalls(), 0);
+}

@@ -154,6 +154,7 @@ TEST_F(WebOptionsTest, ThePasswordIsNeverShownAndKeptUntilChanged) {
         EXPECT_FALSE(f->txtPswd->text().isEmpty());  // a password is there...
         EXPECT_FALSE(f->txtPswd->text().contains(QStringLiteral("s3cret")));  // ...but not in the box
         EXPECT_EQ(f->txtPswd->displayText().count(QStringLiteral("s")), 0);
+        saveShot(f, QStringLiteral("frmWebOptions_socks5"));
     });
     EXPECT_EQ(rows()[0].text(5), QStringLiteral("s3cret"));
 
