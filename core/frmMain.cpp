@@ -2,6 +2,8 @@
 
 #include "core/backup.h"
 #include "core/forms.h"
+#include "core/frmWebView.h"
+#include "platform/printing/printing.h"
 #include "core/frmOpen.h"
 #include "core/global.h"
 #include "core/globals.h"
@@ -205,18 +207,17 @@ void frmMain::buildMenus() {
           "itmMealLibrary", "mnuWebRecipes", "mnuViewShoppingCart", "itmFoodCategories", "itemStrengthGoals",
           "itemExcercises", "itemManageWorkout", "mnuWebWorkout", "itemAerobicList", "itemManageFields",
           "mnuWebAerobics", "itmDataExport", "itemPreferences", "itemPassword", "itemWeighIn", "itemTotals",
-          "itmTeams", "itemAssociateAthlete", "itemhelpAbout", "itemHelpContents", "itmhelpglos", "itmhelpMeasure",
-          "itmhelpFormulas", "itemTerms", "itmCopy", "itmPaste", "itmDelete"})
+          "itmTeams", "itemAssociateAthlete", "itemhelpAbout", "itemTerms", "itmCopy", "itmPaste", "itmDelete"})
         action(QString::fromLatin1(name))->setEnabled(false);
 
     connect(itemClose, &QAction::triggered, this, &frmMain::itemClose_Click);
     connect(exit, &QAction::triggered, this, &frmMain::itemExit_Click);
     connect(backup, &QAction::triggered, this, &frmMain::itmBackupDatabase_Click);
     connect(printSetup, &QAction::triggered, this, &frmMain::itemPrintSetup_Click);
-    Q_UNUSED(contents);
-    Q_UNUSED(glossary);
-    Q_UNUSED(measure);
-    Q_UNUSED(formulas);
+    connect(contents, &QAction::triggered, this, [this] { itemHelpPage(QStringLiteral("helpfile.htm"), true); });
+    connect(glossary, &QAction::triggered, this, [this] { itemHelpPage(QStringLiteral("glossary.htm"), false); });
+    connect(measure, &QAction::triggered, this, [this] { itemHelpPage(QStringLiteral("measuring.htm"), false); });
+    connect(formulas, &QAction::triggered, this, [this] { itemHelpPage(QStringLiteral("formulas.htm"), false); });
 }
 
 void frmMain::buildToolbar() {
@@ -340,11 +341,16 @@ void frmMain::itmDay_Click(int index) {
 
 void frmMain::itmBackupDatabase_Click() { BackupDatabases(); }
 
-void frmMain::itemPrintSetup_Click() {}
+void frmMain::itemPrintSetup_Click() {
+    // Cancel keeps the printer as it was; nothing is said.
+    printing::choosePrinter(printing::currentPrinter(), this);
+}
 
 void frmMain::itemHelpPage(const QString& page, bool modeless) {
-    Q_UNUSED(page);
-    Q_UNUSED(modeless);
+    if (modeless)
+        ShowPageModeless(page);
+    else
+        ShowPageModal(page, false);
 }
 
 void frmMain::itemClose_Click() {

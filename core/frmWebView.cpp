@@ -5,7 +5,7 @@
 #include "core/frmMain.h"
 #include "core/global.h"
 #include "core/globals.h"
-#include "core/olecolor.h"
+#include "core/theme.h"
 #include "core/pagefontsize.h"
 #include "core/printpages.h"
 #include "platform/browser/pageview.h"
@@ -129,7 +129,7 @@ void frmWebView::resizeEvent(QResizeEvent* e) {
 
 void frmWebView::Form_Activate() {
     CenterForm(this);
-    ApplyBackColor(this, FormBackColor);
+    applyFormBackColor(this);
     if (ModalCall) {
         cmdSend->hide();
         cmdConnection->hide();
