@@ -1,11 +1,15 @@
 #pragma once
-// The main window: the MDI frame that holds the day planner.
+// The main window: the MDI frame that holds the day planner, with the menu bar,
+// the toolbar strip and the colour themes.
 
 #include <QMainWindow>
+#include <map>
 
 class QAction;
 class QMdiArea;
 class QMenu;
+class QToolBar;
+class QToolButton;
 template <class Form> class FormSlot;
 
 class frmMain : public QMainWindow {
@@ -15,19 +19,43 @@ public:
     static bool isLoaded();
 
     QMdiArea* mdiArea() const { return mdi_; }
+    // A menu item by its name (itemOpen, itmBackupDatabase, itmDay_4 ...).
     QAction* action(const QString& name) const;
+    // A toolbar button by its index in the FB1 array.
+    QToolButton* toolButton(int index) const;
+    QMenu* popupMenu() const { return mnupopup_; }
+    QToolBar* Picture1 = nullptr;  // the toolbar strip
 
     // Window state as stored in the settings file: 0 normal, 1 minimised, 2 maximised.
     int windowStateNumber() const;
 
-protected:
+    void Form_Load();
+    void SetColor();
+    void FB1_Click(int index);
+    void itemClose_Click();
+    void itemExit_Click();
+    void itmDay_Click(int index);
+    void itmBackupDatabase_Click();
+    void itemPrintSetup_Click();
+    void itemHelpPage(const QString& page, bool modeless);
+
+    // A user's close: saves state and theme, then ends the program.
     void closeEvent(QCloseEvent* event) override;
+
+signals:
+    // The theme colour or the first day of the week changed: the planner follows.
+    void themeChanged();
+    void firstDayChanged(int day);
 
 private:
     friend class FormSlot<frmMain>;
     frmMain();
     void buildMenus();
+    void buildToolbar();
+    void chooseTheme(qint64 value);
+    void writeGeometry();
 
     QMdiArea* mdi_ = nullptr;
-    QMenu* mnuFile_ = nullptr;
+    QMenu* mnupopup_ = nullptr;
+    std::map<int, QToolButton*> toolButtons_;
 };

@@ -149,10 +149,6 @@ void frmOpen::Combo1_Click() {
     command3->setEnabled(selected);
 }
 
-// Opening, creating and removing athletes are wired by their own windows.
-void frmOpen::Command1_Click() {}
-void frmOpen::command4_Click() {}
-void frmOpen::command3_Click() {}
 
 void frmOpen::Command5_Click() {
     const QString chosen = filedlg::getOpenFileName(QStringLiteral("Locate Database"), paths::programFolder(),

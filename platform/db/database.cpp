@@ -216,8 +216,9 @@ Database Database::open(const QString& path, const QString& key, OpenMode mode) 
         throw Error(SQLITE_CANTOPEN, QStringLiteral("file not found: %1").arg(path));
     Database d;
     const QByteArray file = path.toUtf8();
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
-    if (mode == OpenMode::CreateIfMissing) flags |= SQLITE_OPEN_CREATE;
+    // The missing-file check above keeps an existing-only open from creating
+    // the file; the create flag stays so that attached copies can be made.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     sqlite3* h = nullptr;
     if (sqlite3_open_v2(file.constData(), &h, flags, nullptr) != SQLITE_OK) {
         const QString message = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("cannot open");

@@ -1,0 +1,85 @@
+#include "core/backup.h"
+
+#include "core/databases.h"
+#include "core/global.h"
+#include "core/globals.h"
+#include "platform/filedialogs/filedialogs.h"
+#include "platform/messages/messages.h"
+#include "platform/paths/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+void CopyDatabaseTo(db::Database& source, const QString& target) {
+    // Export into a fresh file beside the target, then put it in place, so a
+    // failure never leaves a half-written copy under the target's name.
+    const QString temp = target + QStringLiteral(".part");
+    QFile::remove(temp);
+    try {
+        source.exec(QStringLiteral("ATTACH DATABASE ? AS backup KEY ?"), {temp, DatabasePassword()});
+        try {
+            source.select(QStringLiteral("SELECT sqlcipher_export('backup')"));
+        } catch (...) {
+            source.exec(QStringLiteral("DETACH DATABASE backup"));
+            throw;
+        }
+        source.exec(QStringLiteral("DETACH DATABASE backup"));
+    } catch (...) {
+        QFile::remove(temp);
+        throw;
+    }
+    if (QFileInfo::exists(target) && !QFile::remove(target)) {
+        QFile::remove(temp);
+        throw std::runtime_error(QStringLiteral("%1 cannot be replaced.").arg(target).toStdString());
+    }
+    if (!QFile::rename(temp, target)) {
+        QFile::remove(temp);
+        throw std::runtime_error(QStringLiteral("%1 cannot be written.").arg(target).toStdString());
+    }
+}
+
+namespace {
+bool samePath(const QString& a, const QString& b) {
+    const QFileInfo fa(a), fb(b);
+    const QString ca = fa.exists() ? fa.canonicalFilePath() : fa.absoluteFilePath();
+    const QString cb = fb.exists() ? fb.canonicalFilePath() : fb.absoluteFilePath();
+    return QDir::cleanPath(ca) == QDir::cleanPath(cb);
+}
+}  // namespace
+
+void BackupDatabases() {
+    const QString chosen =
+        filedlg::getSaveFileName(QStringLiteral("Backup Database"), QDir::homePath(), QStringLiteral("verbeno.mdb"),
+                                 QStringLiteral("Verbeno Database (*.mdb)"), QStringLiteral("mdb"));
+    if (chosen.isEmpty()) return;
+    const QString libraryCopy = QFileInfo(chosen).absoluteFilePath();
+    const QString folder = QFileInfo(libraryCopy).absolutePath();
+    const QString userCopy = QDir(folder).filePath(QStringLiteral("verbenouser.mdb"));
+
+    // Never onto the live files or into the folders that hold them.
+    if (samePath(folder, paths::programFolder()) || samePath(folder, QFileInfo(MainDbPath).absolutePath()) ||
+        samePath(folder, QFileInfo(UserDbPath).absolutePath()) || samePath(libraryCopy, MainDbPath) ||
+        samePath(libraryCopy, UserDbPath) || samePath(libraryCopy, userCopy)) {
+        msg::info(QStringLiteral("Please select another directory."));
+        return;
+    }
+    if (FileExists(userCopy)) {
+        if (msg::msgBox(QStringLiteral(
+                            "The Verbeno database already exists in this directory.  Do you wish to overwrite it?"),
+                        msg::YesNo | msg::Question, QStringLiteral("Action")) != msg::Yes) {
+            msg::info(QStringLiteral("Backup Operation Cancelled"));
+            return;
+        }
+    }
+    msg::BusyCursor busy;
+    try {
+        CopyDatabaseTo(MainDb, libraryCopy);
+        CopyDatabaseTo(UserDb, userCopy);
+    } catch (const std::exception& e) {
+        msg::info(QStringLiteral("Problem backing up database. ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    msg::info(QStringLiteral("Backup Complete."));
+}

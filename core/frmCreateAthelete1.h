@@ -1,0 +1,48 @@
+#pragma once
+// Create Athlete: a two-step wizard (name and sex, then the main purpose) that
+// writes the new User_Info row. DialogCancelled is False and CurrentUserID
+// holds the new key when it finished.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+namespace lists { class ComboBox; }
+template <class Form> class FormSlot;
+
+class frmCreateAthelete1 : public QDialog {
+    Q_OBJECT
+public:
+    static frmCreateAthelete1* instance();
+
+    QLabel* Label1[3] = {};
+    QLineEdit* Text1 = nullptr;
+    QRadioButton* Option1[2] = {};
+    lists::ComboBox* Combo1 = nullptr;
+    QPushButton* Command1[3] = {};   // Next/Finish, Cancel, Back
+
+    bool onStepTwo() const { return stepTwo_; }
+
+    void Form_Load();
+    void Text1_Change();
+    void Option1_Click();
+    void Combo1_Click();
+    void Command1_Click(int index);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    friend class FormSlot<frmCreateAthelete1>;
+    frmCreateAthelete1();
+    void showStep(bool two);
+    void updateNext();
+
+    bool stepTwo_ = false;
+};
+
+// The purposes offered for using the program, in the wizard's order.
+QStringList AthletePurposes();
