@@ -215,6 +215,7 @@ protected:
 }  // namespace
 
 TEST_F(CalculatorWindow, KeysCaptionsAndLayout) {
+    frmMain::instance();     // its load reads the theme from the settings
     FormBackColor = 721814;  // Burgundy
     ShowCalculator();
     Calculator* c = Calculator::instance();

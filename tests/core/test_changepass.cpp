@@ -1,4 +1,5 @@
 #include "core/ChangePass.h"
+#include "core/frmMain.h"
 #include "core/globals.h"
 #include "core/passwords.h"
 #include "core/theme.h"
@@ -157,6 +158,7 @@ TEST_F(ChangePassTest, MissingAthleteRowIsReportedAndTheWindowStays) {
 
 TEST_F(ChangePassTest, OpenedModallyInTheThemeColour) {
     athlete("oldpw");
+    frmMain::instance();       // its load reads the theme from the settings
     FormBackColor = 10066227;  // Green
     responders.expectModal("ChangePass", [](QDialog* d) {
         auto* f = static_cast<ChangePass*>(d);
