@@ -2,6 +2,7 @@
 
 #include "core/forms.h"
 #include "core/frmMain.h"
+#include "core/frmWebView.h"
 #include "core/global.h"
 #include "core/globals.h"
 #include "core/theme.h"
@@ -63,7 +64,6 @@ void frmNewUser::Form_Load() {
     pal.setColor(QPalette::Window, oleColor(NoteBackColor));
     setPalette(pal);
     setAutoFillBackground(true);
-    Command1->setEnabled(static_cast<bool>(showViewerModal));
     // The athlete window may be showing the hourglass while it loads: the
     // normal pointer while the note is up, and back to whatever was before
     // once it closes.
@@ -79,11 +79,8 @@ void frmNewUser::restorePointer() {
 }
 
 void frmNewUser::Command1_Click() {
-    if (!showViewerModal) return;
-    ModalCall = true;
-    ReportFileName = QStringLiteral("helpfile.htm");
-    showViewerModal();
-    ModalCall = false;
+    // The help contents, modally and without the web-exchange buttons; the note stays.
+    ShowPageModal(QStringLiteral("helpfile.htm"), /*offerUpload=*/false);
 }
 
 void frmNewUser::cmdClose_Click() { close(); }

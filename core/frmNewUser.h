@@ -3,7 +3,6 @@
 // loads; "Read Help" opens the help contents in the HTML viewer.
 
 #include <QDialog>
-#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -19,10 +18,6 @@ public:
     QLabel* Label1 = nullptr;
     QPushButton* Command1 = nullptr;  // Read Help
     QPushButton* cmdClose = nullptr;
-
-    // Shows the HTML viewer modally on ReportFileName. Set by the viewer's
-    // module; while it is unset, "Read Help" is disabled.
-    static inline std::function<void()> showViewerModal;
 
     void Form_Load();
     void Command1_Click();

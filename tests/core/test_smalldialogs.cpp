@@ -172,9 +172,6 @@ TEST_F(SmallDialogs, AboutBoxKeepsItsBlueUnderEveryTheme) {
 TEST_F(SmallDialogs, FirstUseNoteOpensTheHelpPageAsOftenAsAsked) {
     frmMain::instance();
     FormBackColor = 721814;
-    std::vector<std::pair<QString, bool>> shown;
-    frmNewUser::showViewerModal = [&] { shown.emplace_back(ReportFileName, ModalCall); };
-
     QApplication::setOverrideCursor(Qt::WaitCursor);  // the athlete window is loading
     frmNewUser* f = frmNewUser::instance();
     f->show();
@@ -188,14 +185,17 @@ TEST_F(SmallDialogs, FirstUseNoteOpensTheHelpPageAsOftenAsAsked) {
     EXPECT_TRUE(fits(f));
     saveShot(f, "frmNewUser");
 
-    QTest::mouseClick(f->Command1, Qt::LeftButton);
-    QTest::mouseClick(f->Command1, Qt::LeftButton);
-    ASSERT_EQ(shown.size(), 2u);
-    for (const auto& [page, modal] : shown) {
-        EXPECT_EQ(page, "helpfile.htm");
-        EXPECT_TRUE(modal);
+    for (int i = 0; i < 2; ++i) {
+        responders.expectModal("frmWebView", [](QDialog* viewer) {
+            EXPECT_EQ(ReportFileName, "helpfile.htm");
+            EXPECT_TRUE(ModalCall);  // no web-exchange buttons
+            viewer->close();
+            return int(QDialog::Rejected);
+        });
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        EXPECT_FALSE(ModalCall);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    EXPECT_FALSE(ModalCall);
     EXPECT_TRUE(f->isVisible());
 
     QTest::mouseClick(f->cmdClose, Qt::LeftButton);
@@ -203,14 +203,11 @@ TEST_F(SmallDialogs, FirstUseNoteOpensTheHelpPageAsOftenAsAsked) {
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);  // back to the athlete window's hourglass
     QApplication::restoreOverrideCursor();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    frmNewUser::showViewerModal = nullptr;
 }
 
-TEST_F(SmallDialogs, FirstUseNoteWithoutAViewerOffersNoHelpButton) {
-    frmNewUser::showViewerModal = nullptr;
+TEST_F(SmallDialogs, FirstUseNoteClosedWithoutAHourglassLeavesTheNormalPointer) {
     responders.expectModal("frmNewUser", [](QDialog* d) {
-        auto* f = static_cast<frmNewUser*>(d);
-        EXPECT_FALSE(f->Command1->isEnabled());
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
         d->close();
         return int(QDialog::Rejected);
     });
