@@ -168,7 +168,8 @@ public:
     double rowHeight(int row) const;
     void setColsFrozen(int cols);  // leading data columns that do not scroll sideways
     int colsFrozen() const;
-    // Width of a text in the grid's font, in twips.
+    // Width of a text in the grid's font, in twips; cheap enough to measure
+    // every cell of a large load (plain Latin text adds up its characters).
     double textWidth(const QString& text) const;
 
     // ---- locks and state

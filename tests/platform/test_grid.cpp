@@ -4,6 +4,7 @@
 #include "platform/grid/grid.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 using grid::Block;
@@ -117,6 +118,13 @@ TEST(Grid, WidthsInTwipsAndCharacters) {
     EXPECT_TRUE(g.cellRect(0, 1).isEmpty() || g.cellRect(0, 1).width() <= 0);
     g.setRowHeight(grid::HeaderRow, 300);
     EXPECT_DOUBLE_EQ(g.rowHeight(grid::HeaderRow), 300);
+
+    // Text widths in twips, in the grid's font, for plain and other text.
+    for (const QString& t : {QStringLiteral("Calories Burned"), QStringLiteral("2024-01-01"), QString::fromUtf8("Ünïcødé €")}) {
+        const double exact = QFontMetricsF(g.font()).horizontalAdvance(t) * 15;
+        EXPECT_NEAR(g.textWidth(t), exact, exact * 0.03) << t.toStdString();
+    }
+    EXPECT_EQ(g.textWidth(QString()), 0);
 }
 
 TEST(Grid, CellTypesAndLists) {
