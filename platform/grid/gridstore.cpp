@@ -80,7 +80,7 @@ void Store::setRows(int rows) {
 }
 
 void Store::setHeaderRows(int rows) {
-    rows = std::clamp(rows, 1, 3);
+    rows = std::clamp(rows, 1, 2);
     if (rows < int(headers_.size())) {
         for (auto it = headers_.begin() + rows; it != headers_.end(); ++it) countFormulas(*it, -1);
         headers_.erase(headers_.begin() + rows, headers_.end());
