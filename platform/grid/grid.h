@@ -115,6 +115,8 @@ public:
     // Formula of arithmetic (+ - * / and parentheses) on numbers and cells
     // named A1-style: letter(s) for the column (A = 1) and the row number,
     // e.g. "B1*C1/60". Stored without a leading "=". An empty formula clears it.
+    // When rows are inserted, deleted, swapped or moved the names follow
+    // their cells (a deleted cell shows "#REF!"); copyRow copies names as they are.
     void setFormula(int col, int row, const QString& formula);
     QString formula(int col, int row) const;
     bool hasFormula(int col, int row) const;
