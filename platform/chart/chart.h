@@ -29,6 +29,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QMargins>
 #include <QString>
 #include <QStringList>

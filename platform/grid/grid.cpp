@@ -16,10 +16,8 @@ using detail::Format;
 
 namespace {
 
-// Normalises a block: a missing end names the start cell, ends come in order.
+// A block with its ends in order.
 Block normalised(Block b) {
-    if (b.col2 == -1000) b.col2 = b.col;
-    if (b.row2 == -1000) b.row2 = b.row;
     if (b.col2 < b.col) std::swap(b.col, b.col2);
     if (b.row2 < b.row) std::swap(b.row, b.row2);
     return b;

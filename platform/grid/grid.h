@@ -79,9 +79,9 @@ enum class TipMode {
     FloatingWithFocus,  // the same, only while the grid has the keyboard focus
 };
 
-// A block of cells, inclusive; col2/row2 below col/row name the single cell.
+// A block of cells from (col, row) to (col2, row2), both included.
 struct Block {
-    int col = 0, row = 0, col2 = -1000, row2 = -1000;
+    int col = 0, row = 0, col2 = 0, row2 = 0;
     Block() = default;
     Block(int c, int r) : col(c), row(r), col2(c), row2(r) {}
     Block(int c, int r, int c2, int r2) : col(c), row(r), col2(c2), row2(r2) {}
