@@ -1,7 +1,14 @@
 #include "core/frmMain.h"
 
 #include "core/backup.h"
+#include "core/Calculator.h"
+#include "core/ChangePass.h"
 #include "core/forms.h"
+#include "core/frmAboutBox.h"
+#include "core/frmSetupTeams.h"
+#include "core/frmTerms.h"
+#include "core/frmWebView.h"
+#include "platform/printing/printing.h"
 #include "core/frmOpen.h"
 #include "core/global.h"
 #include "core/globals.h"
@@ -207,9 +214,7 @@ void frmMain::buildMenus() {
          {"itmImportSchedule", "itmExportCalendar", "itmDailyNutrition", "itmSchedule", "itemFoods", "mnuRecipeBook",
           "itmMealLibrary", "mnuWebRecipes", "mnuViewShoppingCart", "itmFoodCategories", "itemStrengthGoals",
           "itemExcercises", "itemManageWorkout", "mnuWebWorkout", "itemAerobicList", "itemManageFields",
-          "mnuWebAerobics", "itmDataExport", "itemPassword", "itemWeighIn", "itemTotals",
-          "itmTeams", "itemAssociateAthlete", "itemhelpAbout", "itemHelpContents", "itmhelpglos", "itmhelpMeasure",
-          "itmhelpFormulas", "itemTerms", "itmCopy", "itmPaste", "itmDelete"})
+          "mnuWebAerobics", "itmDataExport", "itemWeighIn", "itemTotals", "itmCopy", "itmPaste", "itmDelete"})
         action(QString::fromLatin1(name))->setEnabled(false);
 
     connect(itemClose, &QAction::triggered, this, &frmMain::itemClose_Click);
@@ -217,10 +222,15 @@ void frmMain::buildMenus() {
     connect(backup, &QAction::triggered, this, &frmMain::itmBackupDatabase_Click);
     connect(printSetup, &QAction::triggered, this, &frmMain::itemPrintSetup_Click);
     connect(preferences, &QAction::triggered, this, &frmMain::itemPreferences_Click);
-    Q_UNUSED(contents);
-    Q_UNUSED(glossary);
-    Q_UNUSED(measure);
-    Q_UNUSED(formulas);
+    connect(action(QStringLiteral("itemPassword")), &QAction::triggered, this, [] { ShowChangePassword(); });
+    connect(action(QStringLiteral("itmTeams")), &QAction::triggered, this, [] { ShowSetupTeams(); });
+    connect(action(QStringLiteral("itemAssociateAthlete")), &QAction::triggered, this, [] { ShowManageTeams(); });
+    connect(action(QStringLiteral("itemhelpAbout")), &QAction::triggered, this, [] { ShowAboutBox(); });
+    connect(action(QStringLiteral("itemTerms")), &QAction::triggered, this, [] { ShowTerms(); });
+    connect(contents, &QAction::triggered, this, [this] { itemHelpPage(QStringLiteral("helpfile.htm"), true); });
+    connect(glossary, &QAction::triggered, this, [this] { itemHelpPage(QStringLiteral("glossary.htm"), false); });
+    connect(measure, &QAction::triggered, this, [this] { itemHelpPage(QStringLiteral("measuring.htm"), false); });
+    connect(formulas, &QAction::triggered, this, [this] { itemHelpPage(QStringLiteral("formulas.htm"), false); });
 }
 
 void frmMain::buildToolbar() {
@@ -247,7 +257,7 @@ void frmMain::buildToolbar() {
         connect(b, &QToolButton::clicked, this, [this, index] { FB1_Click(index); });
     }
     // Buttons whose windows this program does not have yet stay disabled until wired.
-    for (int index : {0, 4, 5, 7, 9, 12, 14}) toolButtons_[index]->setEnabled(false);
+    for (int index : {0, 4, 5, 7, 9, 14}) toolButtons_[index]->setEnabled(false);
     Picture1->hide();  // shown once an athlete is signed in
 }
 
@@ -344,11 +354,16 @@ void frmMain::itmDay_Click(int index) {
 
 void frmMain::itmBackupDatabase_Click() { BackupDatabases(); }
 
-void frmMain::itemPrintSetup_Click() {}
+void frmMain::itemPrintSetup_Click() {
+    // Cancel keeps the printer as it was; nothing is said.
+    printing::choosePrinter(printing::currentPrinter(), this);
+}
 
 void frmMain::itemHelpPage(const QString& page, bool modeless) {
-    Q_UNUSED(page);
-    Q_UNUSED(modeless);
+    if (modeless)
+        ShowPageModeless(page);
+    else
+        ShowPageModal(page, false);
 }
 
 void frmMain::itemClose_Click() {
@@ -371,6 +386,9 @@ void frmMain::FB1_Click(int index) {
         break;
     case 6:  // Sports
         frmSched2::instance()->selectTab(3);
+        break;
+    case 12:  // Calc: beside the main window, above it while the user works elsewhere
+        ShowCalculator();
         break;
     case 20:  // Single
         frmSched2::instance()->setCalendarLayout(0);

@@ -3,7 +3,9 @@
 #include "profile/frmUserInfo.h"
 
 #include "core/forms.h"
+#include "core/frmCondition.h"
 #include "core/frmMain.h"
+#include "core/frmNewUser.h"
 #include "core/global.h"
 #include "core/globals.h"
 #include "core/theme.h"
@@ -75,7 +77,6 @@ frmUserInfo::frmUserInfo() : QDialog(frmMain::instance()) {
         o->installEventFilter(this);
     for (auto* z : txtZ1) z->installEventFilter(this);
 
-    Command12->setEnabled(static_cast<bool>(showConditionTest));
     connectHandlers();
     Form_Load();
 }
@@ -149,7 +150,7 @@ void frmUserInfo::Form_Load() {
     LoadNutrientGoals();
     LoadCaloricBurn();
     StartupInProgress = false;
-    if (NewAthleteMode && showNewUserNote) showNewUserNote();
+    if (NewAthleteMode) ShowNewUserNote();
 }
 
 namespace {
@@ -235,9 +236,7 @@ void frmUserInfo::loadRecord() {
     }
 }
 
-void frmUserInfo::Command12_Click() {
-    if (showConditionTest) showConditionTest();
-}
+void frmUserInfo::Command12_Click() { ShowConditionTest(cboFitness); }
 
 void frmUserInfo::closeEvent(QCloseEvent* event) {
     // Every closing writes the first weigh-in when the athlete has none yet;

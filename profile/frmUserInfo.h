@@ -11,7 +11,6 @@
 // (zones, pulse countdown), frmUserInfo_save.cpp (save, first weigh-in).
 
 #include <QDialog>
-#include <functional>
 
 class QAbstractButton;
 class QCheckBox;
@@ -41,13 +40,6 @@ class frmUserInfo : public QDialog {
 public:
     static frmUserInfo* instance();
     static bool isLoaded();
-
-    // Dialogs of the small-dialog family that this window opens: the
-    // Conditioning Test (behind "Test...") and the first-time note of a new
-    // athlete. Set by the code that provides them; without them the button is
-    // disabled and the note is skipped.
-    static inline std::function<void()> showConditionTest;
-    static inline std::function<void()> showNewUserNote;
 
     // ---- the window
     tabs::TabStrip* SSActiveTabs1 = nullptr;

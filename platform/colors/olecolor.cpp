@@ -9,8 +9,10 @@ QColor fromOle(qint64 value) {
     if (value & 0x80000000LL) {
         const QPalette pal = QApplication::palette();
         switch (value & 0xFF) {
+        case 0x01: return QColor(0, 78, 152);  // desktop: no such colour here, a deep blue stands in
         case 0x05: return pal.color(QPalette::Base);
         case 0x08: return pal.color(QPalette::Text);
+        case 0x0C: return pal.color(QPalette::Dark);  // application workspace
         case 0x0D: return pal.color(QPalette::Highlight);
         case 0x0E: return pal.color(QPalette::HighlightedText);
         case 0x0F: return pal.color(QPalette::Button);

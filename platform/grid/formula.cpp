@@ -142,6 +142,54 @@ bool isValid(const QString& formula) {
     return Parser(formula, nullptr).run().error != Error::Syntax;
 }
 
+QString remapRows(const QString& formula, const std::function<int(int row)>& newRow) {
+    QString out;
+    qsizetype i = 0;
+    const qsizetype n = formula.size();
+    auto isAsciiLetter = [](QChar c) { return c.unicode() < 128 && c.isLetter(); };
+    while (i < n) {
+        const QChar c = formula[i];
+        if (c.isDigit() || c == '.') {
+            // A number, with its exponent: "2e5" names no cell.
+            const qsizetype start = i;
+            while (i < n && (formula[i].isDigit() || formula[i] == '.')) ++i;
+            if (i < n && (formula[i] == 'e' || formula[i] == 'E')) {
+                qsizetype p = i + 1;
+                if (p < n && (formula[p] == '+' || formula[p] == '-')) ++p;
+                if (p < n && formula[p].isDigit()) {
+                    i = p;
+                    while (i < n && formula[i].isDigit()) ++i;
+                }
+            }
+            out += formula.mid(start, i - start);
+            continue;
+        }
+        if (c == '$' || isAsciiLetter(c)) {
+            const qsizetype start = i;
+            if (formula[i] == '$') ++i;
+            const qsizetype letters = i;
+            while (i < n && isAsciiLetter(formula[i])) ++i;
+            const qsizetype lettersEnd = i;
+            QString head = formula.mid(start, i - start);
+            if (i < n && formula[i] == '$') head += formula[i++];
+            const qsizetype digits = i;
+            while (i < n && formula[i].isDigit()) ++i;
+            bool ok = false;
+            const int row = formula.mid(digits, i - digits).toInt(&ok);
+            if (ok && columnNumber(formula.mid(letters, lettersEnd - letters)) > 0) {
+                const int to = newRow(row);
+                out += head + QString::number(std::max(0, to));
+            } else {
+                out += formula.mid(start, i - start);
+            }
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
 QString errorText(Error error) {
     switch (error) {
     case Error::None: return {};

@@ -24,6 +24,10 @@ Value evaluate(const QString& formula, const CellValue& cellValue);
 bool isValid(const QString& formula);
 // The text a cell shows for an error ("#DIV/0!", ...).
 QString errorText(Error error);
+// The formula with its cell names following moved rows: newRow maps a row
+// number to its new number, or to 0 when the row is gone (the name then
+// points nowhere and the formula shows "#REF!").
+QString remapRows(const QString& formula, const std::function<int(int row)>& newRow);
 // Column number of a column name ("A" -> 1, "AA" -> 27); 0 when not a name.
 int columnNumber(const QString& letters);
 QString columnName(int col);

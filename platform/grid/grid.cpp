@@ -16,10 +16,8 @@ using detail::Format;
 
 namespace {
 
-// Normalises a block: a missing end names the start cell, ends come in order.
+// A block with its ends in order.
 Block normalised(Block b) {
-    if (b.col2 == -1000) b.col2 = b.col;
-    if (b.row2 == -1000) b.row2 = b.row;
     if (b.col2 < b.col) std::swap(b.col, b.col2);
     if (b.row2 < b.row) std::swap(b.row, b.row2);
     return b;
@@ -757,7 +755,29 @@ void Grid::setColsFrozen(int cols) {
 int Grid::colsFrozen() const { return d->colsFrozen; }
 
 double Grid::textWidth(const QString& text) const {
-    return QFontMetricsF(font()).horizontalAdvance(text) * 15.0;
+    if (!d->metrics) d->metrics = std::make_unique<QFontMetricsF>(font());
+    // Plain Latin text is the sum of its characters' advances: no shaping,
+    // so that measuring every cell of a large load costs next to nothing.
+    if (d->charWidths.empty()) d->charWidths.assign(256, -1.0);
+    double sum = 0;
+    bool latin = true;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u >= 256 || u < 32) {
+            latin = false;
+            break;
+        }
+        double& w = d->charWidths[u];
+        if (w < 0) w = d->metrics->horizontalAdvance(c);
+        sum += w;
+    }
+    if (latin) return sum * 15.0;
+    const auto it = d->widthCache.constFind(text);
+    if (it != d->widthCache.constEnd()) return it.value();
+    const double w = d->metrics->horizontalAdvance(text) * 15.0;
+    if (d->widthCache.size() > 50000) d->widthCache.clear();
+    d->widthCache.insert(text, w);
+    return w;
 }
 
 // ---- locks and state
@@ -956,6 +976,9 @@ void Grid::changeEvent(QEvent* event) {
     if (!d->view) return;  // still being built
     if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange) {
         if (event->type() == QEvent::FontChange) {
+            d->metrics.reset();
+            d->widthCache.clear();
+            d->charWidths.clear();
             d->headerLayoutDirty = true;
             if (!d->structureDirty) d->applyGeometry();
         }

@@ -79,9 +79,9 @@ enum class TipMode {
     FloatingWithFocus,  // the same, only while the grid has the keyboard focus
 };
 
-// A block of cells, inclusive; col2/row2 below col/row name the single cell.
+// A block of cells from (col, row) to (col2, row2), both included.
 struct Block {
-    int col = 0, row = 0, col2 = -1000, row2 = -1000;
+    int col = 0, row = 0, col2 = 0, row2 = 0;
     Block() = default;
     Block(int c, int r) : col(c), row(r), col2(c), row2(r) {}
     Block(int c, int r, int c2, int r2) : col(c), row(r), col2(c2), row2(r2) {}
@@ -115,6 +115,8 @@ public:
     // Formula of arithmetic (+ - * / and parentheses) on numbers and cells
     // named A1-style: letter(s) for the column (A = 1) and the row number,
     // e.g. "B1*C1/60". Stored without a leading "=". An empty formula clears it.
+    // When rows are inserted, deleted, swapped or moved the names follow
+    // their cells (a deleted cell shows "#REF!"); copyRow copies names as they are.
     void setFormula(int col, int row, const QString& formula);
     QString formula(int col, int row) const;
     bool hasFormula(int col, int row) const;
@@ -168,7 +170,8 @@ public:
     double rowHeight(int row) const;
     void setColsFrozen(int cols);  // leading data columns that do not scroll sideways
     int colsFrozen() const;
-    // Width of a text in the grid's font, in twips.
+    // Width of a text in the grid's font, in twips; cheap enough to measure
+    // every cell of a large load (plain Latin text adds up its characters).
     double textWidth(const QString& text) const;
 
     // ---- locks and state

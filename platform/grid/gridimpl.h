@@ -7,6 +7,8 @@
 #include "platform/grid/gridstore.h"
 
 #include <QAbstractTableModel>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QHeaderView>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -159,6 +161,11 @@ struct Grid::Private {
     QTimer tipTimer;
     int tipCol = -1, tipRow = 0;
     QPoint tipPos;
+
+    // Text widths for the loaders' width rule: measured once per distinct text.
+    mutable std::unique_ptr<QFontMetricsF> metrics;
+    mutable QHash<QString, double> widthCache;
+    mutable std::vector<double> charWidths;  // Latin-1 advances, -1 until measured
 
     // ---- coordinates
     int rowOf(const QModelIndex& index) const { return index.row() + 1; }

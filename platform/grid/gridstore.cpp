@@ -80,7 +80,7 @@ void Store::setRows(int rows) {
 }
 
 void Store::setHeaderRows(int rows) {
-    rows = std::clamp(rows, 1, 3);
+    rows = std::clamp(rows, 1, 2);
     if (rows < int(headers_.size())) {
         for (auto it = headers_.begin() + rows; it != headers_.end(); ++it) countFormulas(*it, -1);
         headers_.erase(headers_.begin() + rows, headers_.end());
@@ -218,12 +218,26 @@ void Store::countFormulas(const Row& r, int sign) {
     if (r.formulas) formulaCount_ += sign * int(r.formulas->size());
 }
 
+void Store::remapFormulaRows(const std::function<int(int)>& newRow) {
+    if (formulaCount_ == 0) return;
+    auto remap = [&](Row& r) {
+        if (!r.formulas) return;
+        for (auto& [col, f] : *r.formulas) {
+            f.text = formula::remapRows(f.text, newRow);
+            f.generation = 0;
+        }
+    };
+    for (Row& r : data_) remap(r);
+    for (Row& r : headers_) remap(r);
+}
+
 void Store::insertRows(int row, int count) {
     if (count <= 0) return;
     row = std::clamp(row, 1, int(data_.size()) + 1);
     std::vector<Row> fresh(count);
     data_.insert(data_.begin() + (row - 1), std::make_move_iterator(fresh.begin()),
                  std::make_move_iterator(fresh.end()));
+    remapFormulaRows([&](int r) { return r >= row ? r + count : r; });
     touch();
 }
 
@@ -233,12 +247,15 @@ void Store::deleteRows(int row, int count) {
     for (int r = row; r <= last; ++r) countFormulas(data_[r - 1], -1);
     data_.erase(data_.begin() + (row - 1), data_.begin() + last);
     std::erase_if(spans_, [&](const Span& s) { return s.row > int(data_.size()); });
+    const int gone = last - row + 1;
+    remapFormulaRows([&](int r) { return r < row ? r : r <= last ? 0 : r - gone; });
     touch();
 }
 
 void Store::swapRows(int a, int b) {
     if (a < 1 || b < 1 || a > int(data_.size()) || b > int(data_.size()) || a == b) return;
     std::swap(data_[a - 1], data_[b - 1]);
+    remapFormulaRows([&](int r) { return r == a ? b : r == b ? a : r; });
     touch();
 }
 
@@ -255,6 +272,13 @@ void Store::moveRows(int top, int bottom, int newTop) {
     } else {
         std::rotate(first, first + len, data_.begin() + (newTop - 1 + len));
     }
+    // The block goes to newTop; the rows it passed close up behind it.
+    remapFormulaRows([&](int r) {
+        if (r >= top && r <= bottom) return r - top + newTop;
+        if (newTop < top && r >= newTop && r < top) return r + len;
+        if (newTop > top && r > bottom && r <= newTop + len - 1) return r - len;
+        return r;
+    });
     touch();
 }
 

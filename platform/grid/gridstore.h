@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -117,6 +118,8 @@ private:
     const Row* rowAt(int row) const;
     quint32 intern(const Format& f);
     void countFormulas(const Row& r, int sign);
+    // Rewrites every formula's cell names after rows moved (0: the row is gone).
+    void remapFormulaRows(const std::function<int(int)>& newRow);
     void touch() { ++generation_; }
 
     int cols_ = 0;

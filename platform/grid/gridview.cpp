@@ -167,7 +167,7 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
     QString text;
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-        text = combo->isEditable() ? combo->currentText() : combo->currentText();
+        text = combo->currentText();
     } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         // A masked text keeps its blanks in the places not filled in.
         text = line->inputMask().isEmpty() ? line->text() : line->displayText();
@@ -179,6 +179,23 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     const int col = index.column();
     const int row = d_->rowOf(index);
     const detail::Format& f = d_->store.format(col, row);
+    if (f.type == CellType::List) {
+        // A list cell shows its arrow, so that it reads as one.
+        const int arrow = std::min(option.rect.height() - 4, 12);
+        QStyledItemDelegate::paint(painter, option, index);
+        const QVariant back = index.data(Qt::BackgroundRole);
+        const QBrush under = (option.state & QStyle::State_Selected) ? option.palette.highlight()
+                             : back.isValid()                         ? back.value<QBrush>()
+                                                                      : option.palette.base();
+        painter->fillRect(QRect(option.rect.right() - arrow - 3, option.rect.top(), arrow + 3, option.rect.height()), under);
+        QStyleOption a;
+        a.rect = QRect(option.rect.right() - arrow - 1, option.rect.center().y() - arrow / 2, arrow, arrow);
+        a.palette = option.palette;
+        a.state = QStyle::State_Enabled;
+        QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &a, painter, option.widget);
+        return;
+    }
     if (f.type != CellType::CheckBox) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
@@ -189,8 +206,9 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
     QStyleOptionViewItem check = opt;
-    const QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, opt.widget);
-    check.rect = QRect(QPoint(0, 0), box.size());
+    check.features |= QStyleOptionViewItem::HasCheckIndicator;
+    check.rect = QRect(0, 0, style->pixelMetric(QStyle::PM_IndicatorWidth, &opt, opt.widget),
+                       style->pixelMetric(QStyle::PM_IndicatorHeight, &opt, opt.widget));
     check.rect.moveCenter(option.rect.center());
     check.state = (check.state & ~QStyle::State_HasFocus) |
                   (d_->store.rawText(col, row) == QLatin1String("1") ? QStyle::State_On : QStyle::State_Off);

@@ -176,7 +176,11 @@ TEST_F(AthletesTest, WizardCreatesTheRowAndSignsTheNewAthleteIn) {
         EXPECT_FALSE(w->Command1[0]->isEnabled());
         w->Combo1->setListIndex(2);
         w->Command1[0]->click();
-        // The athlete window opens for the new athlete and is closed unsaved.
+        // The athlete window opens for the new athlete, with its note, and is closed unsaved.
+        responders.expectModal("frmNewUser", [](QDialog* note) {
+            note->close();
+            return int(QDialog::Rejected);
+        });
         responders.expectModal("frmUserInfo", [](QDialog* info) {
             EXPECT_TRUE(NewAthleteMode);
             info->close();

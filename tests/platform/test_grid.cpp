@@ -4,6 +4,7 @@
 #include "platform/grid/grid.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 using grid::Block;
@@ -117,6 +118,13 @@ TEST(Grid, WidthsInTwipsAndCharacters) {
     EXPECT_TRUE(g.cellRect(0, 1).isEmpty() || g.cellRect(0, 1).width() <= 0);
     g.setRowHeight(grid::HeaderRow, 300);
     EXPECT_DOUBLE_EQ(g.rowHeight(grid::HeaderRow), 300);
+
+    // Text widths in twips, in the grid's font, for plain and other text.
+    for (const QString& t : {QStringLiteral("Calories Burned"), QStringLiteral("2024-01-01"), QString::fromUtf8("Ünïcødé €")}) {
+        const double exact = QFontMetricsF(g.font()).horizontalAdvance(t) * 15;
+        EXPECT_NEAR(g.textWidth(t), exact, exact * 0.03) << t.toStdString();
+    }
+    EXPECT_EQ(g.textWidth(QString()), 0);
 }
 
 TEST(Grid, CellTypesAndLists) {
@@ -186,6 +194,25 @@ TEST(Grid, FormulasFollowTheirCells) {
     EXPECT_FALSE(g.hasFormula(2, 3));
 }
 
+TEST(Grid, FormulasFollowTheRowsTheyName) {
+    Grid g;
+    fillNumbered(g, 5);  // column A holds 1..5
+    g.setFormula(3, 5, QStringLiteral("A1+A4*2"));
+    EXPECT_EQ(g.text(3, 5), "9");
+    g.insertRows(2);  // A4 becomes A5, the formula moves to row 6
+    EXPECT_EQ(g.formula(3, 6), "A1+A5*2");
+    EXPECT_EQ(g.text(3, 6), "9");
+    g.deleteRows(1);
+    EXPECT_EQ(g.formula(3, 5), "A0+A4*2");
+    EXPECT_EQ(g.text(3, 5), "#REF!");  // a named row was deleted
+    g.setFormula(3, 5, QStringLiteral("A2*10+2e1"));  // "2e1" is a number, no cell
+    g.swapRows(2, 3);
+    EXPECT_EQ(g.formula(3, 5), "A3*10+2e1");
+    g.moveRows(3, 3, 1);
+    EXPECT_EQ(g.formula(3, 5), "A1*10+2e1");
+    EXPECT_EQ(g.text(3, 5), "40");
+}
+
 TEST(Grid, FormulaNamesAndSyntax) {
     EXPECT_EQ(grid::formula::columnNumber(QStringLiteral("A")), 1);
     EXPECT_EQ(grid::formula::columnNumber(QStringLiteral("AA")), 27);
@@ -248,10 +275,11 @@ TEST(Grid, RowOperationsMoveWholeRows) {
     g.moveRows(1, 1, 3);
     EXPECT_EQ(g.cellType(3, 3), CellType::Integer);
     EXPECT_EQ(g.backColor(3, 3), QColor(Qt::yellow));
-    EXPECT_EQ(g.formula(3, 3), "A1*2");
+    EXPECT_EQ(g.formula(3, 3), "A3*2");  // the cell it names moved along
+    EXPECT_EQ(g.text(3, 3), "2");
     EXPECT_EQ(g.cellType(3, 1), CellType::Text);
     g.copyRow(3, 2);
-    EXPECT_TRUE(g.hasFormula(3, 2));
+    EXPECT_EQ(g.formula(3, 2), "A3*2");
     g.deleteRows(2, 2);
     EXPECT_EQ(g.maxRows(), 1);
     EXPECT_FALSE(g.hasFormula(3, 1));

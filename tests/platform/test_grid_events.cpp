@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
@@ -276,4 +277,30 @@ TEST_F(GridEvents, FrozenColumnsStayWhileTheRestScrolls) {
     type(QStringLiteral("2024-01-01"));
     key(Qt::Key_Return);
     EXPECT_EQ(g->text(1, 2), "2024-01-01");
+}
+
+TEST_F(GridEvents, TextTipShowsBesideTheCellUnderThePointer) {
+    g->setText(3, 2, QStringLiteral("Tempo run"));
+    g->setFormula(2, 2, QStringLiteral("4*5"));
+    g->setTextTips(grid::TipMode::Floating, 0, QFont(QStringLiteral("Arial"), 11), QColor(255, 255, 192),
+                   QColor(0, 0, 128));
+    g->setTextTipFetch([this](int col, int row, Grid::Tip& tip) {
+        if (g->hasFormula(col, row)) tip.text = QStringLiteral("Formula =") + g->formula(col, row);
+    });
+    auto shownTip = [this]() -> QString {
+        for (QLabel* l : g->findChildren<QLabel*>())
+            if (l->isVisible()) return l->text();
+        return {};
+    };
+    auto [w, p] = at(2, 2);
+    QTest::mouseMove(w, p);
+    QTest::qWait(30);
+    EXPECT_EQ(shownTip(), "Formula =4*5");
+    auto [w3, p3] = at(3, 2);
+    QTest::mouseMove(w3, p3);
+    QTest::qWait(30);
+    EXPECT_EQ(shownTip(), "Tempo run");
+    // A key press puts the tip away.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(shownTip(), "");
 }

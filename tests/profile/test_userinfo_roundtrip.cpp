@@ -34,6 +34,7 @@ TEST_P(UserInfoRoundTrip, EveryValueComesBackAsSaved) {
     CurrentUserID = QString::number(id);
     frmMain::instance();
     NewAthleteMode = true;
+    expectNewUserNote(responders);
     frmUserInfo* w = frmUserInfo::instance();
 
     // A new athlete: units open to choose, US/Imperial, lifting in Metric,

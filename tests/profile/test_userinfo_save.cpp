@@ -167,6 +167,7 @@ TEST_F(UserInfoTest, CreatingAnAthleteCompletesTheProfileAndSignsIn) {
         wizard->Command1[0]->click();
         wizard->Combo1->setListIndex(1);
         wizard->Command1[0]->click();
+        expectNewUserNote(responders);
         responders.expectModal("frmUserInfo", [this, open](QDialog* info) {
             auto* w = static_cast<frmUserInfo*>(info);
             EXPECT_TRUE(NewAthleteMode);

@@ -79,6 +79,15 @@ inline QMap<QString, QString> shownValues(frmUserInfo* w) {
 }
 
 
+// A new athlete's window shows the note to first-time users at the end of its load.
+inline void expectNewUserNote(Responders& responders) {
+    responders.expectModal("frmNewUser", [](QDialog* d) {
+        EXPECT_FALSE(StartupInProgress);  // everything else has loaded
+        d->close();
+        return int(QDialog::Rejected);
+    });
+}
+
 class UserInfoTest : public AppTest {
 protected:
     // An athlete with the given User_Info columns, signed in.
@@ -91,6 +100,7 @@ protected:
     }
     frmUserInfo* open(bool newAthlete = false) {
         NewAthleteMode = newAthlete;
+        if (newAthlete) expectNewUserNote(responders);
         return frmUserInfo::instance();
     }
     int count(const QString& sql, const db::Params& params = {}) { return UserDb.scalar(sql, params).toInt(); }
