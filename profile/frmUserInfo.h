@@ -21,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 namespace buttons { class ToggleGroup; }
+namespace chart { class Chart; }
 namespace edits {
 class DateEdit;
 class NumberEdit;
@@ -32,7 +33,6 @@ class ComboBox;
 class ListBox;
 }  // namespace lists
 namespace tabs { class TabStrip; }
-namespace profile { class DietChart; }
 template <class Form> class FormSlot;
 
 class frmUserInfo : public QDialog {
@@ -68,7 +68,7 @@ public:
     QLineEdit* txtFat = nullptr;
     QLineEdit* txtCarbs = nullptr;
     QFrame* Shape1[3] = {};  // colour swatches: protein, fat, carbohydrate
-    profile::DietChart* Graph1 = nullptr;
+    chart::Chart* Graph1 = nullptr;  // the split as a pie: carbohydrate, fat, protein
     edits::NumberEdit* txtPoints = nullptr;
 
     // ---- Weight

@@ -1,13 +1,13 @@
 // The five tabs of the athlete information window: controls and their places.
 
 #include "platform/buttons/togglegroup.h"
+#include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
 #include "platform/edits/numberedit.h"
 #include "platform/edits/timeedit.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"
-#include "profile/dietchart.h"
 #include "profile/frmUserInfo.h"
 #include "profile/heartzones.h"
 #include "profile/profilelists.h"
@@ -201,7 +201,23 @@ QWidget* frmUserInfo::buildPersonalTab() {
         d->addLayout(row({boxes[i], label(diet, QStringLiteral("%"))}), r++, 2);
     }
     d->addWidget(label(diet, QStringLiteral(" or enter percentages.")), r++, 1, 1, 3);
-    Graph1 = new profile::DietChart(diet);
+    Graph1 = new chart::Chart(diet);
+    Graph1->setObjectName(QStringLiteral("Graph1"));
+    Graph1->setMinimumSize(200, 150);
+    Graph1->setBatched(true);
+    Graph1->setKind(chart::Kind::Pie);
+    Graph1->setTitle(QStringLiteral("Percent of Calories Breakdown"));
+    Graph1->setSeriesCount(3);
+    const char* series[3] = {"Carbs", "Fat", "Protein"};
+    const QColor colours[3] = {QColor(0, 0, 255), QColor(0, 255, 0), QColor(255, 255, 0)};
+    const double designed[3] = {40, 30, 30};
+    for (int s = 1; s <= 3; ++s) {
+        Graph1->setPointCount(s, 1);
+        Graph1->setSeriesLabel(s, QString::fromLatin1(series[s - 1]));
+        Graph1->setSeriesColor(s, colours[s - 1]);
+        Graph1->setValue(s, 1, designed[s - 1]);
+    }
+    Graph1->setBatched(false);
     d->addWidget(Graph1, r++, 0, 1, 4);
     auto* pointsLabel = label(diet, QStringLiteral("If you use a points system, enter your target points value:"));
     pointsLabel->setWordWrap(true);

@@ -3,9 +3,9 @@
 
 #include "core/global.h"
 #include "platform/buttons/togglegroup.h"
+#include "platform/chart/chart.h"
 #include "platform/edits/numberedit.h"
 #include "platform/lists/combobox.h"
-#include "profile/dietchart.h"
 #include "profile/dietsplit.h"
 #include "profile/frmUserInfo.h"
 #include "profile/profilelists.h"
@@ -62,5 +62,12 @@ void frmUserInfo::cboDiet_Click() {
 void frmUserInfo::SetGraph() {
     // Above 100 in all, the chart keeps what it showed.
     const auto values = profile::dietChartValues(txtCarbs->text(), txtProtein->text(), txtFat->text());
-    if (values) Graph1->setValues(*values);
+    if (!values) return;
+    Graph1->setBatched(true);
+    Graph1->setSeriesCount(3);
+    for (int s = 1; s <= 3; ++s) {
+        Graph1->setPointCount(s, 1);
+        Graph1->setValue(s, 1, (*values)[s - 1]);
+    }
+    Graph1->setBatched(false);
 }

@@ -3,7 +3,6 @@
 
 #include "core/frmMain.h"
 #include "core/globals.h"
-#include "profile/dietchart.h"
 #include "userinfo_support.h"
 
 #include <QKeyEvent>
@@ -27,7 +26,7 @@ TEST_F(UserInfoTest, StoredValuesWinOverWhatTheLoadHandlersSet) {
     EXPECT_EQ(w->txtCarbs->text(), "35");
     EXPECT_EQ(w->txtProtein->text(), "35");
     EXPECT_EQ(w->txtFat->text(), "30");
-    EXPECT_EQ(w->Graph1->values(), (std::array<double, 3>{35, 30, 35}));
+    EXPECT_EQ(pieValues(w), (std::array<double, 3>{35, 30, 35}));
     EXPECT_TRUE(w->cmdCalculate->isEnabled());
     EXPECT_FALSE(w->optMetric[0]->isEnabled());  // not a new athlete: units fixed
     EXPECT_FALSE(w->optMetric[1]->isEnabled());
@@ -182,11 +181,11 @@ TEST_F(UserInfoTest, ListsOptionsNameKeysAndPoints) {
     EXPECT_EQ(w->txtPoints->text(), "0");
 
     choose(w->cboDiet, "Macrobiotics (TM)");
-    EXPECT_EQ(w->Graph1->values(), (std::array<double, 3>{60, 10, 30}));
+    EXPECT_EQ(pieValues(w), (std::array<double, 3>{60, 10, 30}));
     w->txtCarbs->setText("70");  // 110 in all: the chart keeps what it drew
-    EXPECT_EQ(w->Graph1->values(), (std::array<double, 3>{60, 10, 30}));
+    EXPECT_EQ(pieValues(w), (std::array<double, 3>{60, 10, 30}));
     type(w->txtProtein, "20");
-    EXPECT_EQ(w->Graph1->values(), (std::array<double, 3>{70, 10, 20}));
+    EXPECT_EQ(pieValues(w), (std::array<double, 3>{70, 10, 20}));
 }
 
 TEST_F(UserInfoTest, NutrientGoalsFollowTheStoredTargetAndSplit) {

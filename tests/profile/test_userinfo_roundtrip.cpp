@@ -6,7 +6,6 @@
 #include "planner/frmSched2.h"
 #include "platform/edits/timeedit.h"
 #include "platform/text/numtext.h"
-#include "profile/dietchart.h"
 #include "userinfo_support.h"
 
 #include <QPushButton>
@@ -68,7 +67,7 @@ TEST_P(UserInfoRoundTrip, EveryValueComesBackAsSaved) {
     type(w->txtCarbs, "45");
     type(w->txtProtein, "30");
     type(w->txtFat, "25");
-    EXPECT_EQ(w->Graph1->values(), (std::array<double, 3>{45, 25, 30}));
+    EXPECT_EQ(pieValues(w), (std::array<double, 3>{45, 25, 30}));
     type(w->txtPoints, "25");
 
     // Weight

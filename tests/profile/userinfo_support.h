@@ -5,6 +5,7 @@
 #include "core/frmMain.h"
 #include "core/globals.h"
 #include "harness.h"
+#include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
 #include "platform/edits/numberedit.h"
 #include "platform/grid/grid.h"
@@ -51,6 +52,11 @@ inline void choose(lists::ComboBox* list, const QString& text) {
 inline void leave(QWidget* w) {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(w, &out);
+}
+
+// The split chart's values in series order: carbohydrate, fat, protein.
+inline std::array<double, 3> pieValues(const frmUserInfo* w) {
+    return {w->Graph1->value(1, 1), w->Graph1->value(2, 1), w->Graph1->value(3, 1)};
 }
 
 // Everything the window shows that comes from the record, by control name.
