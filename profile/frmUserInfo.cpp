@@ -256,10 +256,13 @@ void frmUserInfo::closeEvent(QCloseEvent* event) {
 bool frmUserInfo::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        const int code = text.size() == 1 ? text[0].unicode() : -1;
+        // Moving between fields, deleting and Esc are no typed characters.
+        const bool editingKey = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+                                key->key() == Qt::Key_Delete || key->key() == Qt::Key_Escape;
         if (watched == txtTrainingHR[0] || watched == txtTrainingHR[1])
             return key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
+        const QString text = key->text();
+        const int code = text.size() == 1 && !editingKey ? text[0].unicode() : -1;
         if (watched == txtName && code >= 0) return !profile::nameKeyPasses(code);
         if (watched == txtAge && code >= 0) return !(code == 8 || (code >= '0' && code <= '9'));
     } else if (event->type() == QEvent::FocusOut) {

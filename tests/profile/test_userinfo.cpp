@@ -174,6 +174,12 @@ TEST_F(UserInfoTest, ListsOptionsNameKeysAndPoints) {
     QApplication::sendEvent(w->txtName, &accented);
     QTest::keyClicks(w->txtName, "E9");
     EXPECT_EQ(w->txtName->text(), "abcd E9");
+    QTest::keyClick(w->txtName, Qt::Key_Home);
+    QTest::keyClick(w->txtName, Qt::Key_Delete);  // editing keys still work
+    QTest::keyClick(w->txtName, Qt::Key_Return);  // Enter is no character of a name
+    EXPECT_EQ(w->txtName->text(), "bcd E9");
+    type(w->txtAge, "3x4.");
+    EXPECT_EQ(w->txtAge->text(), "34");
 
     type(w->txtPoints, "450");
     EXPECT_EQ(w->txtPoints->text(), "300");
