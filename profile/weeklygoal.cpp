@@ -28,10 +28,11 @@ CalcLossResult calcLoss(const CalcLossInput& in) {
     if (in.goalWeight < 10) return r;
     r.computed = true;
 
-    // The weekly loss in pounds, held in single precision.
+    // The weekly loss in pounds is held in single precision: 1.75 kg a week
+    // are 3.8499999 lbs, so half of the day's 1925 calories is 962, not 963.
     float loss = static_cast<float>(txt::val(in.weeklyLossText));
-    if (in.metric) loss = loss * 2.2f;
-    const float perDay = loss * 3500.0f / 7.0f;
+    if (in.metric) loss = static_cast<float>(static_cast<double>(loss) * 2.2);
+    const double perDay = static_cast<double>(loss) * 3500 / 7;
     if (in.dietShare > 0)
         r.dietCalories = QString::number(txt::toWhole(static_cast<double>(in.dietShare) / 100 * perDay));
     if (in.exerciseShare > 0)

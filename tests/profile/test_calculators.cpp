@@ -177,6 +177,11 @@ TEST(WeeklyGoal, CalcLossInPoundsAndKilograms) {
     EXPECT_EQ(r.exerciseCalories, "440");
     EXPECT_TRUE(r.maintainText.endsWith(".5 kg per week"));
 
+    in.weeklyLossText = "1.75";  // 3.85 lbs held in single precision: 3.8499999
+    in.dietShare = 50;
+    in.exerciseShare = 50;
+    EXPECT_EQ(calcLoss(in).dietCalories, "962");
+
     in.dietShare = 0;  // no diet share: no diet figure
     EXPECT_EQ(calcLoss(in).dietCalories, "");
 
