@@ -15,7 +15,8 @@ TEST_F(AppTest, UserInfoTabsPictures) {
                 "WeightLossPerWeek = 1.75, Current_Condition = 'Very Good', FrameSize = 'Medium', BMR = 3456, "
                 "BMI = 24.208, IdealWeight = 104.53, BodyFat = 20.25, TargetBodyFat = 18, DietLoss = 50, "
                 "ExerciseLoss = 50, personal_measurements = 'kg', Purpose = 'Sports Training-Pro', "
-                "StrengthLevel = 'Intermediate', TargetCals = 2000, DietName = 'Carbohydrate Addicts (TM)' "
+                "StrengthLevel = 'Intermediate', TargetCals = 2000, DietName = 'Carbohydrate Addicts (TM)', "
+                "Carbs = 40, protein = 40, Fat = 20 "
                 "WHERE User_ID = ?", {id});
     UserDb.exec("INSERT INTO hrm_info (User_ID, hr_model, RESTING_HR, MAXIMUM_HR, traininglower, trainingupper, "
                 "Z1Lower, Z1Upper, Z2Lower, Z2Upper, Z3Lower, Z3Upper, Z4Lower, Z4Upper, Z5Lower, Z5Upper) "
