@@ -1,28 +1,103 @@
 #include "platform/lists/combobox.h"
 
+#include "platform/lists/entrymodel.h"
+
+#include <QHeaderView>
+#include <QTreeView>
+
 namespace lists {
 
-ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), model_(new EntryModel(this)) {
+    setModel(model_);
+    setIconSize(QSize(18, 18));
     // A user's pick is a click, even of the entry already selected.
     connect(this, &QComboBox::activated, this, [this](int) { emit click(); });
 }
 
-void ComboBox::addItem(const QString& text, qint64 itemData) {
-    QComboBox::addItem(text, QVariant::fromValue<qlonglong>(itemData));
+int ComboBox::added(int row, bool wasEmpty) {
+    // QComboBox selects the first entry put into an empty box; classic lists
+    // leave the selection empty until someone selects.
+    if (wasEmpty && currentIndex() == 0) setCurrentIndex(-1);
+    return row;
 }
 
-qint64 ComboBox::itemData(int index) const {
-    return QComboBox::itemData(index).toLongLong();
+int ComboBox::addItem(const QString& text, qint64 itemData) {
+    const bool wasEmpty = count() == 0;
+    return added(model_->add(text, itemData), wasEmpty);
 }
 
-void ComboBox::setItemData(int index, qint64 value) {
-    QComboBox::setItemData(index, QVariant::fromValue<qlonglong>(value));
+int ComboBox::insertItem(int index, const QString& text, qint64 itemData) {
+    const bool wasEmpty = count() == 0;
+    return added(model_->insert(index, text, itemData), wasEmpty);
 }
+
+void ComboBox::removeItem(int index) { model_->remove(index); }
+
+void ComboBox::clear() { model_->clear(); }
+
+QString ComboBox::list(int index) const { return model_->line(index); }
+
+void ComboBox::setList(int index, const QString& text) {
+    const bool wasCurrent = index == currentIndex();
+    const int to = model_->replace(index, text);
+    if (wasCurrent && to >= 0 && to != currentIndex()) setCurrentIndex(to);
+}
+
+qint64 ComboBox::itemData(int index) const { return model_->itemData(index); }
+void ComboBox::setItemData(int index, qint64 value) { model_->setItemData(index, value); }
+QPixmap ComboBox::itemPicture(int index) const { return model_->picture(index); }
+void ComboBox::setItemPicture(int index, const QPixmap& picture) { model_->setPicture(index, picture); }
 
 void ComboBox::setListIndex(int index) {
     if (index < -1 || index >= count()) index = -1;
     setCurrentIndex(index);
     emit click();
+}
+
+QString ComboBox::text() const {
+    if (isEditable()) return currentText();
+    return currentIndex() >= 0 ? list(currentIndex()) : QString();
+}
+
+bool ComboBox::sorted() const { return model_->sorted(); }
+
+void ComboBox::setSorted(bool on) {
+    const QString current = text();
+    model_->setSorted(on);
+    if (!current.isEmpty()) setCurrentIndex(model_->findLine(current));
+}
+
+void ComboBox::useColumnView() {
+    auto* tree = qobject_cast<QTreeView*>(view());
+    if (!tree) {
+        tree = new QTreeView;
+        tree->setRootIsDecorated(false);
+        tree->setItemsExpandable(false);
+        tree->setUniformRowHeights(true);
+        tree->setAllColumnsShowFocus(true);
+        tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+        tree->header()->setStretchLastSection(true);
+        setView(tree);
+    }
+    int total = 0;
+    for (int c = 0; c < widths_.size(); ++c) {
+        tree->setColumnHidden(c, widths_[c] <= 0);
+        if (widths_[c] > 0) tree->setColumnWidth(c, widths_[c]);
+        total += std::max(0, widths_[c]);
+    }
+    tree->header()->setVisible(!model_->columnTitles().isEmpty());
+    if (total > 0) tree->setMinimumWidth(total + 24);
+}
+
+void ComboBox::setColumnWidths(const QList<int>& widths) {
+    widths_ = widths;
+    if (model_->columnCount() < widths.size()) model_->setColumnCount(int(widths.size()));
+    useColumnView();
+}
+
+void ComboBox::setColumnTitles(const QStringList& titles) {
+    model_->setColumnTitles(titles);
+    useColumnView();
 }
 
 }  // namespace lists

@@ -1,32 +1,67 @@
 #pragma once
 // Combo box with the classic list behaviour:
-//  - every entry may carry a whole number (item data);
+//  - every entry may carry a whole number (item data) and a picture;
 //  - setListIndex() always runs the Click handling synchronously, also when
-//    the index does not change, exactly as a click by the user does;
-//  - listIndex() is -1 when nothing is selected.
-// Handlers connect to the `click` signal.
+//    the index does not change, exactly as a click by the user does
+//    (platform/controlevents.h);
+//  - listIndex() is -1 when nothing is selected, also right after the first
+//    entries are added (nothing is selected until someone selects);
+//  - entries are lines of TAB-separated fields: the closed box shows the first
+//    field, the drop-down list shows all fields as columns once the owner sets
+//    column widths or titles; list(i) and text() give the whole line;
+//  - a sorted combo keeps its entries in alphabetical order, ignoring case;
+//  - typing a letter in the closed box moves to the next entry starting with it.
+// Handlers connect to the `click` signal. Fill it with addItem(), not with
+// QComboBox's own insert calls.
 
 #include <QComboBox>
+#include <QPixmap>
 
 namespace lists {
+
+class EntryModel;
 
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit ComboBox(QWidget* parent = nullptr);
 
-    void addItem(const QString& text, qint64 itemData = 0);
+    // Returns the position the entry landed at (its sorted place in a sorted combo).
+    int addItem(const QString& text, qint64 itemData = 0);
+    int insertItem(int index, const QString& text, qint64 itemData = 0);
+    void removeItem(int index);
+    void clear();
     int listCount() const { return count(); }
-    QString list(int index) const { return itemText(index); }
+    QString list(int index) const;
+    // Replaces an entry's text, keeping its item data and picture.
+    void setList(int index, const QString& text);
     qint64 itemData(int index) const;
     void setItemData(int index, qint64 value);
+    QPixmap itemPicture(int index) const;
+    void setItemPicture(int index, const QPixmap& picture);
     int listIndex() const { return currentIndex(); }
     void setListIndex(int index);
-    // The selected entry's text ("" when none).
-    QString text() const { return currentIndex() >= 0 ? itemText(currentIndex()) : QString(); }
+    // The selected entry's text ("" when none); what is typed, in an editable combo.
+    QString text() const;
+
+    bool sorted() const;
+    void setSorted(bool on);
+
+    // Columns of the drop-down list: widths in pixels (0 hides a column), titles.
+    void setColumnWidths(const QList<int>& widths);
+    void setColumnTitles(const QStringList& titles);
+
+    EntryModel* entries() const { return model_; }
 
 signals:
     void click();
+
+private:
+    void useColumnView();
+    int added(int row, bool wasEmpty);
+
+    EntryModel* model_;
+    QList<int> widths_;
 };
 
 }  // namespace lists

@@ -1,0 +1,343 @@
+#include "platform/edits/dateedit.h"
+#include "platform/edits/maskededit.h"
+#include "platform/edits/numberedit.h"
+#include "platform/edits/richtextbox.h"
+#include "platform/edits/timeedit.h"
+#include "support/harness.h"
+
+#include <QCalendarWidget>
+#include <QFormLayout>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace edits;
+
+// ---- number box ------------------------------------------------------------------
+
+TEST(NumberEdit, ValuesWholeValuesAndNull) {
+    NumberEdit box;
+    QSignalSpy change(&box, &NumberEdit::change);
+    EXPECT_TRUE(box.isNull());
+    EXPECT_EQ(box.value(), 0);
+
+    struct Case { double value; const char* shown; qint64 whole; };
+    const Case cases[] = {{62.5, "62.5", 62}, {63.5, "63.5", 64}, {2.25, "2.25", 2},
+                          {-0.5, "-0.5", 0},  {1800, "1800", 1800}, {0.1 + 0.2, "0.3", 0}};
+    for (const Case& c : cases) {
+        box.setValue(c.value);
+        EXPECT_EQ(box.text().toStdString(), c.shown);
+        EXPECT_EQ(box.wholeValue(), c.whole) << c.value;
+        EXPECT_FALSE(box.isNull());
+    }
+    box.setValue(0.3);  // the same value again still runs change
+    EXPECT_EQ(change.count(), int(std::size(cases)) + 1);
+
+    box.setNull();
+    EXPECT_TRUE(box.isNull());
+    EXPECT_EQ(box.text(), "");
+    EXPECT_EQ(change.count(), int(std::size(cases)) + 2);
+
+    box.setDecimals(2);
+    box.setValue(3);
+    EXPECT_EQ(box.text(), "3.00");
+}
+
+TEST(NumberEdit, TypingRangeAndSelectAllOnFocus) {
+    QWidget form;
+    auto* layout = new QFormLayout(&form);
+    auto* sleep = new NumberEdit;
+    auto* other = new NumberEdit;
+    layout->addRow(QStringLiteral("Sleep"), sleep);
+    layout->addRow(QStringLiteral("Other"), other);
+    sleep->setRange(0, 24);
+    sleep->setSelectAllOnFocus(true);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QSignalSpy change(sleep, &NumberEdit::change);
+
+    sleep->setFocus();
+    QTest::keyClicks(sleep, QStringLiteral("3x0.5.1"));  // letters and a second point are refused
+    EXPECT_EQ(sleep->text(), "30.51");
+    EXPECT_EQ(change.count(), 5);
+    QTest::keyClick(sleep, Qt::Key_Enter);  // 30.51 is above the range
+    EXPECT_EQ(sleep->value(), 24);
+    QTest::keyClicks(sleep, QStringLiteral("-"));  // no sign when the range has no negatives
+    EXPECT_EQ(sleep->text(), "24");
+
+    // Entering the box again selects its text, so typing replaces it.
+    other->setFocus();
+    sleep->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(sleep->selectedText(), "24");
+    QTest::keyClicks(sleep, QStringLiteral("7.5"));
+    EXPECT_EQ(sleep->value(), 7.5);
+}
+
+// ---- date box ---------------------------------------------------------------------
+
+TEST(DateEdit, ChangeFromCodeAndDateSelectedFromPicks) {
+    DateEdit box;
+    box.show();
+    QSignalSpy change(&box, &DateEdit::change);
+    QSignalSpy picked(&box, &DateEdit::dateSelected);
+
+    box.setValue(QDate(2003, 1, 7));
+    box.setValue(QDate(2003, 1, 7));
+    EXPECT_EQ(change.count(), 2);
+    EXPECT_EQ(picked.count(), 0);
+    EXPECT_EQ(box.value(), QDate(2003, 1, 7));
+    EXPECT_EQ(box.text(), "1/7/2003");
+
+    // A day clicked in the drop-down calendar: the box has the date when the pick is reported.
+    QDate seenInBox;
+    QObject::connect(&box, &DateEdit::dateSelected, [&] { seenInBox = box.value(); });
+    QCalendarWidget* calendar = box.calendarWidget();
+    calendar->setSelectedDate(QDate(2003, 1, 20));
+    emit calendar->clicked(QDate(2003, 1, 20));
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.at(0).at(0).toDate(), QDate(2003, 1, 20));
+    EXPECT_EQ(seenInBox, QDate(2003, 1, 20));
+    EXPECT_EQ(change.count(), 3);
+
+    // Stepping with the keyboard changes the date; leaving the box reports the pick.
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Up);
+    EXPECT_EQ(change.count(), 4);
+    emit box.editingFinished();
+    EXPECT_EQ(picked.count(), 2);
+    emit box.editingFinished();  // nothing new picked
+    EXPECT_EQ(picked.count(), 2);
+}
+
+// ---- time box -------------------------------------------------------------------------
+
+TEST(TimeEdit, ReadsAndWritesTwelveHourTimes) {
+    struct Case { const char* typed; const char* shown; };
+    const Case cases[] = {
+        {"9:00 AM", "9:00 AM"}, {"9:00AM", "9:00 AM"},   {"9 am", "9:00 AM"},    {"930p", "9:30 PM"},
+        {"21:30", "9:30 PM"},   {"12:00 AM", "12:00 AM"}, {"12:15 pm", "12:15 PM"}, {"0:05", "12:05 AM"},
+        {"9:29:59 AM", "9:29 AM"}, {"", ""},             {"13:00 PM", ""},        {"9:75", ""},
+        {"abc", ""},
+    };
+    TimeEdit box;
+    QSignalSpy change(&box, &TimeEdit::change);
+    for (const Case& c : cases) {
+        box.setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(box.text().toStdString(), c.shown) << c.typed;
+    }
+    EXPECT_EQ(change.count(), int(std::size(cases)));
+
+    box.setTime(QTime(0, 0));
+    EXPECT_EQ(box.text(), "12:00 AM");
+    EXPECT_EQ(box.time(), QTime(0, 0));
+    box.setTime(QTime());
+    EXPECT_EQ(box.text(), "");
+    EXPECT_FALSE(box.time().isValid());
+    box.setShowSeconds(true);
+    box.setTime(QTime(9, 29, 59));
+    EXPECT_EQ(box.text(), "9:29:59 AM");
+}
+
+TEST(TimeEdit, TypingKeepsTheLastGoodTimeAndStepsWithArrows) {
+    QWidget form;
+    auto* layout = new QFormLayout(&form);
+    auto* start = new TimeEdit;
+    auto* end = new TimeEdit;
+    layout->addRow(QStringLiteral("Start"), start);
+    layout->addRow(QStringLiteral("End"), end);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    start->setText(QStringLiteral("9:00 AM"));
+    QSignalSpy change(start, &TimeEdit::change);
+
+    start->setFocus();
+    start->selectAll();
+    QTest::keyClicks(start, QStringLiteral("230p"));
+    EXPECT_EQ(change.count(), 0);  // taken when the box is left
+    end->setFocus();
+    EXPECT_EQ(start->text(), "2:30 PM");
+    EXPECT_EQ(change.count(), 1);
+
+    start->setFocus();
+    start->selectAll();
+    QTest::keyClicks(start, QStringLiteral("99"));
+    QTest::keyClick(start, Qt::Key_Return);
+    EXPECT_EQ(start->text(), "2:30 PM");  // no time: the last good one stays
+    EXPECT_EQ(change.count(), 1);
+
+    start->setCursorPosition(0);
+    QTest::keyClick(start, Qt::Key_Up);  // hour
+    EXPECT_EQ(start->text(), "3:30 PM");
+    start->setCursorPosition(3);
+    QTest::keyClick(start, Qt::Key_Down);  // minutes
+    EXPECT_EQ(start->text(), "3:29 PM");
+    start->setCursorPosition(6);
+    QTest::keyClick(start, Qt::Key_Up);  // AM/PM
+    EXPECT_EQ(start->text(), "3:29 AM");
+    EXPECT_EQ(change.count(), 4);
+}
+
+// ---- masked box -------------------------------------------------------------------------
+
+TEST(MaskedEdit, TextsAndRawTexts) {
+    struct Case { const char* mask; const char* written; const char* shown; const char* raw; };
+    const Case cases[] = {
+        {"##:##:##", "01:30:00", "01:30:00", "013000"},
+        {"##:##:##", "013000", "01:30:00", "013000"},
+        {"##:##:##", "", "  :  :  ", "      "},
+        {"##:##:##", "01:  :05", "01:  :05", "01  05"},
+        {"##:##", "1230", "12:30", "1230"},
+        {"##:##", "12:3", "12:3 ", "123 "},
+        {"##:## *M", "0645AM", "06:45 AM", "0645A"},
+        {"##:## *M", "0930p", "09:30 PM", "0930P"},
+        {"##:## *M", "1300PM", "13:00 PM", "1300P"},
+        {"##:## *M", "06:45 AM", "06:45 AM", "0645A"},
+        {"##:## *M", "0000A", "00:00 AM", "0000A"},
+    };
+    for (const Case& c : cases) {
+        MaskedEdit box(QString::fromUtf8(c.mask));
+        QSignalSpy change(&box, &MaskedEdit::change);
+        box.setText(QString::fromUtf8(c.written));
+        EXPECT_EQ(box.text().toStdString(), c.shown) << c.mask << " <- " << c.written;
+        EXPECT_EQ(box.rawText().toStdString(), c.raw) << c.mask << " <- " << c.written;
+        EXPECT_EQ(change.count(), 1);
+    }
+}
+
+TEST(MaskedEdit, TypingFillsThePositions) {
+    MaskedEdit box(QStringLiteral("##:## *M"));
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.setFocus();
+    QSignalSpy change(&box, &MaskedEdit::change);
+    box.setCursorPosition(0);
+    QTest::keyClicks(&box, QStringLiteral("0730p"));
+    EXPECT_EQ(box.text(), "07:30 PM");
+    EXPECT_EQ(box.rawText(), "0730P");
+    EXPECT_GE(change.count(), 5);
+
+    MaskedEdit duration(QStringLiteral("##:##:##"));
+    duration.show();
+    QApplication::setActiveWindow(&duration);
+    duration.setFocus();
+    duration.setCursorPosition(0);
+    QTest::keyClicks(&duration, QStringLiteral("1x2"));  // letters are refused
+    EXPECT_EQ(duration.text(), "12:  :  ");
+}
+
+// ---- rich text box ------------------------------------------------------------------------
+
+TEST(RichTextBox, SelectionFormattingAndMixedSelections) {
+    RichTextBox box;
+    QSignalSpy change(&box, &RichTextBox::change);
+    QSignalSpy sel(&box, &RichTextBox::selChange);
+    box.setText(QStringLiteral("Easy run\r\nlegs heavy"));
+    EXPECT_EQ(change.count(), 1);
+    EXPECT_EQ(box.text(), "Easy run\r\nlegs heavy");
+
+    box.setSel(0, 4);  // "Easy"
+    EXPECT_GE(sel.count(), 1);
+    EXPECT_EQ(box.selText(), "Easy");
+    box.setSelBold(true);
+    box.setSelColor(QColor(255, 0, 0));
+    box.setSelFontSize(14);
+    box.setSelFontName(QStringLiteral("DejaVu Serif"));
+    EXPECT_TRUE(box.selBold());
+    EXPECT_EQ(box.selColor(), QColor(255, 0, 0));
+    EXPECT_EQ(box.selFontSize(), 14);
+    EXPECT_EQ(box.selFontName(), "DejaVu Serif");
+    EXPECT_EQ(change.count(), 1);  // formatting is no change of the text
+
+    box.setSel(0, 8);  // "Easy run": half red and bold, half not
+    EXPECT_FALSE(box.selBold());
+    EXPECT_FALSE(box.selColor().isValid());
+    EXPECT_EQ(box.selFontSize(), 0);
+    EXPECT_EQ(box.selFontName(), "");
+
+    box.setSel(0, 8);
+    box.setSelBold(true);
+    EXPECT_TRUE(box.selBold());
+    box.setSelBold(false);
+    EXPECT_FALSE(box.selBold());
+    box.setSelItalic(true);
+    box.setSelUnderline(true);
+    EXPECT_TRUE(box.selItalic());
+    EXPECT_TRUE(box.selUnderline());
+
+    box.setSel(10, 4);
+    box.setSelAlignment(Qt::AlignHCenter);
+    EXPECT_EQ(box.selAlignment(), Qt::AlignHCenter);
+    box.setSel(0, 15);  // both paragraphs: left and centred
+    EXPECT_EQ(box.selAlignment(), Qt::Alignment());
+    box.setSel(0, 0);
+    EXPECT_EQ(box.selAlignment(), Qt::AlignLeft);
+
+    // The rich text keeps it all; loading it again runs change once.
+    const QString stored = box.richText();
+    RichTextBox other;
+    QSignalSpy otherChange(&other, &RichTextBox::change);
+    other.setRichText(stored);
+    EXPECT_EQ(otherChange.count(), 1);
+    EXPECT_EQ(other.text(), box.text());
+    other.setSel(0, 4);
+    EXPECT_EQ(other.selColor(), QColor(255, 0, 0));
+    EXPECT_EQ(other.selFontSize(), 14);
+    other.setSel(10, 2);
+    EXPECT_EQ(other.selAlignment(), Qt::AlignHCenter);
+
+    other.setRichText(QString());
+    EXPECT_EQ(other.text(), "");
+    EXPECT_EQ(otherChange.count(), 2);
+}
+
+TEST(RichTextBox, TypingRunsChangeAndUsesTheInsertionFormat) {
+    RichTextBox box;
+    box.resize(300, 200);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.setFocus();
+    QSignalSpy change(&box, &RichTextBox::change);
+    box.setSelColor(QColor(0, 0, 255));
+    box.setSelBold(true);
+    QTest::keyClicks(box.viewport(), QStringLiteral("PB!"));
+    EXPECT_EQ(change.count(), 3);
+    box.setSel(0, 3);
+    EXPECT_EQ(box.selColor(), QColor(0, 0, 255));
+    EXPECT_TRUE(box.selBold());
+
+    // A look at the box with mixed formatting.
+    box.setSel(3, 0);
+    box.setSelBold(false);
+    box.setSelColor(Qt::black);
+    QTest::keyClicks(box.viewport(), QStringLiteral(" 10 km in 41:20, legs fine."));
+    const QString path = saveShot(&box, QStringLiteral("richtext"));
+    EXPECT_FALSE(QImage(path).isNull());
+}
+
+TEST(Edits, FormPicture) {
+    // The edits side by side as an appointment dialog would place them.
+    QWidget form;
+    auto* layout = new QFormLayout(&form);
+    auto* date = new DateEdit;
+    date->setValue(QDate(2026, 6, 14));
+    auto* start = new TimeEdit;
+    start->setText(QStringLiteral("9:00 AM"));
+    auto* number = new NumberEdit;
+    number->setValue(7.5);
+    auto* duration = new MaskedEdit(QStringLiteral("##:##:##"));
+    duration->setText(QStringLiteral("01:30:00"));
+    auto* wake = new MaskedEdit(QStringLiteral("##:## *M"));
+    wake->setText(QStringLiteral("0645A"));
+    layout->addRow(QStringLiteral("Date"), date);
+    layout->addRow(QStringLiteral("Start"), start);
+    layout->addRow(QStringLiteral("Sleep"), number);
+    layout->addRow(QStringLiteral("hh:mm:ss"), duration);
+    layout->addRow(QStringLiteral("Wake up"), wake);
+    form.resize(260, 180);
+    form.show();
+    const QString path = saveShot(&form, QStringLiteral("edits"));
+    EXPECT_FALSE(QImage(path).isNull());
+    EXPECT_EQ(wake->text(), "06:45 AM");
+}

@@ -1,0 +1,287 @@
+#include "platform/lists/combobox.h"
+#include "platform/lists/entrymodel.h"
+#include "platform/lists/listbox.h"
+#include "support/harness.h"
+
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using lists::ComboBox;
+using lists::ListBox;
+
+namespace {
+
+QPixmap picture(const QColor& color) {
+    QPixmap pm(18, 18);
+    pm.fill(color);
+    return pm;
+}
+
+QString GetField(const QString& line, int n) { return line.split(QLatin1Char('\t')).value(n); }
+
+QPoint entryPoint(ListBox& list, int index) {
+    int column = 0;
+    while (list.isColumnHidden(column)) ++column;
+    return list.visualRect(list.entries()->index(index, column)).center();
+}
+
+// A food list: hidden id column, then name, amount and calories.
+struct FoodList : ::testing::Test {
+    void SetUp() override {
+        list.resize(400, 200);
+        list.setColumnWidths({0, 180, 110, 70});
+        list.setColumnTitles({QStringLiteral("Food_ID"), QStringLiteral("Food"), QStringLiteral("Amount"),
+                              QStringLiteral("Calories")});
+        list.addItem(QStringLiteral("12\tApple\t1 medium\t81"), 12);
+        list.addItem(QStringLiteral("40\tbagel, plain\t1 each\t195"), 40);
+        list.addItem(QStringLiteral("7\tBanana\t1 medium\t105"), 7);
+        list.show();
+        QApplication::setActiveWindow(&list);
+    }
+    ListBox list;
+};
+
+}  // namespace
+
+TEST_F(FoodList, ColumnsTitlesAndItemData) {
+    EXPECT_EQ(list.listCount(), 3);
+    EXPECT_EQ(list.list(1), "40\tbagel, plain\t1 each\t195");  // the whole line
+    EXPECT_EQ(list.itemData(2), 7);
+    EXPECT_TRUE(list.isColumnHidden(0));
+    EXPECT_EQ(list.columnWidth(1), 180);
+    EXPECT_FALSE(list.header()->isHidden());
+    EXPECT_EQ(list.entries()->headerData(3, Qt::Horizontal).toString(), "Calories");
+    EXPECT_EQ(list.entries()->index(2, 1).data().toString(), "Banana");
+    EXPECT_EQ(list.listIndex(), -1);
+    EXPECT_EQ(list.text(), "");
+
+    // Refilling keeps the columns.
+    list.clear();
+    list.addItem(QStringLiteral("5\tCarrot\t1 medium\t25"), 5);
+    EXPECT_TRUE(list.isColumnHidden(0));
+    EXPECT_EQ(list.columnWidth(1), 180);
+    EXPECT_FALSE(list.header()->isHidden());
+}
+
+TEST_F(FoodList, ClicksFromCodeMouseAndKeyboard) {
+    QSignalSpy click(&list, &ListBox::click);
+    list.setListIndex(1);
+    list.setListIndex(1);  // the same index still clicks
+    EXPECT_EQ(click.count(), 2);
+    EXPECT_EQ(list.listIndex(), 1);
+    EXPECT_EQ(list.text().split(QLatin1Char('\t')).at(1), "bagel, plain");
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, entryPoint(list, 2));
+    EXPECT_EQ(list.listIndex(), 2);
+    EXPECT_EQ(click.count(), 3);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, entryPoint(list, 2));
+    EXPECT_EQ(click.count(), 4);  // a click on the selected entry is a click
+
+    QTest::keyClick(list.viewport(), Qt::Key_Up);
+    EXPECT_EQ(list.listIndex(), 1);
+    EXPECT_EQ(click.count(), 5);
+
+    QSignalSpy dbl(&list, &ListBox::dblClick);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, entryPoint(list, 0));
+    EXPECT_EQ(dbl.count(), 1);
+    EXPECT_EQ(list.listIndex(), 0);
+
+    list.setListIndex(-1);
+    EXPECT_EQ(list.listIndex(), -1);
+    EXPECT_EQ(list.text(), "");
+}
+
+TEST_F(FoodList, ReplaceRemovePicturesAndSearch) {
+    list.setItemPicture(0, picture(Qt::red));
+    list.setListIndex(0);
+    list.setList(0, QStringLiteral("12\tApple, raw\t1 medium\t81"));
+    EXPECT_EQ(list.list(0), "12\tApple, raw\t1 medium\t81");
+    EXPECT_EQ(list.itemData(0), 12);
+    EXPECT_FALSE(list.itemPicture(0).isNull());
+    EXPECT_EQ(list.listIndex(), 0);
+
+    list.removeItem(1);
+    EXPECT_EQ(list.listCount(), 2);
+    EXPECT_EQ(list.itemData(1), 7);
+
+    // The owner's own search: from after searchIndex, ignoring case, wrapping round.
+    list.addItem(QStringLiteral("9\tBroccoli\t1 cup\t31"), 9);
+    list.setSearchIndex(-1);
+    list.setSearchText(QStringLiteral("9"));
+    EXPECT_EQ(list.searchIndex(), 2);
+    list.setSearchText(QStringLiteral("x"));
+    EXPECT_EQ(list.searchIndex(), -1);
+
+    // Typing moves to the next entry starting with the letter (of its first shown field).
+    ListBox names;
+    for (const char* name : {"Apple", "banana", "Blueberries", "cherries"}) names.addItem(QString::fromUtf8(name));
+    names.show();
+    QSignalSpy click(&names, &ListBox::click);
+    QTest::keyClick(names.viewport(), Qt::Key_B);
+    EXPECT_EQ(names.listIndex(), 1);
+    QTest::keyClick(names.viewport(), Qt::Key_B);  // the next entry with B
+    EXPECT_EQ(names.listIndex(), 2);
+    EXPECT_EQ(click.count(), 2);
+
+    // In the food list the hidden id column plays no part.
+    QTest::keyClick(list.viewport(), Qt::Key_B);
+    EXPECT_EQ(GetField(list.text(), 1), "Banana");
+}
+
+TEST(ListBox, MultiSelectTogglesWithClicks) {
+    ListBox groups;
+    groups.resize(200, 200);
+    groups.setMultiSelect(ListBox::Simple);
+    for (const char* g : {"Abdominals", "Biceps", "Chest", "Triceps"}) groups.addItem(QString::fromUtf8(g));
+    groups.show();
+    QSignalSpy click(&groups, &ListBox::click);
+
+    QTest::mouseClick(groups.viewport(), Qt::LeftButton, Qt::NoModifier, entryPoint(groups, 1));
+    QTest::mouseClick(groups.viewport(), Qt::LeftButton, Qt::NoModifier, entryPoint(groups, 3));
+    EXPECT_TRUE(groups.selected(1));
+    EXPECT_TRUE(groups.selected(3));
+    EXPECT_EQ(groups.selCount(), 2);
+    EXPECT_EQ(groups.listIndex(), 3);  // the current entry
+    QTest::mouseClick(groups.viewport(), Qt::LeftButton, Qt::NoModifier, entryPoint(groups, 1));
+    EXPECT_FALSE(groups.selected(1));
+    EXPECT_EQ(click.count(), 3);
+
+    // Selecting from code runs click each time, as the list's owner expects.
+    groups.setSelected(0, true);
+    groups.setSelected(3, false);
+    EXPECT_EQ(click.count(), 5);
+    QList<int> chosen;
+    for (int i = 0; i < groups.listCount(); ++i)
+        if (groups.selected(i)) chosen.append(i);
+    EXPECT_EQ(chosen, QList<int>{0});
+}
+
+TEST(ListBox, SortedIgnoringCaseAndLongListsFillQuickly) {
+    ListBox list;
+    list.setSorted(true);
+    for (const char* p : {"Personal Training", "aerobic Training", "Nutrition", "Aerobic Training"})
+        list.addItem(QString::fromUtf8(p));
+    EXPECT_EQ(list.list(0), "aerobic Training");
+    EXPECT_EQ(list.list(1), "Aerobic Training");  // equal ones keep their order
+    EXPECT_EQ(list.list(2), "Nutrition");
+    EXPECT_EQ(list.list(3), "Personal Training");
+    list.setList(0, QStringLiteral("Zone training"));  // a replaced entry moves to its place
+    EXPECT_EQ(list.list(3), "Zone training");
+
+    ListBox unsorted;
+    unsorted.addItem(QStringLiteral("b"));
+    unsorted.addItem(QStringLiteral("A"));
+    unsorted.setSorted(true);
+    EXPECT_EQ(unsorted.list(0), "A");
+
+    // A whole food library in a shown list.
+    ListBox foods;
+    foods.resize(300, 400);
+    foods.show();
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 20000; ++i)
+        foods.addItem(QStringLiteral("Food %1\t1 cup\t%2").arg(i).arg(i % 500), i);
+    QApplication::processEvents();
+    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_EQ(foods.listCount(), 20000);
+    EXPECT_EQ(foods.itemData(19999), 19999);
+}
+
+// ---- combo box -------------------------------------------------------------------
+
+TEST(ComboBox, ClassicListIndexAndClick) {
+    ComboBox combo;
+    QSignalSpy click(&combo, &ComboBox::click);
+    combo.addItem(QStringLiteral("Search All Groups"));
+    combo.addItem(QStringLiteral("Beverages"), 3);
+    combo.addItem(QStringLiteral("Dairy"), 5);
+    EXPECT_EQ(combo.listIndex(), -1);  // nothing selected until someone selects
+    EXPECT_EQ(combo.text(), "");
+    EXPECT_EQ(click.count(), 0);
+
+    combo.setListIndex(2);
+    combo.setListIndex(2);
+    EXPECT_EQ(click.count(), 2);
+    EXPECT_EQ(combo.text(), "Dairy");
+    EXPECT_EQ(combo.itemData(combo.listIndex()), 5);
+    combo.setListIndex(7);
+    EXPECT_EQ(combo.listIndex(), -1);
+
+    combo.setList(1, QStringLiteral("Drinks"));
+    EXPECT_EQ(combo.list(1), "Drinks");
+    EXPECT_EQ(combo.itemData(1), 3);
+    combo.removeItem(0);
+    EXPECT_EQ(combo.listCount(), 2);
+    combo.setItemPicture(0, picture(Qt::green));
+    EXPECT_FALSE(combo.itemPicture(0).isNull());
+    combo.clear();
+    EXPECT_EQ(combo.listCount(), 0);
+    EXPECT_EQ(combo.listIndex(), -1);
+    combo.addItem(QStringLiteral("again"));
+    EXPECT_EQ(combo.listIndex(), -1);
+}
+
+TEST(ComboBox, SortedAndColumns) {
+    ComboBox combo;
+    combo.setSorted(true);
+    combo.addItem(QStringLiteral("Nutrition"));
+    combo.addItem(QStringLiteral("aerobic Training"));
+    combo.addItem(QStringLiteral("Personal"));
+    EXPECT_EQ(combo.list(0), "aerobic Training");
+    EXPECT_EQ(combo.list(2), "Personal");
+
+    ComboBox foods;
+    foods.setColumnWidths({140, 90, 60});
+    foods.setColumnTitles({QStringLiteral("Food"), QStringLiteral("Amount"), QStringLiteral("Group")});
+    foods.addItem(QStringLiteral("Apple\t1 medium\tFruits"), 12);
+    foods.addItem(QStringLiteral("Bagel\t1 each\tBreads"), 40);
+    foods.setListIndex(1);
+    EXPECT_EQ(foods.text(), "Bagel\t1 each\tBreads");
+    EXPECT_EQ(foods.currentText(), "Bagel");  // the closed box shows the first field
+    EXPECT_EQ(foods.entries()->columnCount(), 3);
+}
+
+TEST(Lists, Picture) {
+    QWidget form;
+    form.resize(430, 330);
+    auto* list = new ListBox(&form);
+    list->setGeometry(5, 5, 420, 150);
+    list->setColumnWidths({0, 170, 100, 70, 60});
+    list->setColumnTitles({QStringLiteral("Food_ID"), QStringLiteral("Food"), QStringLiteral("Amount"),
+                           QStringLiteral("Calories"), QStringLiteral("Fat(g)")});
+    list->addItem(QStringLiteral("12\tApple\t1 medium\t81\t0.5"), 12);
+    list->addItem(QStringLiteral("40\tBagel, plain\t1 each\t195\t1.1"), 40);
+    list->addItem(QStringLiteral("7\tBanana\t1 medium\t105\t0.6"), 7);
+    list->setListIndex(1);
+
+    auto* items = new ListBox(&form);
+    items->setGeometry(5, 160, 200, 120);
+    const QColor colors[] = {Qt::darkYellow, Qt::darkCyan, Qt::darkCyan, Qt::darkCyan};
+    const char* names[] = {"Weigh In", "Breakfast", "Lunch", "Supper"};
+    for (int i = 0; i < 4; ++i) {
+        items->addItem(QString::fromUtf8(names[i]), i);
+        items->setItemPicture(i, picture(colors[i]));
+    }
+
+    auto* muscles = new ListBox(&form);
+    muscles->setGeometry(215, 160, 210, 120);
+    muscles->setMultiSelect(ListBox::Simple);
+    for (const char* g : {"Abdominals", "Biceps", "Chest", "Triceps"}) muscles->addItem(QString::fromUtf8(g));
+    muscles->setSelected(1, true);
+    muscles->setSelected(3, true);
+
+    auto* combo = new ComboBox(&form);
+    combo->setGeometry(5, 290, 200, 28);
+    combo->addItem(QStringLiteral("Search All Groups"));
+    combo->addItem(QStringLiteral("Fruits"), 9);
+    combo->setItemPicture(1, picture(Qt::darkGreen));
+    combo->setListIndex(1);
+    form.show();
+    const QString path = saveShot(&form, QStringLiteral("lists"));
+    EXPECT_FALSE(QImage(path).isNull());
+}
