@@ -56,7 +56,7 @@ struct ToolSpec {
 const ToolSpec Tools[] = {
     {0, "Appt", "Schedule", "\u25F7", qRgb(58, 110, 165)},  {3, "Log", "Log Book", "\u270E", qRgb(96, 96, 96)},
     {1, "Strength", "Strength Training", "\u2696", qRgb(150, 3, 11)},
-    {2, "Exercise", "Training", "\u2665", qRgb(200, 80, 20)},  {6, "Sports", "Sports", "\u26BD", qRgb(40, 130, 60)},
+    {2, "Exercise", "Training", "\u2665", qRgb(200, 80, 20)},  {6, "Sports", "Sports", "\u2605", qRgb(40, 130, 60)},
     {4, "Nutrition", "Nutrition", "\u2615", qRgb(51, 153, 153)},
     {5, "Wellness", "Wellness", "\u263A", qRgb(120, 90, 170)},
     {7, "Weigh In", "Weigh In", "kg", qRgb(80, 80, 140)},    {9, "Totals", "Daily Summary", "\u03A3", qRgb(27, 137, 178)},

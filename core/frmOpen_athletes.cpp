@@ -47,6 +47,26 @@ const AthleteTable UserTables[] = {
     {"daily_totals", false},     {"user_associations", false},
 };
 
+// Reads the athlete's row by User_ID or Name and asks for the password when
+// one is set. No rows: the athlete is not to be opened (the reason was shown).
+db::Rows lookUpAthlete(const QString& column, const QVariant& value) {
+    db::Rows rows;
+    try {
+        rows = UserDb.select(QStringLiteral("SELECT * FROM User_Info WHERE %1 = ?").arg(column), {value});
+    } catch (const db::Error& e) {
+        msg::info(QStringLiteral("Problem opening athlete file:") + e.message());
+        return {};
+    }
+    if (rows.empty()) {
+        msg::info(QStringLiteral("Problem opening athlete file:"));
+        return {};
+    }
+    CurrentUserID = QString::number(rows.first().integer(QStringLiteral("User_ID")));
+    UserPassword = rows.first().text(QStringLiteral("Password"));
+    if (!UserPassword.isEmpty() && !AskAthletePassword()) return {};
+    return rows;
+}
+
 }  // namespace
 
 void frmOpen::Command1_Click() {
@@ -55,22 +75,9 @@ void frmOpen::Command1_Click() {
         msg::info(QStringLiteral("Please select an athlete."));
         return;
     }
-    db::Rows rows;
-    try {
-        rows = UserDb.select(QStringLiteral("SELECT * FROM User_Info WHERE User_ID = ?"),
-                             {Combo1->itemData(Combo1->listIndex())});
-    } catch (const db::Error& e) {
-        msg::info(QStringLiteral("Problem opening athlete file:") + e.message());
-        return;
-    }
-    if (rows.empty()) {
-        msg::info(QStringLiteral("Problem opening athlete file:"));
-        return;
-    }
+    const db::Rows rows = lookUpAthlete(QStringLiteral("User_ID"), Combo1->itemData(Combo1->listIndex()));
+    if (rows.empty()) return;
     const db::Row r = rows.first();
-    CurrentUserID = QString::number(r.integer(QStringLiteral("User_ID")));
-    UserPassword = r.text(QStringLiteral("Password"));
-    if (!UserPassword.isEmpty() && !AskAthletePassword()) return;
 
     unloadFromCode();
     QApplication::processEvents();
@@ -117,20 +124,7 @@ void frmOpen::command4_Click() {
 
 void frmOpen::command3_Click() {
     const QString name = Combo1->text();
-    db::Rows rows;
-    try {
-        rows = UserDb.select(QStringLiteral("SELECT * FROM User_Info WHERE Name = ?"), {name});
-    } catch (const db::Error& e) {
-        msg::info(QStringLiteral("Problem opening athlete file:") + e.message());
-        return;
-    }
-    if (rows.empty()) {
-        msg::info(QStringLiteral("Problem opening athlete file:"));
-        return;
-    }
-    CurrentUserID = QString::number(rows.first().integer(QStringLiteral("User_ID")));
-    UserPassword = rows.first().text(QStringLiteral("Password"));
-    if (!UserPassword.isEmpty() && !AskAthletePassword()) return;
+    if (lookUpAthlete(QStringLiteral("Name"), name).empty()) return;
 
     if (!msg::askYesNo(QStringLiteral("Do you want to permanently remove ") + name +
                        QStringLiteral(" from your system?")))

@@ -155,6 +155,9 @@ TEST_F(MainWindowTest, ToolbarSwitchesPlannerTabsAndCalendarLayoutAndClearsEntry
         EXPECT_EQ(planner->Tab1->currentIndex() + 1, tab) << "button " << button;
         EXPECT_EQ(EntryKey, "");
     }
+    main()->showNormal();
+    main()->resize(1000, 700);
+    saveShot(main(), "frmMain");
     main()->toolButton(21)->click();
     EXPECT_EQ(planner->calendarLayout(), 3);
     main()->toolButton(20)->click();
