@@ -84,11 +84,12 @@ qint64 nextEntryKey(const db::Database& database, const QString& userId) {
     return std::max<qint64>(k, 0) + 1;
 }
 
-void writeCalendarEntry(db::Database& database, const QString& userId, qint64 key, const CalendarEntry& entry) {
+void writeCalendarEntry(db::Database& database, const QString& userId, qint64 key, const CalendarEntry& entry,
+                        const QDate& fromDay) {
     db::Transaction t(database);
     database.exec(QStringLiteral("DELETE FROM calendar WHERE User_ID = ? AND \"Date\" = ? AND \"Key\" = ? "
                                  "AND WorkoutType = ?"),
-                  {userId, txt::isoDate(entry.day), key, entry.workoutType});
+                  {userId, txt::isoDate(fromDay.isValid() ? fromDay : entry.day), key, entry.workoutType});
     database.exec(QStringLiteral("INSERT INTO calendar (User_ID, \"Date\", \"Key\", Name, WorkoutType, StartTime, "
                                  "EndTime, Image) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                   {userId, txt::isoDate(entry.day), key, entry.name, entry.workoutType, entry.start, entry.end,

@@ -60,7 +60,10 @@ struct CalendarEntry {
 // Replaces the athlete's row of that day, key and type by a new row with
 // exactly these values (one transaction). Cals, duration, Intensity and
 // Complete are empty afterwards until the caller fills them.
-void writeCalendarEntry(db::Database& database, const QString& userId, qint64 key, const CalendarEntry& entry);
+// With a valid `fromDay` the row replaced is the one of that day (an entry
+// moved to another day keeps its key).
+void writeCalendarEntry(db::Database& database, const QString& userId, qint64 key, const CalendarEntry& entry,
+                        const QDate& fromDay = QDate());
 
 // A picture of a day mark: number n of the exercise pictures (1..54) or of
 // the item pictures (1..4).
