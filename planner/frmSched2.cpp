@@ -647,15 +647,40 @@ void SavePlannerLog() {
     if (frmSched2::isLoaded()) frmSched2::instance()->SavePendingLog();
 }
 
-void UpdateDayBalance() { frmSched2::instance()->UpdateDayBalance(); }
+namespace {
+// Runs a planner procedure for another window; a database failure is shown
+// and the rest of that procedure skipped.
+template <class Procedure>
+void onPlanner(Procedure procedure) {
+    try {
+        procedure(frmSched2::instance());
+    } catch (const std::exception& e) {
+        msg::msgBox(QString::fromStdString(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+    }
+}
+}  // namespace
 
-void LoadDayItems() { frmSched2::instance()->LoadDayItems(); }
+void UpdateDayBalance() {
+    onPlanner([](frmSched2* p) { p->UpdateDayBalance(); });
+}
 
-void LoadDayView() { frmSched2::instance()->LoadDayView(); }
+void LoadDayItems() {
+    onPlanner([](frmSched2* p) { p->LoadDayItems(); });
+}
 
-void LoadCalendarImages(const QDate& day, int mode) { frmSched2::instance()->LoadCalendarImages(day, mode); }
+void LoadDayView() {
+    onPlanner([](frmSched2* p) { p->LoadDayView(); });
+}
 
-qint64 GetDayCaloriesOut() { return frmSched2::instance()->GetDayCaloriesOut(); }
+void LoadCalendarImages(const QDate& day, int mode) {
+    onPlanner([&](frmSched2* p) { p->LoadCalendarImages(day, mode); });
+}
+
+qint64 GetDayCaloriesOut() {
+    qint64 calories = 0;
+    onPlanner([&](frmSched2* p) { calories = p->GetDayCaloriesOut(); });
+    return calories;
+}
 
 QDate SelectedDay() { return frmSched2::instance()->CalView->value(); }
 

@@ -6,6 +6,7 @@
 #include "planner/activitywindows.h"
 #include "planner/calendardate.h"
 #include "planner/calendarentries.h"
+#include "planner/daylog.h"
 #include "planner/frmAppointment.h"
 #include "planner/frmQuickPick.h"
 #include "planner/frmSched2.h"
@@ -791,4 +792,61 @@ TEST_F(PlannerTest, GetCalendarDateIsThePlannersDay) {
     EXPECT_TRUE(frmSched2::isLoaded());
     EXPECT_EQ(GetCalendarDate(), "2003-03-05");
     EXPECT_EQ(frmSched2::instance()->CalView->value(), QDate(2003, 3, 5));
+}
+
+TEST_F(PlannerTest, RenderedPlannerWithAMonthOfMarkedDaysAndABusyDay) {
+    // A month of training: runs, rides, swims, lifts, appointments, a race.
+    const QDate first(2026, 3, 1);
+    qint64 key = 0;
+    auto entry = [&](const QDate& day, const char* name, const QString& type, int image, QTime start, int minutes,
+                     double cals = 0) {
+        const QString d = day.toString(Qt::ISODate);
+        planner::writeCalendarEntry(UserDb, user, ++key,
+                                    {name, type, day, d + start.toString(" HH:mm:ss"),
+                                     d + start.addSecs(minutes * 60).toString(" HH:mm:ss"), image});
+        if (cals > 0) UserDb.exec("UPDATE calendar SET Cals = ? WHERE \"Key\" = ?", {cals, key});
+    };
+    for (int i = 0; i < 31; ++i) {
+        const QDate day = first.addDays(i);
+        if (i % 7 == 6 || day == Day) continue;  // a rest day each week; the busy day below
+        entry(day, i % 2 ? "Easy Run" : "Bike Intervals", "Exercise", i % 2 ? 4 : 6, QTime(6, 30), 45, 400);
+        if (i % 3 == 0) entry(day, "Upper Body", TypeStrength, 2, QTime(17, 0), 60, 250);
+        if (i % 5 == 1) entry(day, "Pool Swim", "Exercise", 7, QTime(12, 0), 30, 300);
+        if (i % 4 == 2) entry(day, "Physio", TypeAppointment, 0, QTime(10, 0), 30);
+    }
+    entry(QDate(2026, 3, 21), "Spring 10K", TypeCompetition, 1, QTime(9, 0), 90);
+    // The busy day.
+    entry(Day, "Team Meeting", TypeAppointment, 0, QTime(8, 0), 60);
+    entry(Day, "Tempo Run", "Exercise", 4, QTime(7, 0), 50, 520);
+    entry(Day, "Leg Day", TypeStrength, 2, QTime(9, 0), 75, 310);
+    entry(Day, "Nutritionist", TypeAppointment, 1, QTime(11, 30), 30);
+    entry(Day, "Recovery Swim", "Exercise", 7, QTime(18, 0), 30, 200);
+    UserDb.exec("INSERT INTO WeighIn (User_ID, \"Date\", weight, BMR) VALUES (?, '2026-02-20', 72, 1750)", {user});
+    UserDb.exec("UPDATE User_Info SET personal_measurements = 'lbs' WHERE User_ID = ?", {userId});
+    UserDb.exec("INSERT INTO daily_nutrition (User_ID, \"Date\", Meal_ID, \"Type\", Food_ID, Name, calories) VALUES "
+                "(?, ?, 1, '', 1, 'Oats', 2650)",
+                {user, Day.toString(Qt::ISODate)});
+    planner::saveDayLog(UserDb, user, Day, "<p><b>Legs heavy</b> after the tempo run.</p>");
+
+    frmMain* m = frmMain::instance();
+    m->showNormal();
+    m->resize(1280, 820);
+    frmSched2* planner = signIn();
+    m->resize(1280, 820);
+    pickDay(Day);
+    planner->txtWater->setValue(8);
+    planner->DayView->setFirstVisibleTime(QTime(6, 0));
+    planner->DayView->setSelected(planner->DayView->appointments()[1]);
+    QApplication::processEvents();
+    EXPECT_EQ(planner->DayView->count(), 5);
+    EXPECT_EQ(planner->txtCalsOut->text(), "1030");
+    for (int i = 0; i < 31; ++i)
+        EXPECT_EQ(planner->CalView->hasPicture(first.addDays(i)), i % 7 != 6 || i == 20) << i;  // 21st: the race
+    saveShot(m, "planner_month");
+    planner->Tab1->setSelectedTab(4);
+    QApplication::processEvents();
+    saveShot(m, "planner_log");
+    planner->Tab1->setSelectedTab(2);
+    QApplication::processEvents();
+    saveShot(m, "planner_strength");
 }
