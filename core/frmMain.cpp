@@ -1,7 +1,14 @@
 #include "core/frmMain.h"
 
 #include "core/backup.h"
+#include "core/Calculator.h"
+#include "core/ChangePass.h"
 #include "core/forms.h"
+#include "core/frmAboutBox.h"
+#include "core/frmSetupTeams.h"
+#include "core/frmTerms.h"
+#include "core/frmWebView.h"
+#include "platform/printing/printing.h"
 #include "core/frmOpen.h"
 #include "core/global.h"
 #include "core/globals.h"
@@ -203,12 +210,10 @@ void frmMain::buildMenus() {
     // Items whose windows this program does not have yet stay disabled until
     // their windows are wired.
     for (const char* name :
-         {"itmDailyNutrition", "itmSchedule", "itemFoods", "mnuRecipeBook",
-          "itmMealLibrary", "mnuWebRecipes", "mnuViewShoppingCart", "itmFoodCategories", "itemStrengthGoals",
-          "itemExcercises", "itemManageWorkout", "mnuWebWorkout", "itemAerobicList", "itemManageFields",
-          "mnuWebAerobics", "itmDataExport", "itemPreferences", "itemPassword", "itemWeighIn", "itemTotals",
-          "itmTeams", "itemAssociateAthlete", "itemhelpAbout", "itemHelpContents", "itmhelpglos", "itmhelpMeasure",
-          "itmhelpFormulas", "itemTerms", "itmCopy", "itmPaste", "itmDelete"})
+         {"itmDailyNutrition", "itmSchedule", "itemFoods", "mnuRecipeBook", "itmMealLibrary", "mnuWebRecipes",
+          "mnuViewShoppingCart", "itmFoodCategories", "itemStrengthGoals", "itemExcercises", "itemManageWorkout",
+          "mnuWebWorkout", "itemAerobicList", "itemManageFields", "mnuWebAerobics", "itmDataExport", "itemPreferences",
+          "itemWeighIn", "itemTotals", "itmCopy", "itmPaste", "itmDelete"})
         action(QString::fromLatin1(name))->setEnabled(false);
 
     connect(copy, &QAction::triggered, this, &frmMain::itmCopy_Click);
@@ -220,10 +225,15 @@ void frmMain::buildMenus() {
     connect(exit, &QAction::triggered, this, &frmMain::itemExit_Click);
     connect(backup, &QAction::triggered, this, &frmMain::itmBackupDatabase_Click);
     connect(printSetup, &QAction::triggered, this, &frmMain::itemPrintSetup_Click);
-    Q_UNUSED(contents);
-    Q_UNUSED(glossary);
-    Q_UNUSED(measure);
-    Q_UNUSED(formulas);
+    connect(action(QStringLiteral("itemPassword")), &QAction::triggered, this, [] { ShowChangePassword(); });
+    connect(action(QStringLiteral("itmTeams")), &QAction::triggered, this, [] { ShowSetupTeams(); });
+    connect(action(QStringLiteral("itemAssociateAthlete")), &QAction::triggered, this, [] { ShowManageTeams(); });
+    connect(action(QStringLiteral("itemhelpAbout")), &QAction::triggered, this, [] { ShowAboutBox(); });
+    connect(action(QStringLiteral("itemTerms")), &QAction::triggered, this, [] { ShowTerms(); });
+    connect(contents, &QAction::triggered, this, [this] { itemHelpPage(QStringLiteral("helpfile.htm"), true); });
+    connect(glossary, &QAction::triggered, this, [this] { itemHelpPage(QStringLiteral("glossary.htm"), false); });
+    connect(measure, &QAction::triggered, this, [this] { itemHelpPage(QStringLiteral("measuring.htm"), false); });
+    connect(formulas, &QAction::triggered, this, [this] { itemHelpPage(QStringLiteral("formulas.htm"), false); });
 }
 
 void frmMain::buildToolbar() {
@@ -250,7 +260,7 @@ void frmMain::buildToolbar() {
         connect(b, &QToolButton::clicked, this, [this, index] { FB1_Click(index); });
     }
     // Buttons whose windows this program does not have yet stay disabled until wired.
-    for (int index : {4, 5, 7, 9, 12, 14}) toolButtons_[index]->setEnabled(false);
+    for (int index : {4, 5, 7, 9, 14}) toolButtons_[index]->setEnabled(false);
     Picture1->hide();  // shown once an athlete is signed in
 }
 
@@ -361,11 +371,16 @@ void frmMain::itmExportCalendar_Click() { planner::ExportCalendar(); }
 
 void frmMain::itmBackupDatabase_Click() { BackupDatabases(); }
 
-void frmMain::itemPrintSetup_Click() {}
+void frmMain::itemPrintSetup_Click() {
+    // Cancel keeps the printer as it was; nothing is said.
+    printing::choosePrinter(printing::currentPrinter(), this);
+}
 
 void frmMain::itemHelpPage(const QString& page, bool modeless) {
-    Q_UNUSED(page);
-    Q_UNUSED(modeless);
+    if (modeless)
+        ShowPageModeless(page);
+    else
+        ShowPageModal(page, false);
 }
 
 void frmMain::itemClose_Click() {
@@ -393,6 +408,9 @@ void frmMain::FB1_Click(int index) {
     case 6:  // Sports
         frmSched2::instance()->selectTab(3);
         frmSched2::instance()->setEnduranceFilter(1);
+        break;
+    case 12:  // Calc: beside the main window, above it while the user works elsewhere
+        ShowCalculator();
         break;
     case 20:  // Single
         frmSched2::instance()->setCalendarLayout(0);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 namespace {
@@ -41,6 +42,9 @@ TEST_F(DatabasesTest, FirstStartCreatesBothEncryptedFilesWithEveryTable) {
                           "muscle_groups", "muscle_associations", "workouts", "Workout_exercises", "recipe_titles",
                           "Recipe_Ingredients", "HTML", "web"})
         EXPECT_TRUE(MainDb.tableExists(t)) << t;
+    // The pictures report pages show at their top lie beside the pages.
+    for (const char* picture : {"nutrition.jpg", "training.jpg", "WeighIn.jpg", "wellness.jpg", "shopping.jpg"})
+        EXPECT_FALSE(QImage(file(picture)).isNull()) << picture;
     // A second start keeps the files as they are.
     UserDb.exec("INSERT INTO User_Info (Name) VALUES ('Kept')");
     PrepareProgramFolder();

@@ -5,6 +5,7 @@
 #include "core/global.h"
 #include "core/globals.h"
 #include "core/theme.h"
+#include "platform/printing/printing.h"
 #include "harness.h"
 #include "planner/frmSched2.h"
 #include "platform/calendar/monthcalendar.h"
@@ -234,4 +235,27 @@ TEST_F(BackupTest, FailureIsReportedAsFailure) {
     responders.expectMessage("Problem backing up database. ");
     backupTo("/proc/verbeno-not-writable/verbeno.mdb");
     for (const auto& m : responders.messages()) EXPECT_NE(m.text, "Backup Complete.");
+}
+
+TEST_F(MainWindowTest, HelpPagesOpenInTheViewerAndPrinterSetupCancelsQuietly) {
+    for (const char* page : {"helpfile.htm", "glossary.htm", "measuring.htm", "formulas.htm"})
+        EXPECT_TRUE(QFile::exists(file(page))) << page << " is shipped into the program folder";
+    const std::pair<const char*, const char*> modal[] = {
+        {"itmhelpglos", "glossary.htm"}, {"itmhelpMeasure", "measuring.htm"}, {"itmhelpFormulas", "formulas.htm"}};
+    for (const auto& [item, page] : modal) {
+        responders.expectModal("frmWebView", [page = QString(page)](QDialog* d) {
+            EXPECT_TRUE(ModalCall);
+            EXPECT_EQ(ReportFileName, page);
+            d->close();
+            return int(QDialog::Rejected);
+        });
+        main()->action(item)->trigger();
+        EXPECT_FALSE(ModalCall) << item;
+    }
+    main()->action("itemHelpContents")->trigger();  // beside the main window, returns at once
+    EXPECT_EQ(ReportFileName, "helpfile.htm");
+
+    printing::setPrinterDialogResponder([](QPrinter&) { return false; });
+    main()->action("itemPrintSetup")->trigger();
+    printing::clearPrinterDialogResponder();
 }

@@ -1,0 +1,22 @@
+#pragma once
+// Where pages are shared: the web exchange's FTP server. Settings of
+// olmanda.ini [Program]; each key falls back to its default when missing or empty.
+//
+//   ExchangeHost    FTP server of the exchange          ftp.verbeno.example
+//   ExchangePort    its port                            21
+//   ExchangeUser    login name                          anonymous
+//   ExchangeFolder  folder below the login folder       (the login folder)
+//   ExchangeEmail   e-mail sent as the anonymous password  athlete@verbeno.example
+
+#include <QString>
+
+struct ExchangeSettings {
+    QString host;
+    int port = 21;
+    QString user;
+    QString folder;
+    QString email;
+};
+
+ExchangeSettings ReadExchangeSettings();
+void WriteExchangeSettings(const ExchangeSettings& settings);

@@ -1,0 +1,315 @@
+#include "platform/browser/pageview.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QScrollBar>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+
+namespace browser {
+
+namespace {
+
+// Limits that keep a hostile or broken site from filling the memory.
+constexpr qint64 MaxPageBytes = 16 * 1024 * 1024;
+constexpr qint64 MaxImageBytes = 8 * 1024 * 1024;
+constexpr int MaxImages = 100;
+constexpr int TransferTimeoutMs = 30000;
+
+QString charsetOf(const QString& contentType) {
+    const int p = contentType.indexOf(QStringLiteral("charset="), 0, Qt::CaseInsensitive);
+    if (p < 0) return {};
+    QString cs = contentType.mid(p + 8).section(u';', 0, 0).trimmed();
+    if (cs.startsWith(u'"') && cs.endsWith(u'"') && cs.size() >= 2) cs = cs.mid(1, cs.size() - 2);
+    return cs;
+}
+
+QString decodePage(const QByteArray& bytes, const QString& contentType) {
+    const QString charset = charsetOf(contentType);
+    if (!charset.isEmpty()) {
+        QStringDecoder named(charset.toLatin1().constData());
+        if (named.isValid()) return named.decode(bytes);
+    }
+    QStringDecoder html = QStringDecoder::decoderForHtml(bytes);
+    if (html.isValid()) return html.decode(bytes);
+    return QString::fromUtf8(bytes);
+}
+
+bool isPlainText(const QString& contentType) {
+    return contentType.startsWith(QStringLiteral("text/plain"), Qt::CaseInsensitive);
+}
+
+// Web content we can show: HTML and other text; an unknown type is tried as HTML.
+bool isShowable(const QString& contentType) {
+    const QString t = contentType.section(u';', 0, 0).trimmed().toLower();
+    return t.isEmpty() || t.startsWith(QStringLiteral("text/")) || t.contains(QStringLiteral("html")) ||
+           t.contains(QStringLiteral("xml"));
+}
+
+QUrl withoutFragment(QUrl url) {
+    url.setFragment(QString());
+    return url;
+}
+
+}  // namespace
+
+bool isWebAddress(const QUrl& url) {
+    const QString s = url.scheme().toLower();
+    return s == QStringLiteral("http") || s == QStringLiteral("https");
+}
+
+PageView::PageView(QWidget* parent) : QTextBrowser(parent) {
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    setReadOnly(true);
+    network_ = new QNetworkAccessManager(this);
+    connect(this, &QTextBrowser::anchorClicked, this, &PageView::followLink);
+}
+
+PageView::~PageView() { cancelRequests(); }
+
+void PageView::showFile(const QString& path) { setPageUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())); }
+
+void PageView::setPageUrl(const QUrl& address) {
+    QUrl url = address;
+    // A bare path names a local file.
+    if (url.scheme().isEmpty() && !url.path().isEmpty()) url = QUrl::fromLocalFile(QFileInfo(url.path()).absoluteFilePath());
+    cancelRequests();
+    if (url.isLocalFile())
+        loadLocal(url, false);
+    else if (isWebAddress(url))
+        loadRemote(url, false);
+    else
+        fail(url, QStringLiteral("Addresses of this kind cannot be shown."));
+}
+
+void PageView::reload() {
+    if (url_.isEmpty()) return;
+    cancelRequests();
+    if (url_.isLocalFile())
+        loadLocal(url_, true);
+    else
+        loadRemote(url_, true);
+}
+
+QString PageView::pageTitle() const { return document()->metaInformation(QTextDocument::DocumentTitle); }
+
+void PageView::setProxyServerHTTP(const QString& server) {
+    proxyServer_ = server.trimmed();
+    proxySet_ = true;
+    applyProxy();
+}
+
+void PageView::setProxyPortHTTP(int port) {
+    proxyPort_ = port;
+    proxySet_ = true;
+    applyProxy();
+}
+
+void PageView::applyProxy() {
+    if (!proxySet_) return;
+    if (proxyServer_.isEmpty()) {
+        network_->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        return;
+    }
+    const quint16 port = (proxyPort_ > 0 && proxyPort_ <= 65535) ? static_cast<quint16>(proxyPort_) : 80;
+    network_->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, proxyServer_, port));
+}
+
+void PageView::loadLocal(const QUrl& url, bool keepScroll) {
+    setStatus(Status::Loading);
+    emit loadStarted(url);
+    const QString path = url.toLocalFile();
+    QFile file(path);
+    if (!QFileInfo(path).isFile()) {
+        fail(url, QStringLiteral("The file %1 does not exist.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(url, QStringLiteral("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    showSource(url, bytes, suffix == QStringLiteral("txt") ? QStringLiteral("text/plain") : QStringLiteral("text/html"),
+               keepScroll);
+}
+
+void PageView::loadRemote(const QUrl& url, bool keepScroll) {
+    setStatus(Status::Loading);
+    emit loadStarted(url);
+    QNetworkRequest request(withoutFragment(url));
+    request.setTransferTimeout(TransferTimeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Verbeno"));
+    QNetworkReply* reply = network_->get(request);
+    pageReply_ = reply;
+    const QString fragment = url.fragment();
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > MaxPageBytes) reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, keepScroll, fragment] { remoteFinished(reply, fragment, keepScroll); });
+}
+
+void PageView::remoteFinished(QNetworkReply* reply, const QString& fragment, bool keepScroll) {
+    reply->deleteLater();
+    if (reply != pageReply_) return;  // an older request
+    pageReply_ = nullptr;
+    QUrl url = reply->url();  // after redirects
+    if (!fragment.isEmpty()) url.setFragment(fragment);
+    if (reply->error() != QNetworkReply::NoError) {
+        const QString why = reply->error() == QNetworkReply::OperationCanceledError
+                                ? QStringLiteral("The page is too large.")
+                                : reply->errorString();
+        fail(url, why);
+        return;
+    }
+    const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+    if (!isShowable(type)) {
+        fail(url, QStringLiteral("This address does not hold a page (%1).").arg(type));
+        return;
+    }
+    showSource(url, reply->readAll(), type, keepScroll);
+}
+
+void PageView::showSource(const QUrl& url, const QByteArray& bytes, const QString& contentType, bool keepScroll) {
+    const int scroll = keepScroll && url_ == url ? verticalScrollBar()->value() : 0;
+    url_ = url;
+    error_.clear();
+    source_ = decodePage(bytes, contentType);
+    const QUrl base = withoutFragment(url);
+    document()->setBaseUrl(base);
+    document()->setMetaInformation(QTextDocument::DocumentUrl, base.toString());
+    if (isPlainText(contentType))
+        setPlainText(source_);
+    else
+        setHtml(source_);
+    // setHtml may reset the document's address: keep it for the pictures of later layouts.
+    document()->setBaseUrl(base);
+    document()->setMetaInformation(QTextDocument::DocumentUrl, base.toString());
+
+    const QString anchor = url.fragment();
+    if (!anchor.isEmpty()) {
+        scrollToAnchor(anchor);
+        QTimer::singleShot(0, this, [this, anchor] { scrollToAnchor(anchor); });
+    } else if (scroll > 0) {
+        verticalScrollBar()->setValue(scroll);
+        QTimer::singleShot(0, this, [this, scroll] { verticalScrollBar()->setValue(scroll); });
+    }
+    setStatus(Status::Loaded);
+    emit pageLoaded(url);
+    if (isWebAddress(url)) fetchRemoteImages();
+}
+
+void PageView::fail(const QUrl& url, const QString& error) {
+    url_ = url;
+    source_.clear();
+    error_ = error;
+    document()->setBaseUrl(QUrl());
+    setHtml(QStringLiteral("<p><b>This page could not be shown.</b></p><p>%1</p><p>%2</p>")
+                .arg(url.toDisplayString().toHtmlEscaped(), error.toHtmlEscaped()));
+    setStatus(Status::Failed);
+    emit pageFailed(url, error);
+}
+
+void PageView::setStatus(Status s) {
+    if (status_ == s) return;
+    status_ = s;
+    emit statusChanged(s);
+}
+
+void PageView::cancelRequests() {
+    if (pageReply_) {
+        QNetworkReply* r = pageReply_;
+        pageReply_ = nullptr;
+        r->abort();
+    }
+    const auto images = pendingImages_.keys();
+    pendingImages_.clear();
+    for (QNetworkReply* r : images) r->abort();
+}
+
+QUrl PageView::resolve(const QUrl& name) const { return name.isRelative() ? url_.resolved(name) : name; }
+
+void PageView::fetchRemoteImages() {
+    QSet<QString> names;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat()) names.insert(format.toImageFormat().name());
+        }
+    }
+    int count = 0;
+    for (const QString& name : names) {
+        const QUrl target = resolve(QUrl(name));
+        if (!isWebAddress(target) || ++count > MaxImages) continue;
+        QNetworkRequest request(target);
+        request.setTransferTimeout(TransferTimeoutMs);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        QNetworkReply* reply = network_->get(request);
+        pendingImages_.insert(reply, target);
+        connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+            if (received > MaxImageBytes) reply->abort();
+        });
+        connect(reply, &QNetworkReply::finished, this, [this, reply] {
+            reply->deleteLater();
+            if (!pendingImages_.contains(reply)) return;
+            const QUrl target = pendingImages_.take(reply);
+            if (reply->error() == QNetworkReply::NoError) {
+                QImage image;
+                if (image.loadFromData(reply->readAll())) {
+                    document()->addResource(QTextDocument::ImageResource, target, image);
+                    document()->markContentsDirty(0, document()->characterCount());
+                }
+            }
+            if (pendingImages_.isEmpty()) emit resourcesLoaded();
+        });
+    }
+    if (pendingImages_.isEmpty()) emit resourcesLoaded();
+}
+
+QVariant PageView::loadResource(int type, const QUrl& name) {
+    const QUrl target = resolve(name);
+    // A web page gets its pictures from the network only (they arrive as
+    // document resources); a local page reads local files only. The empty
+    // value also keeps the document from reading a file on its own.
+    const QVariant nothing = type == QTextDocument::ImageResource ? QVariant(QImage()) : QVariant(QString());
+    if (!url_.isLocalFile() || !target.isLocalFile()) return nothing;
+    QFile file(target.toLocalFile());
+    if (!file.open(QIODevice::ReadOnly)) return nothing;
+    const QByteArray bytes = file.readAll();
+    if (type == QTextDocument::StyleSheetResource || type == QTextDocument::HtmlResource)
+        return decodePage(bytes, {});
+    return bytes;
+}
+
+void PageView::doSetSource(const QUrl& name, QTextDocument::ResourceType) { setPageUrl(resolve(name)); }
+
+void PageView::followLink(const QUrl& link) {
+    // "#date" on this page: jump to the anchor.
+    if (link.scheme().isEmpty() && link.host().isEmpty() && link.path().isEmpty() && link.hasFragment()) {
+        scrollToAnchor(link.fragment());
+        return;
+    }
+    const QUrl target = resolve(link);
+    if (withoutFragment(target) == withoutFragment(url_) && target.hasFragment()) {
+        scrollToAnchor(target.fragment());
+        return;
+    }
+    // A web page may not lead into the local files; other kinds of address
+    // (mail, scripts) are not followed.
+    if (target.isLocalFile() && !url_.isLocalFile()) return;
+    if (!target.isLocalFile() && !isWebAddress(target)) return;
+    setPageUrl(target);
+}
+
+}  // namespace browser

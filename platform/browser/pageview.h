@@ -1,0 +1,103 @@
+#pragma once
+// A page view: shows an HTML page from a local file or from the web.
+//
+//  - Local pages (file URLs) load at once; their relative pictures and style
+//    sheets resolve next to the page. A local page never reaches the network.
+//  - Web pages (http, https) are fetched with QNetworkAccessManager, through the
+//    HTTP proxy when one is set; their pictures follow when they arrive. A web
+//    page never reads local files.
+//  - Nothing on a page runs: there is no script engine.
+//  - The raw source of the shown page is kept (content()).
+//  - Links are followed inside the view; "#name" jumps to the anchor.
+
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QTextBrowser>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace browser {
+
+class PageView : public QTextBrowser {
+    Q_OBJECT
+public:
+    enum class Status { Empty, Loading, Loaded, Failed };
+    Q_ENUM(Status)
+
+    explicit PageView(QWidget* parent = nullptr);
+    ~PageView() override;
+
+    // Loads the page at an address: a file URL, a local path, or an http(s) URL.
+    // A fragment ("page.htm#date") scrolls to that anchor once the page shows.
+    void setPageUrl(const QUrl& url);
+    void showFile(const QString& path);
+    QUrl pageUrl() const { return url_; }
+    // Loads the current page again from its source, keeping the scroll position.
+    void reload() override;
+
+    Status status() const { return status_; }
+    // Why the last load failed (empty otherwise).
+    QString errorText() const { return error_; }
+    // The page's title element ("" when it has none).
+    QString pageTitle() const;
+
+    // Raw source of the shown page, as text; empty while nothing is shown.
+    QString content() const { return source_; }
+    QString content(int start, int length) const { return source_.mid(start, length); }
+    int contentSize() const { return static_cast<int>(source_.size()); }
+
+    // HTTP proxy for web pages. An empty server means a direct connection; a
+    // port outside 1..65535 uses 80. Until either is set the application's
+    // default proxy applies.
+    void setProxyServerHTTP(const QString& server);
+    void setProxyPortHTTP(int port);
+    QString proxyServerHTTP() const { return proxyServer_; }
+    int proxyPortHTTP() const { return proxyPort_; }
+
+    // Pictures of a web page still on their way.
+    int pendingResources() const { return static_cast<int>(pendingImages_.size()); }
+
+signals:
+    void loadStarted(const QUrl& url);
+    void pageLoaded(const QUrl& url);
+    void pageFailed(const QUrl& url, const QString& error);
+    void statusChanged(browser::PageView::Status status);
+    // A web page's pictures have all arrived (or failed).
+    void resourcesLoaded();
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override;
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+
+private:
+    void followLink(const QUrl& link);
+    void loadLocal(const QUrl& url, bool keepScroll);
+    void loadRemote(const QUrl& url, bool keepScroll);
+    void remoteFinished(QNetworkReply* reply, const QString& fragment, bool keepScroll);
+    void showSource(const QUrl& url, const QByteArray& bytes, const QString& contentType, bool keepScroll);
+    void fail(const QUrl& url, const QString& error);
+    void setStatus(Status s);
+    void fetchRemoteImages();
+    void applyProxy();
+    void cancelRequests();
+    QUrl resolve(const QUrl& name) const;
+
+    QUrl url_;
+    QString source_;
+    QString error_;
+    Status status_ = Status::Empty;
+    QNetworkAccessManager* network_ = nullptr;
+    QPointer<QNetworkReply> pageReply_;
+    QHash<QNetworkReply*, QUrl> pendingImages_;
+    bool proxySet_ = false;
+    QString proxyServer_;
+    int proxyPort_ = 0;
+};
+
+// True for the addresses a page view loads from the network.
+bool isWebAddress(const QUrl& url);
+
+}  // namespace browser

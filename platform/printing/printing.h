@@ -1,0 +1,68 @@
+#pragma once
+// Printing of page documents: the printer dialog (with a test responder), and
+// a document split into printer pages, each headed by a page line such as
+// "Page 2 of 5" in a band of its own above the page's content.
+
+#include <QRectF>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+class QTextDocument;
+class QWidget;
+
+namespace printing {
+
+// The printer the program prints on: the user's last choice in the printer dialog.
+QPrinter& currentPrinter();
+
+// Shows the printer dialog for `printer` (no page range). False when cancelled.
+bool choosePrinter(QPrinter& printer, QWidget* parent = nullptr);
+
+// "Page 2 of 5".
+QString pageLine(int page, int pages);
+using PageLine = std::function<QString(int page, int pages)>;
+
+// A copy of a document laid out for a printer's printable area, less the band
+// at the top that holds the page line.
+class PagedDocument {
+public:
+    PagedDocument(const QTextDocument& source, QPrinter& printer);
+    ~PagedDocument();
+    PagedDocument(const PagedDocument&) = delete;
+    PagedDocument& operator=(const PagedDocument&) = delete;
+
+    // 0 for a document without any content.
+    int pageCount() const { return pages_; }
+    // The band and the content area of a page, in printer pixels from the
+    // top left corner of the printable area.
+    QRectF bandRect() const;
+    QRectF contentRect() const;
+    // Draws page `page` (from 1): the line in the band, the content below it.
+    void drawPage(QPainter& painter, int page, const QString& line) const;
+
+private:
+    std::unique_ptr<QTextDocument> doc_;
+    QRectF area_;
+    qreal band_ = 0;
+    int pages_ = 0;
+};
+
+struct Outcome {
+    enum Kind { Printed, Nothing, Failed } kind = Nothing;
+    int pages = 0;      // pages sent to the printer
+    QString error;      // why the run failed
+};
+
+// Prints every page of a document on `printer`. A failure abandons the whole
+// run; an empty document prints nothing.
+Outcome printDocument(const QTextDocument& document, QPrinter& printer, const PageLine& line = pageLine);
+
+// ---- test responder: answers the printer dialog (true: printer chosen).
+using PrinterDialogResponder = std::function<bool(QPrinter& printer)>;
+void setPrinterDialogResponder(PrinterDialogResponder r);
+void clearPrinterDialogResponder();
+
+}  // namespace printing
