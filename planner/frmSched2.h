@@ -99,8 +99,13 @@ public:
     void selectTab(int tab);
     // Turns element i of the exercise-list filter on (0 Training, 1 Sports, 2 All).
     void setEnduranceFilter(int index);
-    // Selects the muscle-group filter's first entry after the groups changed.
+    // Refills the muscle-group filter and selects "All" (after the athlete's information changed).
     void reloadMuscleGroups();
+    // Refills the exercise list with every exercise (after the exercise library changed).
+    void reloadExercises();
+    // Refills the workout list by the muscle-group filter, or with every
+    // strength workout (after the workout library changed).
+    void refreshWorkouts(bool everyStrengthWorkout);
 
     // ---- public operations
     void FormatLog();

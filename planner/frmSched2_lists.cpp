@@ -167,3 +167,32 @@ void frmSched2::lstWorkouts_Click() {
         reportError(e);
     }
 }
+
+void frmSched2::reloadExercises() {
+    cmdAddWorkout->setEnabled(false);
+    try {
+        fillExerciseList(
+            QStringLiteral("SELECT DISTINCT exercise, Image FROM endurance_exercises ORDER BY exercise"));
+    } catch (const std::exception& e) {
+        reportError(e);
+    }
+}
+
+void frmSched2::refreshWorkouts(bool everyStrengthWorkout) {
+    const QString group = cboMuscleGroup->text();
+    try {
+        if (everyStrengthWorkout || group == QStringLiteral("All")) {
+            fillWorkoutList(QStringLiteral("SELECT DISTINCT Workout_Name FROM workouts WHERE wtype = 'strength'"), false);
+        } else if (!group.isEmpty()) {
+            lstWorkouts->clear();
+            const db::Rows rows = MainDb.select(QStringLiteral("SELECT DISTINCT Workout_Name FROM workouts "
+                                                               "WHERE wtype = 'strength' AND muscle_group = ?"),
+                                                {group});
+            for (const db::Row r : rows)
+                if (!r.isNull(0)) lstWorkouts->addItem(r.text(0));
+            if (lstWorkouts->listCount() > 0) lstWorkouts->setListIndex(0);
+        }
+    } catch (const std::exception& e) {
+        reportError(e);
+    }
+}

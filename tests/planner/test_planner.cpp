@@ -850,3 +850,29 @@ TEST_F(PlannerTest, RenderedPlannerWithAMonthOfMarkedDaysAndABusyDay) {
     QApplication::processEvents();
     saveShot(m, "planner_strength");
 }
+
+TEST_F(PlannerTest, ThemeColourReachesCalendarTabsAndBars) {
+    frmSched2* planner = signIn();
+    planner::writeCalendarEntry(UserDb, user, 1,
+                                {"Meet", TypeAppointment, Day, "2026-03-10 09:00:00", "2026-03-10 10:00:00", 0});
+    pickDay(Day);
+    frmMain::instance()->action("itmBurgundy")->trigger();
+    const QColor burgundy(150, 3, 11);
+    EXPECT_EQ(planner->CalView->themeColor(), burgundy);
+    EXPECT_EQ(planner->Tab1->palette().color(QPalette::Window), burgundy);
+    EXPECT_EQ(planner->DayView->appointments()[0]->barColor(), burgundy);
+    pickDay(Day.addDays(1));
+    pickDay(Day);
+    EXPECT_EQ(planner->DayView->appointments()[0]->barColor(), burgundy);
+}
+
+TEST_F(PlannerTest, TypedLogIsKeptWhenTheProgramEnds) {
+    frmSched2* planner = signIn();
+    pickDay(Day);
+    planner->RTB->setFocus();
+    QTest::keyClicks(planner->RTB, "Rest day");
+    frmMain::instance()->action("itemExit")->trigger();
+    EXPECT_EQ(responders.endProgramCalls(), 1);
+    EXPECT_EQ(count("daily_log", "Log LIKE '%Rest day%'"), 1);
+    EXPECT_EQ(ReadIni("Program", "Tab"), "");  // Exit stores no settings
+}
