@@ -421,6 +421,7 @@ TEST_F(PlannerTest, AppointmentDialogRefusesBadTimesAndUpdatesAnExistingOne) {
         EXPECT_EQ(f->txtStartTime->text(), "9:00 AM");
         EXPECT_FALSE(f->txtStartTime->isEnabled());
         EXPECT_EQ(f->cmdSave->text(), "&Update");
+        saveShot(f, "frmAppointment");
         f->cboDate->setValue(later);
         f->cmdSave->click();
         return int(QDialog::Accepted);
@@ -700,6 +701,7 @@ TEST_F(PlannerTest, CalendarDoubleClickOpensQuickPickOnAnEmptyDayAndTheEntryOthe
         EXPECT_FALSE(q->cmdPick[0]->isEnabled());  // no nutrition log yet
         EXPECT_FALSE(q->cmdPick[4]->isEnabled());
         EXPECT_EQ(q->Label1[1]->text(), "&Strength Training");
+        saveShot(q, "frmQuickPick");
         q->Label1[1]->click();
         return int(QDialog::Accepted);
     });
