@@ -1,0 +1,194 @@
+#pragma once
+// Chart: a pie, bar or line chart of numbered series and points, with a
+// hover label, a zoom box, panning and printing. The drawing engine stays
+// behind this interface.
+//
+// Data
+//   Series and points are counted from 1. A line or bar series of n points
+//   puts point p at x = p; the point labels (one text per point, in order)
+//   are written under the x axis, turned and in a small font. A pie takes
+//   point 1 of each series as one slice. The value Hole draws nothing: no
+//   slice, no bar, no point (a 0 is a slice of no size, still there).
+//   New points start as Hole.
+//
+// Drawing
+//   Changes are drawn once the calling code returns to the event loop. A
+//   batch (setBatched(true) ... setBatched(false)) draws once at its end, at
+//   once, however many changes it held.
+//
+// Twin charts
+//   shareDataWith(other) makes this chart draw the other chart's data: one
+//   data set, two views (each with its own kind, labels, zoom and layout).
+//   Fill the data once, through either chart.
+//
+// Pointer
+//   The left button drags a zoom box (Esc cancels it while the button is
+//   held), the right button returns to the full view; zoomChanged(fullView)
+//   tells either. mouseMoved(pos) reports the pointer in pixels of the chart,
+//   and hitTest(pos) names the nearest point (a hit is nearer than 5 pixels).
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QMargins>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+class QScrollBar;
+
+namespace chart {
+
+constexpr double Hole = 1.0e308;
+
+enum class Kind { Line, Bar, Pie };
+enum class Axis { X, Y };
+
+// Where a label sits beside its point.
+enum class Anchor { Above, Below, Left, Right, AboveLeft, AboveRight, BelowLeft, BelowRight, Center };
+// The placement for the classic chart's anchor codes: 1 above, 2 right,
+// 16 below, 17 below-right, 32 above; any other code centres the label.
+Anchor anchorFromCode(int code);
+
+struct Hit {
+    int series = 0;  // 0: no point
+    int point = 0;
+    double distance = 1e300;  // pixels from the pointer to the point (0 inside a bar or slice)
+    bool isHit() const { return series >= 1 && point >= 1 && distance < 5; }
+};
+
+// How the nearest point is measured: by the straight distance, or by the
+// horizontal distance alone (the point in the column under the pointer).
+enum class HitFocus { XY, X };
+
+class Chart;
+
+// A text label attached to a data point (the hover label "OnBar").
+class Label {
+public:
+    QString name() const { return name_; }
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    void attach(int series, int point);
+    int series() const { return series_; }
+    int point() const { return point_; }
+    void setAnchor(Anchor anchor);
+    Anchor anchor() const { return anchor_; }
+    void setOffset(int pixels);  // distance from the point
+    int offset() const { return offset_; }
+    void setColors(const QColor& fore, const QColor& back);
+    QColor foreColor() const { return fore_; }
+    QColor backColor() const { return back_; }
+    void setFontSize(double points);
+    double fontSize() const { return fontSize_; }
+    void setBorder(bool border);
+    bool border() const { return border_; }
+    // Where the label is drawn, in pixels of the chart; empty while it has no text.
+    QRect rect() const;
+
+private:
+    friend class Chart;
+    Label(Chart* chart, const QString& name) : chart_(chart), name_(name) {}
+    void changed();
+    Chart* chart_;
+    QString name_;
+    QString text_;
+    int series_ = 1, point_ = 1;
+    Anchor anchor_ = Anchor::Above;
+    int offset_ = 10;
+    QColor fore_ = Qt::black;
+    QColor back_ = QColor(255, 255, 192);
+    double fontSize_ = 10;
+    bool border_ = false;
+};
+
+class Chart : public QWidget {
+    Q_OBJECT
+public:
+    explicit Chart(QWidget* parent = nullptr);
+    ~Chart() override;
+
+    // ---- data (shared with a twin)
+    int seriesCount() const;
+    void setSeriesCount(int count);
+    int pointCount(int series) const;
+    void setPointCount(int series, int count);
+    double value(int series, int point) const;  // Hole when there is none
+    void setValue(int series, int point, double value);
+    void clearPointLabels();
+    void addPointLabel(const QString& text);
+    QStringList pointLabels() const;
+    QString seriesLabel(int series) const;
+    void setSeriesLabel(int series, const QString& text);
+    QString title() const;
+    void setTitle(const QString& text);
+    QString axisTitle(Axis axis) const;
+    void setAxisTitle(Axis axis, const QString& text);
+    // Axis ends; NaN (the start) leaves an end to the chart.
+    double axisMin(Axis axis) const;
+    double axisMax(Axis axis) const;
+    void setAxisMin(Axis axis, double value);
+    void setAxisMax(Axis axis, double value);
+    void shareDataWith(Chart* other);
+
+    // ---- this view
+    Kind kind() const;
+    void setKind(Kind kind);  // the data stays
+    void setSeriesColor(int series, const QColor& color);
+    QColor seriesColor(int series) const;
+    void setLegendVisible(bool visible);
+    // Point labels under the x axis: angle (90: upright, -45: slanting) and font.
+    void setXLabelStyle(int angle, const QFont& font);
+    // Room between the chart's edges and the plot, in pixels.
+    void setPlotMargins(const QMargins& margins);
+    QMargins plotMargins() const;
+    void setBatched(bool batched);
+    bool isBatched() const;
+    int redrawCount() const;  // how often the chart was drawn (for tests)
+
+    // ---- labels
+    Label* addLabel(const QString& name);
+    Label* label(const QString& name) const;
+    void removeLabel(const QString& name);
+
+    // ---- pointer, zoom and panning (pixels of the chart)
+    Hit hitTest(const QPoint& pos, HitFocus focus = HitFocus::XY) const;
+    QPointF pointPosition(int series, int point) const;  // where a point is drawn
+    QRect plotArea() const;
+    void zoomTo(const QRect& box);
+    void resetZoom();
+    bool isZoomed() const;
+    void setZoomEnabled(bool enabled);  // pies never zoom
+    // Moves the view by pixels (positive: towards larger x, smaller y).
+    void panBy(int dx, int dy);
+    // Makes a scroll bar pan the chart: its range is the plot's pixels, a
+    // step 5, a page 30; it is enabled while the chart is zoomed in.
+    void attachScrollBar(QScrollBar* bar, Qt::Orientation orientation = Qt::Horizontal);
+
+    // ---- output
+    void render(QPainter* painter, const QRectF& target);
+    QImage toImage(const QSize& size = {});
+    // The whole chart on one page of the printer; false when it cannot print.
+    bool print(QPrinter* printer);
+    // Asks with the print dialog first (through the program's modal dialogs);
+    // false when cancelled.
+    bool printWithDialog(QPrinter* printer);
+
+signals:
+    void zoomChanged(bool fullView);
+    void mouseMoved(const QPoint& pos);
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class Label;
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+}  // namespace chart

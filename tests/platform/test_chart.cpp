@@ -1,0 +1,326 @@
+// Chart: kinds and holes, batching, axes, hover labels and the nearest point,
+// zoom box, panning, twin charts, printing.
+
+#include "platform/chart/chart.h"
+#include "platform/messages/messages.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using chart::Anchor;
+using chart::Axis;
+using chart::Chart;
+using chart::Kind;
+
+namespace {
+
+const QColor kColors[] = {QColor(250, 190, 0), QColor(210, 40, 40), QColor(40, 110, 220)};
+
+// Share of an image's pixels in each of the three series colours.
+std::array<int, 3> colorCounts(const QImage& image) {
+    std::array<int, 3> n{};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            for (int i = 0; i < 3; ++i)
+                if (image.pixel(x, y) == kColors[i].rgb()) ++n[i];
+    return n;
+}
+
+void makePie(Chart& c, double a, double b, double e) {
+    c.resize(240, 200);
+    c.setKind(Kind::Pie);
+    c.setSeriesCount(3);
+    const double v[] = {a, b, e};
+    for (int s = 1; s <= 3; ++s) {
+        c.setValue(s, 1, v[s - 1]);
+        c.setSeriesColor(s, kColors[s - 1]);
+    }
+}
+
+// A line of n points with values 1..n and dated labels.
+void fillLine(Chart& c, int n) {
+    c.setBatched(true);
+    c.setSeriesCount(1);
+    c.clearPointLabels();
+    for (int p = 1; p <= n; ++p) {
+        c.setPointCount(1, p);
+        c.setAxisMax(Axis::X, p);
+        c.setValue(1, p, p);
+        c.addPointLabel(QStringLiteral("day %1").arg(p));
+    }
+    c.setAxisMin(Axis::Y, 0);
+    c.setAxisMax(Axis::Y, n);
+    c.setBatched(false);
+}
+
+}  // namespace
+
+TEST(Chart, PieSlicesFollowTheValuesAndAHoleIsNoSlice) {
+    Chart c;
+    makePie(c, 50, 25, 25);
+    std::array<int, 3> n = colorCounts(c.toImage());
+    ASSERT_GT(n[0], 500);
+    EXPECT_NEAR(double(n[1]) / n[0], 0.5, 0.08);
+    EXPECT_NEAR(double(n[2]) / n[0], 0.5, 0.08);
+
+    // A hole leaves its slice out; a 0 is a slice of no size but still there.
+    c.setValue(2, 1, chart::Hole);
+    c.setValue(3, 1, 0);
+    n = colorCounts(c.toImage());
+    EXPECT_GT(n[0], 500);
+    EXPECT_EQ(n[1], 0);
+    EXPECT_EQ(n[2], 0);
+    EXPECT_TRUE(std::isnan(c.pointPosition(2, 1).x()));
+    EXPECT_FALSE(std::isnan(c.pointPosition(3, 1).x()));
+
+    // Three holes draw nothing.
+    c.setValue(1, 1, chart::Hole);
+    c.setValue(3, 1, chart::Hole);
+    n = colorCounts(c.toImage());
+    EXPECT_EQ(n[0] + n[1] + n[2], 0);
+    EXPECT_EQ(c.value(1, 1), chart::Hole);
+}
+
+TEST(Chart, PieHitTestNamesTheSliceUnderThePointer) {
+    Chart c;
+    makePie(c, 50, 25, 25);  // clockwise from 12 o'clock: series 1 right half
+    const QRect plot = c.plotArea();
+    const QPoint centre = plot.center();
+    const int r = int(0.8 * std::min(plot.width(), plot.height()) / 2);
+    EXPECT_EQ(c.hitTest(centre + QPoint(r / 2, 0)).series, 1);
+    EXPECT_EQ(c.hitTest(centre + QPoint(r / 3, r / 2)).series, 1);
+    EXPECT_EQ(c.hitTest(centre + QPoint(-r / 2, r / 3)).series, 2);
+    EXPECT_EQ(c.hitTest(centre + QPoint(-r / 2, -r / 3)).series, 3);
+    EXPECT_TRUE(c.hitTest(centre + QPoint(-r / 2, -r / 3)).isHit());
+    EXPECT_FALSE(c.hitTest(centre + QPoint(-r - 20, 0)).isHit());
+}
+
+TEST(Chart, BarAndLineShareTheData) {
+    Chart c;
+    c.resize(500, 300);
+    fillLine(c, 10);
+    const QImage line = c.toImage();
+    c.setKind(Kind::Bar);
+    EXPECT_EQ(c.pointCount(1), 10);
+    EXPECT_EQ(c.value(1, 7), 7);
+    EXPECT_EQ(c.pointLabels().size(), 10);
+    const QImage bars = c.toImage();
+    EXPECT_NE(line, bars);
+    // A bar is hit anywhere inside it, and its label sits on its top.
+    const QPointF top = c.pointPosition(1, 5);
+    EXPECT_EQ(c.hitTest(QPoint(int(top.x()), int(top.y()) + 20)).point, 5);
+    EXPECT_EQ(c.hitTest(QPoint(int(top.x()), int(top.y()) + 20)).distance, 0);
+    c.setKind(Kind::Line);
+    EXPECT_EQ(c.toImage(), line);
+}
+
+TEST(Chart, BatchDrawsOnceAtItsEnd) {
+    Chart c;
+    c.resize(400, 300);
+    c.show();
+    QApplication::processEvents();
+    const int before = c.redrawCount();
+    c.setBatched(true);
+    for (int p = 1; p <= 365; ++p) c.setValue(1, p, p % 17);
+    QApplication::processEvents();
+    EXPECT_EQ(c.redrawCount(), before);
+    c.setBatched(false);
+    EXPECT_EQ(c.redrawCount(), before + 1);
+    // Changes outside a batch are drawn once the event loop runs.
+    for (int p = 1; p <= 50; ++p) c.setValue(1, p, 3);
+    QApplication::processEvents();
+    EXPECT_EQ(c.redrawCount(), before + 2);
+}
+
+TEST(Chart, AxisEndsPlacePointsInThePlot) {
+    Chart c;
+    c.resize(500, 320);
+    fillLine(c, 20);
+    const QRect plot = c.plotArea();
+    // x runs from 0 to the x maximum, y from the minimum to the maximum.
+    EXPECT_NEAR(c.pointPosition(1, 20).x(), plot.right() + 1, 1.5);
+    EXPECT_NEAR(c.pointPosition(1, 20).y(), plot.top(), 1.5);
+    EXPECT_NEAR(c.pointPosition(1, 10).x(), plot.left() + plot.width() / 2.0, 1.5);
+    c.setAxisMax(Axis::Y, 40);
+    EXPECT_NEAR(c.pointPosition(1, 20).y(), plot.top() + plot.height() / 2.0, 1.5);
+    // A value above the maximum lies above the plot.
+    c.setAxisMax(Axis::Y, 10);
+    EXPECT_LT(c.pointPosition(1, 20).y(), plot.top());
+    // Without ends of its own the chart shows all values from 0.
+    Chart a;
+    a.resize(300, 200);
+    a.setValue(1, 1, 0.8);
+    a.setValue(1, 2, -3);
+    const QRect p = a.plotArea();
+    EXPECT_GE(a.pointPosition(1, 1).y(), p.top());
+    EXPECT_LE(a.pointPosition(1, 2).y(), p.bottom() + 1);
+}
+
+TEST(Chart, NearestPointAndTheHoverLabel) {
+    Chart c;
+    c.resize(500, 320);
+    fillLine(c, 20);
+    const QPoint at = c.pointPosition(1, 10).toPoint();
+    chart::Hit h = c.hitTest(at);
+    EXPECT_EQ(h.series, 1);
+    EXPECT_EQ(h.point, 10);
+    EXPECT_TRUE(c.hitTest(at + QPoint(0, 4)).isHit());
+    EXPECT_FALSE(c.hitTest(at + QPoint(0, 5)).isHit());
+    EXPECT_EQ(c.hitTest(at + QPoint(0, 5)).point, 10);
+    // Measured sideways only, the point in the pointer's column is found.
+    EXPECT_TRUE(c.hitTest(at + QPoint(2, 60), chart::HitFocus::X).isHit());
+
+    chart::Label* tip = c.addLabel(QStringLiteral("OnBar"));
+    EXPECT_EQ(c.label(QStringLiteral("OnBar")), tip);
+    tip->setColors(Qt::black, QColor(255, 255, 192));
+    tip->setFontSize(10);
+    tip->setOffset(10);
+    EXPECT_TRUE(tip->rect().isEmpty());  // no text, nothing drawn
+    tip->setText(QStringLiteral("10"));
+    tip->attach(h.series, h.point);
+    tip->setAnchor(Anchor::Above);
+    const QRect r = tip->rect();
+    EXPECT_LE(r.bottom(), at.y() - 10 + 1);
+    EXPECT_NEAR(r.center().x(), at.x(), 2);
+    tip->setAnchor(Anchor::Right);
+    EXPECT_GE(tip->rect().left(), at.x() + 10 - 1);
+    // The label's colour shows in the picture.
+    const QImage image = c.toImage();
+    EXPECT_EQ(image.pixel(tip->rect().topLeft() + QPoint(2, 2)), QColor(255, 255, 192).rgb());
+    // A label at the edge stays inside the chart.
+    tip->attach(1, 20);
+    EXPECT_LE(tip->rect().right(), c.width());
+
+    const std::pair<int, Anchor> codes[] = {{1, Anchor::Above}, {2, Anchor::Right}, {16, Anchor::Below},
+                                            {17, Anchor::BelowRight}, {32, Anchor::Above}, {5, Anchor::Center}};
+    for (const auto& [code, anchor] : codes) EXPECT_EQ(chart::anchorFromCode(code), anchor) << code;
+}
+
+TEST(Chart, ZoomBoxEscapeAndRightClick) {
+    Chart c;
+    c.resize(500, 320);
+    fillLine(c, 40);
+    c.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    QSignalSpy zoom(&c, &Chart::zoomChanged);
+    QWidget* surface = c.childAt(c.plotArea().center());
+    ASSERT_NE(surface, nullptr);
+    const QRect plot = c.plotArea();
+    const QPoint from = plot.topLeft() + QPoint(plot.width() / 4, 10);
+    const QPoint to = plot.topLeft() + QPoint(plot.width() / 2, plot.height() - 10);
+    const double before = c.pointPosition(1, 15).x();
+
+    // Esc while the button is held drops the box.
+    QTest::mousePress(surface, Qt::LeftButton, {}, from);
+    QTest::mouseMove(surface, to);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, to);
+    EXPECT_FALSE(c.isZoomed());
+    EXPECT_EQ(zoom.count(), 0);
+
+    QTest::mousePress(surface, Qt::LeftButton, {}, from);
+    QTest::mouseMove(surface, to);
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, to);
+    EXPECT_TRUE(c.isZoomed());
+    ASSERT_EQ(zoom.count(), 1);
+    EXPECT_FALSE(zoom.takeFirst().at(0).toBool());
+    EXPECT_GT(std::abs(c.pointPosition(1, 15).x() - before), 50);
+
+    QTest::mousePress(surface, Qt::RightButton, {}, plot.center());
+    EXPECT_FALSE(c.isZoomed());
+    ASSERT_EQ(zoom.count(), 1);
+    EXPECT_TRUE(zoom.takeFirst().at(0).toBool());
+    EXPECT_NEAR(c.pointPosition(1, 15).x(), before, 1);
+}
+
+TEST(Chart, ScrollBarPansTheZoomedChart) {
+    Chart c;
+    c.resize(500, 320);
+    fillLine(c, 40);
+    QScrollBar bar(Qt::Horizontal);
+    c.attachScrollBar(&bar);
+    const QRect plot = c.plotArea();
+    EXPECT_EQ(bar.minimum(), plot.left());
+    EXPECT_EQ(bar.maximum(), plot.left() + plot.width() - 1);
+    EXPECT_EQ(bar.singleStep(), 5);
+    EXPECT_EQ(bar.pageStep(), 30);
+    EXPECT_FALSE(bar.isEnabled());
+
+    c.zoomTo(QRect(plot.left() + plot.width() / 4, plot.top(), plot.width() / 4, plot.height()));
+    EXPECT_TRUE(bar.isEnabled());
+    const double x = c.pointPosition(1, 20).x();
+    bar.setValue(bar.value() + 30);  // a page to the right
+    EXPECT_NEAR(c.pointPosition(1, 20).x(), x - 30, 1.5);
+    bar.triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_NEAR(c.pointPosition(1, 20).x(), x - 25, 1.5);
+    // Downwards (a vertical bar's growing value) shows smaller values: the points rise.
+    const double y = c.pointPosition(1, 20).y();
+    c.panBy(0, 20);
+    EXPECT_NEAR(c.pointPosition(1, 20).y(), y - 20, 1.5);
+
+    c.resetZoom();
+    EXPECT_FALSE(bar.isEnabled());
+    EXPECT_EQ(bar.value(), plot.left() + (plot.width() - 1) / 2);
+}
+
+TEST(Chart, TwinChartsDrawOneDataSet) {
+    Chart area, twin;
+    area.resize(500, 300);
+    twin.resize(250, 150);
+    twin.shareDataWith(&area);
+    fillLine(area, 12);
+    area.setTitle(QStringLiteral("Calories"));
+    twin.setKind(Kind::Bar);
+    EXPECT_EQ(twin.pointCount(1), 12);
+    EXPECT_EQ(twin.value(1, 12), 12);
+    EXPECT_EQ(twin.title(), "Calories");
+    EXPECT_EQ(area.kind(), Kind::Line);
+    // Labels belong to each view.
+    area.addLabel(QStringLiteral("OnBar"));
+    EXPECT_EQ(twin.label(QStringLiteral("OnBar")), nullptr);
+    // A change through the twin shows in both.
+    twin.setValue(1, 3, 11);
+    EXPECT_EQ(area.value(1, 3), 11);
+    EXPECT_NEAR(twin.pointPosition(1, 3).y(), twin.pointPosition(1, 11).y(), 1);
+}
+
+TEST(Chart, PrintsOnOnePageWithOrWithoutTheDialog) {
+    QTemporaryDir dir;
+    Chart c;
+    c.resize(500, 300);
+    fillLine(c, 30);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
+    printer.setOutputFileName(pdf);
+    ASSERT_TRUE(c.print(&printer));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1);
+
+    QString shown;
+    msg::setModalResponder([&](QDialog* dialog) {
+        shown = dialog->objectName();
+        return int(QDialog::Rejected);
+    });
+    const QString second = dir.filePath(QStringLiteral("cancelled.pdf"));
+    printer.setOutputFileName(second);
+    EXPECT_FALSE(c.printWithDialog(&printer));
+    EXPECT_EQ(shown, "chartPrintDialog");
+    EXPECT_FALSE(QFile::exists(second));
+    msg::setModalResponder([](QDialog*) { return int(QDialog::Accepted); });
+    EXPECT_TRUE(c.printWithDialog(&printer));
+    EXPECT_TRUE(QFile::exists(second));
+    msg::clearResponders();
+}

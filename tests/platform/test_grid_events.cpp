@@ -1,0 +1,306 @@
+// Grid: what the user does with mouse and keys, and the events it raises.
+
+#include "platform/grid/grid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using grid::CellType;
+using grid::Grid;
+
+namespace {
+
+class GridEvents : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g = std::make_unique<Grid>();
+        g->resize(520, 260);
+        g->setMaxCols(4);
+        g->setMaxRows(4);
+        QObject::connect(g.get(), &Grid::click, [this](int c, int r) { log << QStringLiteral("click %1,%2").arg(c).arg(r); });
+        QObject::connect(g.get(), &Grid::dblClick,
+                         [this](int c, int r) { log << QStringLiteral("dblclick %1,%2").arg(c).arg(r); });
+        QObject::connect(g.get(), &Grid::change,
+                         [this](int c, int r) { log << QStringLiteral("change %1,%2").arg(c).arg(r); });
+        QObject::connect(g.get(), &Grid::editMode, [this](int c, int r, int mode, bool changed) {
+            log << QStringLiteral("edit %1,%2 mode %3%4").arg(c).arg(r).arg(mode).arg(changed ? " changed" : "");
+        });
+        g->show();
+        g->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(g.get()));
+        g->setFocus();
+        QApplication::processEvents();
+    }
+
+    QTableView* view() const { return g->findChild<QTableView*>(QStringLiteral("gridView")); }
+
+    // The widget drawn at a cell's centre and the point there in its coordinates.
+    std::pair<QWidget*, QPoint> at(int col, int row) const {
+        const QPoint p = g->cellRect(col, row).center();
+        QWidget* w = g->childAt(p);
+        return {w, w->mapFrom(g.get(), p)};
+    }
+    void clickCell(int col, int row) {
+        auto [w, p] = at(col, row);
+        QTest::mouseClick(w, Qt::LeftButton, {}, p);
+    }
+    // Each key goes where the focus is at that moment (an editor opens on the first).
+    void type(const QString& keys) {
+        for (const QChar c : keys) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    // Enter commits an edit through the event loop, as in the running program.
+    void key(Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<Grid> g;
+    QStringList log;
+};
+
+}  // namespace
+
+TEST_F(GridEvents, ClicksReportTheCellAndHeaderRowsReportRowZero) {
+    clickCell(2, 3);
+    clickCell(3, grid::HeaderRow);
+    EXPECT_EQ(log, QStringList({"click 2,3", "click 3,0"}));
+    EXPECT_EQ(g->activeRow(), 3);
+    EXPECT_EQ(g->activeCol(), 2);
+    // A click on a row header selects the whole row.
+    clickCell(0, 2);
+    EXPECT_EQ(g->selTop(), 2);
+    EXPECT_EQ(g->selection().col2, 4);
+}
+
+TEST_F(GridEvents, TypingEditsTheCellAndReportsTheChangeOnce) {
+    g->setActiveCell(1, 1);
+    type(QStringLiteral("12"));
+    EXPECT_TRUE(g->isEditing());
+    key(Qt::Key_Return);
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(g->text(1, 1), "12");
+    EXPECT_EQ(log, QStringList({"edit 1,1 mode 1", "edit 1,1 mode 0 changed", "change 1,1"}));
+
+    // Esc drops the edit: no change.
+    log.clear();
+    type(QStringLiteral("9"));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(g->text(1, 1), "12");
+    EXPECT_EQ(log, QStringList({"edit 1,1 mode 1", "edit 1,1 mode 0"}));
+
+    // An edit that ends with the same text is no change either.
+    log.clear();
+    key(Qt::Key_F2);
+    key(Qt::Key_Return);
+    EXPECT_EQ(log, QStringList({"edit 1,1 mode 1", "edit 1,1 mode 0"}));
+
+    // Writes from code raise nothing.
+    log.clear();
+    g->setText(1, 1, QStringLiteral("5"));
+    g->setFormula(2, 1, QStringLiteral("A1*2"));
+    QApplication::processEvents();
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(g->text(2, 1), "10");
+}
+
+TEST_F(GridEvents, KeyPressHandlerSwallowsOrChangesTheCellFirst) {
+    int plus = 0;
+    QObject::connect(g.get(), &Grid::keyPress, [&](int& k) {
+        if (k == '+') {
+            ++plus;
+            k = 0;
+        }
+        // Letters turn a number cell into a text cell before they go in.
+        const int c = g->activeCol(), r = g->activeRow();
+        if (k >= 65 && g->cellType(c, r) != CellType::Text) g->setCellType(c, r, CellType::Text);
+    });
+    g->setNumberCell(2, 2);
+    g->setActiveCell(2, 2);
+    type(QStringLiteral("+"));
+    EXPECT_EQ(plus, 1);
+    EXPECT_FALSE(g->isEditing());
+    type(QStringLiteral("4+x"));  // "+" swallowed inside the editor too
+    key(Qt::Key_Return);
+    EXPECT_EQ(plus, 2);
+    EXPECT_EQ(g->text(2, 2), "4x");
+    EXPECT_EQ(g->cellType(2, 2), CellType::Text);
+
+    // Without the handler's help a number cell takes no letters.
+    g->setNumberCell(3, 3);
+    g->setActiveCell(3, 3);
+    QObject::disconnect(g.get(), &Grid::keyPress, nullptr, nullptr);
+    type(QStringLiteral("7a"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(g->text(3, 3), "7");
+}
+
+TEST_F(GridEvents, KeyDownSeesEveryKeyAndF2StartsEditing) {
+    QList<int> keys;
+    bool swallowF2 = true;
+    QObject::connect(g.get(), &Grid::keyDown, [&](int& k, Qt::KeyboardModifiers) {
+        keys << k;
+        if (k == Qt::Key_F2 && swallowF2) k = 0;
+    });
+    g->setText(1, 2, QStringLiteral("abc"));
+    g->setActiveCell(1, 2);
+    key(Qt::Key_F2);
+    EXPECT_FALSE(g->isEditing());
+    swallowF2 = false;
+    key(Qt::Key_F2);
+    ASSERT_TRUE(g->isEditing());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "abc");
+    key(Qt::Key_End);
+    type(QStringLiteral("d"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(g->text(1, 2), "abcd");
+    EXPECT_TRUE(keys.contains(Qt::Key_F2) && keys.contains(Qt::Key_D) && keys.contains(Qt::Key_End));
+}
+
+TEST_F(GridEvents, DoubleClickRunsTheHandlerBeforeEditing) {
+    g->setText(2, 1, QStringLiteral("12"));
+    QObject::connect(g.get(), &Grid::dblClick, [&](int c, int r) { g->setIntegerCell(c, r); });
+    auto [w, p] = at(2, 1);
+    QTest::mouseClick(w, Qt::LeftButton, {}, p);  // a double click starts as a click
+    QTest::mouseDClick(w, Qt::LeftButton, {}, p);
+    EXPECT_TRUE(log.contains("dblclick 2,1"));
+    EXPECT_EQ(g->cellType(2, 1), CellType::Integer);
+    EXPECT_TRUE(g->isEditing());
+    g->setEditMode(false);
+    EXPECT_FALSE(g->isEditing());
+}
+
+TEST_F(GridEvents, CellsThatCannotBeEditedKeepTheirText) {
+    g->setText(1, 1, QStringLiteral("fixed"));
+    g->setCellType(1, 1, CellType::Static);
+    g->setText(2, 1, QStringLiteral("locked"));
+    g->setLocked(2, 1, true);
+    g->setFormula(3, 1, QStringLiteral("1+1"));
+    g->setLocked(3, 1, true);
+    for (int c = 1; c <= 3; ++c) {
+        g->setActiveCell(c, 1);
+        type(QStringLiteral("x"));
+        key(Qt::Key_F2);
+        EXPECT_FALSE(g->isEditing()) << c;
+    }
+    EXPECT_EQ(g->text(1, 1), "fixed");
+    EXPECT_EQ(g->text(2, 1), "locked");
+    EXPECT_EQ(g->text(3, 1), "2");
+    EXPECT_TRUE(log.filter("change").isEmpty());
+}
+
+TEST_F(GridEvents, CheckBoxesToggleByClickAndSpace) {
+    g->setCheckBoxCell(4, 2);
+    clickCell(4, 2);
+    EXPECT_EQ(g->text(4, 2), "1");
+    type(QStringLiteral(" "));
+    EXPECT_EQ(g->text(4, 2), "0");
+    EXPECT_EQ(log.filter("change"), QStringList({"change 4,2", "change 4,2"}));
+}
+
+TEST_F(GridEvents, ListCellsOfferTheirItemsAndAcceptTyping) {
+    g->setListCell(2, 3, QStringLiteral("\tEasy\tHard\t"));
+    g->setActiveCell(2, 3);
+    key(Qt::Key_F2);
+    auto* combo = g->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(2), "Hard");
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);  // what a pick from the open list does
+    QApplication::processEvents();
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(g->text(2, 3), "Hard");
+    EXPECT_TRUE(log.contains("change 2,3"));
+
+    // Typing is allowed: a word of one's own.
+    type(QStringLiteral("Medium"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(g->text(2, 3), "Medium");
+}
+
+TEST_F(GridEvents, TypedFormulasAndNumberRanges) {
+    g->setText(1, 1, QStringLiteral("6"));
+    g->setActiveCell(2, 1);
+    type(QStringLiteral("=A1*2"));
+    key(Qt::Key_Return);
+    EXPECT_FALSE(g->hasFormula(2, 1));  // formulas typed by the user are off
+    EXPECT_EQ(g->text(2, 1), "=A1*2");
+
+    g->setAllowUserFormulas(true);
+    g->setNumberCell(3, 1);
+    g->setActiveCell(3, 1);
+    type(QStringLiteral("=A1*2"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(g->formula(3, 1), "A1*2");
+    EXPECT_EQ(g->text(3, 1), "12");
+
+    g->setAllowUserFormulas(false);
+    g->setIntegerCell(4, 1, 0, 50);
+    g->setActiveCell(4, 1);
+    type(QStringLiteral("51"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(g->text(4, 1), "");
+    type(QStringLiteral("50"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(g->text(4, 1), "50");
+}
+
+TEST_F(GridEvents, MaskedCellsKeepBlanksInPlacesNotFilled) {
+    g->setMaskCell(2, 2, QStringLiteral("99:99:99"), QStringLiteral("00:00:00"));
+    g->setActiveCell(2, 2);
+    type(QStringLiteral("0105"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(g->text(2, 2), "01:05:  ");
+}
+
+TEST_F(GridEvents, FrozenColumnsStayWhileTheRestScrolls) {
+    g->setMaxCols(20);
+    g->setColsFrozen(1);
+    g->setText(1, 1, QStringLiteral("Date"));
+    QApplication::processEvents();
+    const QRect frozenBefore = g->cellRect(1, 1);
+    const QRect movingBefore = g->cellRect(6, 1);
+    view()->horizontalScrollBar()->setValue(300);
+    QApplication::processEvents();
+    EXPECT_EQ(g->cellRect(1, 1), frozenBefore);
+    EXPECT_EQ(g->cellRect(6, 1).left(), movingBefore.left() - 300);
+    // A frozen cell is edited where it is shown.
+    clickCell(1, 2);
+    type(QStringLiteral("2024-01-01"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(g->text(1, 2), "2024-01-01");
+}
+
+TEST_F(GridEvents, TextTipShowsBesideTheCellUnderThePointer) {
+    g->setText(3, 2, QStringLiteral("Tempo run"));
+    g->setFormula(2, 2, QStringLiteral("4*5"));
+    g->setTextTips(grid::TipMode::Floating, 0, QFont(QStringLiteral("Arial"), 11), QColor(255, 255, 192),
+                   QColor(0, 0, 128));
+    g->setTextTipFetch([this](int col, int row, Grid::Tip& tip) {
+        if (g->hasFormula(col, row)) tip.text = QStringLiteral("Formula =") + g->formula(col, row);
+    });
+    auto shownTip = [this]() -> QString {
+        for (QLabel* l : g->findChildren<QLabel*>())
+            if (l->isVisible()) return l->text();
+        return {};
+    };
+    auto [w, p] = at(2, 2);
+    QTest::mouseMove(w, p);
+    QTest::qWait(30);
+    EXPECT_EQ(shownTip(), "Formula =4*5");
+    auto [w3, p3] = at(3, 2);
+    QTest::mouseMove(w3, p3);
+    QTest::qWait(30);
+    EXPECT_EQ(shownTip(), "Tempo run");
+    // A key press puts the tip away.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(shownTip(), "");
+}
