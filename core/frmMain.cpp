@@ -13,13 +13,13 @@
 #include "core/global.h"
 #include "core/globals.h"
 #include "core/theme.h"
+#include "planner/daytools.h"
+#include "planner/frmAppointment.h"
 #include "planner/frmSched2.h"
 #include "planner/planner.h"
-#include "platform/lists/combobox.h"
 #include "platform/messages/messages.h"
 #include "platform/text/numtext.h"
 #include "profile/frmUserInfo.h"
-#include "profile/musclegroups.h"
 
 #include <QAction>
 #include <QApplication>
@@ -123,8 +123,8 @@ void frmMain::buildMenus() {
     QAction* itemClose = addItem(file, "itemClose", "&Sign out");
     itemClose->setEnabled(false);
     addSeparator(file, false);
-    addItem(file, "itmImportSchedule", "Import Event Schedule...", false);
-    addItem(file, "itmExportCalendar", "Export Calendar...", false);
+    QAction* importSchedule = addItem(file, "itmImportSchedule", "Import Event Schedule...", false);
+    QAction* exportCalendar = addItem(file, "itmExportCalendar", "Export Calendar...", false);
     addSeparator(file);
     QAction* printSetup = addItem(file, "itemPrintSetup", "Printer &Setup...");
     addSeparator(file);
@@ -197,9 +197,9 @@ void frmMain::buildMenus() {
     // The planner calendar's pop-up menu: never on the menu bar.
     mnupopup_ = new QMenu(QStringLiteral("mnupopup"), this);
     mnupopup_->setObjectName(QStringLiteral("mnupopup"));
-    addItem(mnupopup_, "itmCopy", "&Copy");
-    addItem(mnupopup_, "itmPaste", "&Paste");
-    addItem(mnupopup_, "itmDelete", "&Delete");
+    QAction* copy = addItem(mnupopup_, "itmCopy", "&Copy");
+    QAction* paste = addItem(mnupopup_, "itmPaste", "&Paste");
+    QAction* remove = addItem(mnupopup_, "itmDelete", "&Delete");
     QMenu* first = addMenu(mnupopup_, "mnuFirst", "First Day of Week");
     const char* days[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thrusday", "Friday", "Saturday"};
     for (int i = 0; i < 7; ++i) {
@@ -211,12 +211,17 @@ void frmMain::buildMenus() {
     // Items whose windows this program does not have yet stay disabled until
     // their windows are wired.
     for (const char* name :
-         {"itmImportSchedule", "itmExportCalendar", "itmDailyNutrition", "itmSchedule", "itemFoods", "mnuRecipeBook",
-          "itmMealLibrary", "mnuWebRecipes", "mnuViewShoppingCart", "itmFoodCategories", "itemStrengthGoals",
-          "itemExcercises", "itemManageWorkout", "mnuWebWorkout", "itemAerobicList", "itemManageFields",
-          "mnuWebAerobics", "itmDataExport", "itemWeighIn", "itemTotals", "itmCopy", "itmPaste", "itmDelete"})
+         {"itmDailyNutrition", "itmSchedule", "itemFoods", "mnuRecipeBook", "itmMealLibrary", "mnuWebRecipes",
+          "mnuViewShoppingCart", "itmFoodCategories", "itemStrengthGoals", "itemExcercises", "itemManageWorkout",
+          "mnuWebWorkout", "itemAerobicList", "itemManageFields", "mnuWebAerobics", "itmDataExport",
+          "itemWeighIn", "itemTotals", "itmCopy", "itmPaste", "itmDelete"})
         action(QString::fromLatin1(name))->setEnabled(false);
 
+    connect(copy, &QAction::triggered, this, &frmMain::itmCopy_Click);
+    connect(paste, &QAction::triggered, this, &frmMain::itmPaste_Click);
+    connect(remove, &QAction::triggered, this, &frmMain::itmDelete_Click);
+    connect(importSchedule, &QAction::triggered, this, &frmMain::itmImportSchedule_Click);
+    connect(exportCalendar, &QAction::triggered, this, &frmMain::itmExportCalendar_Click);
     connect(itemClose, &QAction::triggered, this, &frmMain::itemClose_Click);
     connect(exit, &QAction::triggered, this, &frmMain::itemExit_Click);
     connect(backup, &QAction::triggered, this, &frmMain::itmBackupDatabase_Click);
@@ -257,7 +262,7 @@ void frmMain::buildToolbar() {
         connect(b, &QToolButton::clicked, this, [this, index] { FB1_Click(index); });
     }
     // Buttons whose windows this program does not have yet stay disabled until wired.
-    for (int index : {0, 4, 5, 7, 9, 14}) toolButtons_[index]->setEnabled(false);
+    for (int index : {4, 5, 7, 9, 14}) toolButtons_[index]->setEnabled(false);
     Picture1->hide();  // shown once an athlete is signed in
 }
 
@@ -345,12 +350,26 @@ void frmMain::closeEvent(QCloseEvent* event) {
     msg::endProgram();
 }
 
-void frmMain::itemExit_Click() { msg::endProgram(); }
+void frmMain::itemExit_Click() {
+    // Exit keeps the settings as they were, but a typed day log is not lost.
+    SavePlannerLog();
+    msg::endProgram();
+}
 
 void frmMain::itmDay_Click(int index) {
     WriteIni(QStringLiteral("Program"), QStringLiteral("FirstDay"), QString::number(index));
     emit firstDayChanged(index);
 }
+
+void frmMain::itmCopy_Click() { planner::CopyDay(); }
+
+void frmMain::itmPaste_Click() { planner::PasteDay(); }
+
+void frmMain::itmDelete_Click() { planner::DeleteDay(); }
+
+void frmMain::itmImportSchedule_Click() { planner::ImportSchedule(); }
+
+void frmMain::itmExportCalendar_Click() { planner::ExportCalendar(); }
 
 void frmMain::itmBackupDatabase_Click() { BackupDatabases(); }
 
@@ -379,13 +398,18 @@ void frmMain::itemClose_Click() {
 void frmMain::FB1_Click(int index) {
     EntryKey.clear();
     switch (index) {
+    case 0:  // Appt: a new appointment
+        frmAppointment::showModal();
+        break;
     case 1:  // Strength
     case 2:  // Exercise
     case 3:  // Log
         frmSched2::instance()->selectTab(index + 1);
+        frmSched2::instance()->setEnduranceFilter(0);
         break;
     case 6:  // Sports
         frmSched2::instance()->selectTab(3);
+        frmSched2::instance()->setEnduranceFilter(1);
         break;
     case 12:  // Calc: beside the main window, above it while the user works elsewhere
         ShowCalculator();
@@ -409,13 +433,6 @@ void frmMain::itemPreferences_Click() {
     }
     msg::execModal(frmUserInfo::instance());
     // The muscle groups may have changed: the planner's filter lists them again.
-    if (frmSched2::isLoaded()) {
-        if (auto* filter = frmSched2::instance()->findChild<lists::ComboBox*>(QStringLiteral("cboMuscleGroup"))) {
-            filter->clear();
-            filter->addItem(QStringLiteral("All"));
-            for (const QString& group : profile::muscleGroups(MainDb)) filter->addItem(group);
-            filter->setListIndex(0);
-        }
-    }
+    frmSched2::instance()->reloadMuscleGroups();
     LoadDayItems();
 }

@@ -35,6 +35,12 @@ public:
     void itemClose_Click();
     void itemExit_Click();
     void itmDay_Click(int index);
+    // The planner's day tools.
+    void itmCopy_Click();
+    void itmPaste_Click();
+    void itmDelete_Click();
+    void itmImportSchedule_Click();
+    void itmExportCalendar_Click();
     void itmBackupDatabase_Click();
     void itemPrintSetup_Click();
     void itemPreferences_Click();

@@ -1,12 +1,45 @@
 #pragma once
-// What the rest of the program uses of the day planner.
+// What the rest of the program uses of the day planner. Every procedure that
+// works on the planner's controls loads (and so shows) the planner first.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+namespace dayview {
+class Appointment;
+}
 
 // Shows the planner (the main window's only child window) for the signed-in athlete.
 void ShowPlanner();
-// Closes the planner; its close saves its settings.
+// Closes the planner; its close stores an unsaved day log and its settings.
 void UnloadPlanner();
 bool PlannerLoaded();
-// Recomputes the selected day's calorie balance (loads the planner when needed).
+// Stores the planner's day log when it holds unsaved changes (before the program ends).
+void SavePlannerLog();
+
+// Recomputes the selected day's calorie balance.
 void UpdateDayBalance();
-// Refills the planner's list of the day's items.
+// Refills the planner's list of the day's items (weigh-in, wellness, meals).
 void LoadDayItems();
+// Rebuilds the day view from the selected day's calendar rows.
+void LoadDayView();
+// Re-marks one day (mode 1) or every day of the athlete (any other mode) in
+// the planner's month calendar.
+void LoadCalendarImages(const QDate& day, int mode);
+// Calories of the selected day's calendar entries.
+qint64 GetDayCaloriesOut();
+
+// Adding a new entry: adds its appointment to the planner's day view under a
+// new key (unique among the athlete's entries), puts the key into EntryKey and
+// sets the appointment's item data (type TAB key) and bar colour. Returns
+// nullptr when the day view refuses the times; the caller then reports its
+// own "out of range" message and saves nothing.
+dayview::Appointment* AddEntryAppointment(const QString& text, const QDateTime& start, const QDateTime& end,
+                                          const QString& workoutType);
+
+// Writes (replaces) the athlete's calendar row of that day, EntryKey and type,
+// and re-marks the day. start and end are date-and-time texts; they are
+// stored in the program's own form.
+void SaveCalendarEntry(const QString& name, const QString& workoutType, const QDate& day, const QString& start,
+                       const QString& end, int image);

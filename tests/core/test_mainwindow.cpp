@@ -8,6 +8,8 @@
 #include "platform/printing/printing.h"
 #include "harness.h"
 #include "planner/frmSched2.h"
+#include "platform/calendar/monthcalendar.h"
+#include "platform/tabs/tabstrip.h"
 #include "platform/lists/combobox.h"
 #include "platform/messages/messages.h"
 
@@ -153,7 +155,7 @@ TEST_F(MainWindowTest, ToolbarSwitchesPlannerTabsAndCalendarLayoutAndClearsEntry
     for (const auto& [button, tab] : tabs) {
         EntryKey = "12";
         main()->toolButton(button)->click();
-        EXPECT_EQ(planner->Tab1->currentIndex() + 1, tab) << "button " << button;
+        EXPECT_EQ(planner->Tab1->selectedTab(), tab) << "button " << button;
         EXPECT_EQ(EntryKey, "");
     }
     main()->showNormal();
@@ -169,7 +171,7 @@ TEST_F(MainWindowTest, FirstDayOfWeekIsStoredAndApplied) {
     signInFirst();
     main()->action("itmDay_4")->trigger();
     EXPECT_EQ(ReadIni("Program", "FirstDay"), "4");
-    EXPECT_EQ(frmSched2::instance()->CalView->firstDayOfWeek(), Qt::Thursday);
+    EXPECT_EQ(frmSched2::instance()->CalView->firstDayOfWeek(), 4);  // Thursday
 }
 
 namespace {

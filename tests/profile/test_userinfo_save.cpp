@@ -134,9 +134,8 @@ TEST_F(UserInfoTest, AthleteMenuOpensTheWindowThenRefreshesThePlanner) {
     QAction* item = frmMain::instance()->action("itemPreferences");
     ASSERT_TRUE(item);
     EXPECT_TRUE(item->isEnabled());
-    // A planner with a muscle-group filter gets the groups again.
-    auto* filter = new lists::ComboBox(frmSched2::instance());
-    filter->setObjectName("cboMuscleGroup");
+    // The planner's muscle-group filter gets the groups again.
+    lists::ComboBox* filter = frmSched2::instance()->cboMuscleGroup;
     filter->addItem("stale");
     MainDb.exec("INSERT INTO muscle_groups (\"Group\") VALUES ('Adductors')");
     NewAthleteMode = true;

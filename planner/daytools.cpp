@@ -1,0 +1,126 @@
+#include "planner/daytools.h"
+
+#include "core/globals.h"
+#include "core/theme.h"
+#include "planner/calendarentries.h"
+#include "planner/dayentries.h"
+#include "planner/frmSched2.h"
+#include "planner/planner.h"
+#include "planner/schedulefile.h"
+#include "platform/calendar/monthcalendar.h"
+#include "platform/dayview/dayview.h"
+#include "platform/filedialogs/filedialogs.h"
+#include "platform/messages/messages.h"
+#include "platform/paths/paths.h"
+#include "platform/text/numtext.h"
+
+#include <QFile>
+
+namespace planner {
+
+namespace {
+void reportError(const std::exception& e) {
+    msg::msgBox(QString::fromStdString(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+}
+}  // namespace
+
+void CopyDay() {
+    frmSched2* p = frmSched2::instance();
+    const QDate day = p->CalView->value();
+    if (p->CalView->hasPicture(day)) {
+        CopyMode = true;
+        CopiedDay = day;
+    } else {
+        CopyMode = false;
+    }
+}
+
+void PasteDay() {
+    frmSched2* p = frmSched2::instance();
+    const QDate day = p->CalView->value();
+    if (!CopyMode || !CopiedDay.isValid() || day == CopiedDay) return;
+    try {
+        for (const DayEntry& e : dayEntries(UserDb, CurrentUserID, CopiedDay)) {
+            // The times of day stay; the date becomes the selected day.
+            const QDateTime oldStart = readDateTime(e.start);
+            const QDateTime oldEnd = readDateTime(e.end);
+            dayview::Appointment* a = nullptr;
+            if (oldStart.isValid() && oldEnd.isValid()) {
+                QDateTime end(day, oldEnd.time());
+                if (oldEnd.date() > oldStart.date()) end = end.addDays(1);  // an end at midnight
+                a = AddEntryAppointment(e.name, QDateTime(day, oldStart.time()), end, e.workoutType);
+            }
+            if (!a) {
+                msg::info(QStringLiteral("\"%1\" could not be pasted: its start and end times do not fit the day.")
+                              .arg(e.name));
+                break;
+            }
+            copyEntry(UserDb, CurrentUserID, CopiedDay, e, day, a->key(), a->start(), a->end());
+            p->LoadCalendarImages(day, 1);
+        }
+    } catch (const std::exception& e) {
+        reportError(e);
+    }
+}
+
+void DeleteDay() {
+    if (msg::msgBox(QStringLiteral("Delete all activities scheduled on this day?"), msg::YesNo | msg::Question,
+                    QStringLiteral("Action")) != msg::Yes)
+        return;
+    frmSched2* p = frmSched2::instance();
+    const QDate day = p->CalView->value();
+    try {
+        for (const DayEntry& e : dayEntries(UserDb, CurrentUserID, day)) {
+            if (dayview::Appointment* a = p->DayView->appointmentOn(day)) p->DayView->remove(a->key());
+            deleteEntry(UserDb, CurrentUserID, day, e.workoutType, e.key, e.name);
+        }
+    } catch (const std::exception& e) {
+        reportError(e);
+    }
+    EntryKey.clear();
+    EntryName.clear();
+    p->LoadCalendarImages(day, 1);
+}
+
+void ImportSchedule() {
+    const QString path = filedlg::getOpenFileName(QStringLiteral("Import Event Schedule"), paths::programFolder(),
+                                                  QStringLiteral("Text (*.txt)"), QStringLiteral("txt"));
+    if (path.trimmed().isEmpty()) return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        msg::info(QStringLiteral("The schedule file could not be read."));
+        return;
+    }
+    const Schedule schedule = readSchedule(file.readAll());
+    file.close();
+    switch (schedule.status) {
+    case Schedule::Empty:
+        return;
+    case Schedule::NotASchedule:
+        msg::info(QStringLiteral("This file is not a recognised schedule."));
+        return;
+    case Schedule::BadLine:
+        msg::info(QStringLiteral("Line %1 of the schedule file is not valid: %2. Nothing was imported.")
+                      .arg(schedule.badLine)
+                      .arg(schedule.problem));
+        return;
+    case Schedule::Ok:
+        break;
+    }
+    for (const Competition& c : schedule.competitions) {
+        if (!AddEntryAppointment(c.name, c.start, c.end, TypeCompetition)) {
+            msg::info(QStringLiteral("Appointment is out of range, please verify schedule text file."));
+            return;
+        }
+        SaveCalendarEntry(c.name, TypeCompetition, c.date, storedDateTime(c.start), storedDateTime(c.end), 1);
+    }
+}
+
+void ExportCalendar() {
+    const QString path = filedlg::getSaveFileName(QStringLiteral("Export Calendar"), paths::programFolder(), QString(),
+                                                  QStringLiteral("vCalendar (*.vcs)"), QStringLiteral("vcs"));
+    if (path.trimmed().isEmpty()) return;
+    frmSched2::instance()->DayView->exportVCalendar(path.trimmed(), 0);
+}
+
+}  // namespace planner

@@ -1,0 +1,37 @@
+#pragma once
+// Reader of schedule files: a text file of competitions prepared elsewhere.
+//
+//   line 1   exactly "VerbenoSchedule"
+//   line 2.. name TAB (ignored) TAB date TAB start time TAB end time [TAB ...]
+//
+// Every line is checked before anything is used: a file with one bad line
+// gives no competitions at all and names that line.
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+namespace planner {
+
+inline const QString ScheduleMarker = QStringLiteral("VerbenoSchedule");
+
+struct Competition {
+    int line = 0;  // line number in the file, from 1
+    QString name;
+    QDate date;
+    QDateTime start;
+    QDateTime end;
+};
+
+struct Schedule {
+    enum Status { Ok, Empty, NotASchedule, BadLine } status = Ok;
+    int badLine = 0;   // for BadLine: the line number, from 1
+    QString problem;   // for BadLine: what is wrong with it
+    std::vector<Competition> competitions;
+};
+
+Schedule readSchedule(const QByteArray& bytes);
+
+}  // namespace planner
