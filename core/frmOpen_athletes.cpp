@@ -115,7 +115,7 @@ void frmOpen::command4_Click() {
         msg::info(QStringLiteral("Problem opening athlete file:") + QString::fromUtf8(e.what()));
     }
     NewAthleteMode = false;
-    showAthleteInMainWindow();
+    frmMain::instance()->Picture1->show();  // the caption is the athlete window's save
     if (isLoaded()) unloadFromCode();
     QApplication::processEvents();
     frmMain::instance()->action(QStringLiteral("itemOpen"))->setEnabled(false);
