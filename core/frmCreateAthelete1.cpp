@@ -128,6 +128,16 @@ void frmCreateAthelete1::Command1_Click(int index) {
         return;
     }
     const QString name = Text1->text().trimmed();
+    // A database that cannot be read or written (never opened, locked by
+    // another computer) is reported; the wizard stays on its step.
+    try {
+        nextOrFinish(name);
+    } catch (const std::exception& e) {
+        msg::info(QStringLiteral("The athlete could not be created: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void frmCreateAthelete1::nextOrFinish(const QString& name) {
     if (!stepTwo_) {
         if (!UserDb.select(QStringLiteral("SELECT Name FROM User_Info WHERE Name = ?"), {name}).empty()) {
             msg::info(QStringLiteral("This user already exists.  Please try another name or remove existing athlete."));

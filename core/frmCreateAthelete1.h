@@ -40,6 +40,7 @@ private:
     frmCreateAthelete1();
     void showStep(bool two);
     void updateNext();
+    void nextOrFinish(const QString& name);
 
     bool stepTwo_ = false;
 };

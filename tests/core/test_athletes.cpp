@@ -303,3 +303,27 @@ TEST_F(AthletesTest, StoredPasswordIsNeverTheTypedOne) {
     EXPECT_FALSE(stored.contains("hunter2"));
     EXPECT_TRUE(passwords::verify(stored, "hunter2"));
 }
+
+// The sign-in window stays usable when the databases could not be opened; the
+// wizard then reports the failure instead of taking the program down.
+TEST_F(AthletesTest, WizardReportsADatabaseThatCannotBeReached) {
+    frmCreateAthelete1* w = frmCreateAthelete1::instance();
+    w->Text1->setText("Kim");
+    w->Option1[0]->click();
+    UserDb.close();
+    responders.expectMessage("The athlete could not be created");
+    EXPECT_NO_THROW(w->Command1[0]->click());
+    EXPECT_FALSE(w->onStepTwo());
+
+    // The same on Finish: nothing claims the athlete was made.
+    UserDb = db::Database::open(file("verbenouser.mdb"), DatabasePassword());
+    w->Command1[0]->click();
+    ASSERT_TRUE(w->onStepTwo());
+    w->Combo1->setListIndex(0);
+    UserDb.close();
+    responders.expectMessage("The athlete could not be created");
+    EXPECT_NO_THROW(w->Command1[0]->click());
+    EXPECT_TRUE(w->onStepTwo());
+    w->close();
+    EXPECT_TRUE(DialogCancelled);
+}
