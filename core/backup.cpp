@@ -12,13 +12,13 @@
 #include <QFileInfo>
 #include <stdexcept>
 
-void CopyDatabaseTo(db::Database& source, const QString& target) {
-    // Export into a fresh file beside the target, then put it in place, so a
-    // failure never leaves a half-written copy under the target's name.
-    const QString temp = target + QStringLiteral(".part");
-    QFile::remove(temp);
+namespace {
+
+// Exports an open database into a fresh file (consistent: one read transaction).
+void exportDatabase(db::Database& source, const QString& file) {
+    QFile::remove(file);
     try {
-        source.exec(QStringLiteral("ATTACH DATABASE ? AS backup KEY ?"), {temp, DatabasePassword()});
+        source.exec(QStringLiteral("ATTACH DATABASE ? AS backup KEY ?"), {file, DatabasePassword()});
         try {
             source.select(QStringLiteral("SELECT sqlcipher_export('backup')"));
         } catch (...) {
@@ -27,9 +27,12 @@ void CopyDatabaseTo(db::Database& source, const QString& target) {
         }
         source.exec(QStringLiteral("DETACH DATABASE backup"));
     } catch (...) {
-        QFile::remove(temp);
+        QFile::remove(file);
         throw;
     }
+}
+
+void putInPlace(const QString& temp, const QString& target) {
     if (QFileInfo::exists(target) && !QFile::remove(target)) {
         QFile::remove(temp);
         throw std::runtime_error(QStringLiteral("%1 cannot be replaced.").arg(target).toStdString());
@@ -38,6 +41,17 @@ void CopyDatabaseTo(db::Database& source, const QString& target) {
         QFile::remove(temp);
         throw std::runtime_error(QStringLiteral("%1 cannot be written.").arg(target).toStdString());
     }
+}
+
+QString partFile(const QString& target) { return target + QStringLiteral(".part"); }
+
+}  // namespace
+
+void CopyDatabaseTo(db::Database& source, const QString& target) {
+    // Export beside the target, then put it in place, so a failure never
+    // leaves a half-written copy under the target's name.
+    exportDatabase(source, partFile(target));
+    putInPlace(partFile(target), target);
 }
 
 namespace {
@@ -75,8 +89,18 @@ void BackupDatabases() {
     }
     msg::BusyCursor busy;
     try {
-        CopyDatabaseTo(MainDb, libraryCopy);
-        CopyDatabaseTo(UserDb, userCopy);
+        // Both copies are made before either replaces an earlier backup, so a
+        // failure never leaves a mixed pair in the folder.
+        try {
+            exportDatabase(MainDb, partFile(libraryCopy));
+            exportDatabase(UserDb, partFile(userCopy));
+        } catch (...) {
+            QFile::remove(partFile(libraryCopy));
+            QFile::remove(partFile(userCopy));
+            throw;
+        }
+        putInPlace(partFile(libraryCopy), libraryCopy);
+        putInPlace(partFile(userCopy), userCopy);
     } catch (const std::exception& e) {
         msg::info(QStringLiteral("Problem backing up database. ") + QString::fromUtf8(e.what()));
         return;

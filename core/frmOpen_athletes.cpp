@@ -167,8 +167,12 @@ void frmOpen::command3_Click() {
     CurrentUserID = QStringLiteral("0");
 
     Combo1->clear();
-    for (const db::Row r : UserDb.select(QStringLiteral("SELECT * FROM User_Info")))
-        Combo1->addItem(r.text(QStringLiteral("Name")), r.integer(QStringLiteral("User_ID")));
+    try {
+        for (const db::Row r : UserDb.select(QStringLiteral("SELECT * FROM User_Info")))
+            Combo1->addItem(r.text(QStringLiteral("Name")), r.integer(QStringLiteral("User_ID")));
+    } catch (const db::Error& e) {
+        msg::info(QStringLiteral("Problem opening athlete file:") + e.message());
+    }
     msg::info(QStringLiteral("User has been removed and all data has been deleted."));
     Combo1->setCurrentIndex(-1);
     if (Combo1->listCount() == 0) Command1->setEnabled(false);

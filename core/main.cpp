@@ -1,3 +1,4 @@
+#include "core/application.h"
 #include "core/startup.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@ int main(int argc, char* argv[]) {
                      "  QT_QPA_PLATFORM=offscreen ./verbeno.sh\n");
         return 2;
     }
-    QApplication app(argc, argv);
+    VerbenoApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Verbeno"));
     QApplication::setOrganizationName(QStringLiteral("Verbeno"));
     if (!Main()) return 0;

@@ -1,3 +1,4 @@
+#include "core/application.h"
 #include "core/backup.h"
 #include "core/forms.h"
 #include "core/frmMain.h"
@@ -258,4 +259,30 @@ TEST_F(MainWindowTest, HelpPagesOpenInTheViewerAndPrinterSetupCancelsQuietly) {
     printing::setPrinterDialogResponder([](QPrinter&) { return false; });
     main()->action("itemPrintSetup")->trigger();
     printing::clearPrinterDialogResponder();
+}
+
+TEST_F(MainWindowTest, AnErrorNoHandlerCaughtIsShownNotFatal) {
+    responders.expectMessage("This action could not be finished: no such table: nowhere");
+    EXPECT_FALSE(RunReportingErrors([] {
+        UserDb.select("SELECT * FROM nowhere");
+        return true;
+    }));
+    EXPECT_TRUE(RunReportingErrors([] { return true; }));
+    EXPECT_EQ(responders.messages().size(), 1u);
+}
+
+TEST_F(BackupTest, AFailedSecondCopyLeavesTheEarlierBackupWhole) {
+    QTemporaryDir target;
+    responders.expectMessage("Backup Complete.");
+    backupTo(target.filePath("verbeno.mdb"));
+    const QByteArray earlierLibrary = readFile(target.filePath("verbeno.mdb"));
+    const QByteArray earlierUser = readFile(target.filePath("verbenouser.mdb"));
+    MainDb.exec("INSERT INTO muscle_groups (\"Group\") VALUES ('Neck')");
+    UserDb.close();  // the user database cannot be copied now
+    responders.expectMessage("already exists", msg::Yes);
+    responders.expectMessage("Problem backing up database. ");
+    backupTo(target.filePath("verbeno.mdb"));
+    EXPECT_EQ(readFile(target.filePath("verbeno.mdb")), earlierLibrary);
+    EXPECT_EQ(readFile(target.filePath("verbenouser.mdb")), earlierUser);
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files).size(), 2);
 }
