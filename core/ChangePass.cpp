@@ -106,7 +106,8 @@ void ChangePass::command1_Click() {
         txtCurrent->setFocus();
         return;
     }
-    const QString newPassword = Text1->text().trimmed();
+    // Stored exactly as confirmed: the sign-in compares what is typed without trimming.
+    const QString newPassword = Text1->text().trimmed().isEmpty() ? QString() : Text1->text();
     if (newPassword.isEmpty() && !storedHash_.isEmpty() &&
         !msg::askYesNo(QStringLiteral("Remove the password? The athlete will sign in without one.")))
         return;

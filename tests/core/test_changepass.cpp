@@ -170,3 +170,14 @@ TEST_F(ChangePassTest, OpenedModallyInTheThemeColour) {
     });
     ShowChangePassword();
 }
+
+TEST_F(ChangePassTest, APastedPasswordWithOuterBlanksIsStoredAsTheSignInWillCompareIt) {
+    const qint64 id = athlete();
+    ChangePass* f = ChangePass::instance();
+    f->Text1->setText(" abc ");  // pasted: the key filter only stops typed blanks
+    f->Text2->setText(" abc ");
+    ASSERT_TRUE(f->command1->isEnabled());
+    f->command1->click();
+    EXPECT_TRUE(passwords::verify(stored(id), " abc "));
+    EXPECT_FALSE(passwords::verify(stored(id), "abc"));
+}
