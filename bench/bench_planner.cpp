@@ -1,8 +1,8 @@
 // A year of entries: marking every day of the planner's calendar, rebuilding
 // one day and computing a day's balance.
 
-#include "core/databases.h"
-#include "core/globals.h"
+#include "base/databases.h"
+#include "base/globals.h"
 #include "planner/calendarentries.h"
 #include "planner/daybalance.h"
 #include "planner/pictures.h"

@@ -1,10 +1,10 @@
 #include "planner/frmSched2.h"
 
-#include "core/forms.h"
-#include "core/frmMain.h"
-#include "core/global.h"
-#include "core/globals.h"
-#include "core/theme.h"
+#include "base/forms.h"
+#include "base/mainframe.h"
+#include "base/procedures.h"
+#include "base/globals.h"
+#include "base/theme.h"
 #include "planner/activitywindows.h"
 #include "planner/calendarentries.h"
 #include "planner/calendardate.h"
@@ -139,10 +139,10 @@ frmSched2::frmSched2() {
 
     connectEvents();
 
-    window_ = frmMain::instance()->mdiArea()->addSubWindow(this, Qt::SubWindow | Qt::FramelessWindowHint);
+    window_ = mainFrame()->mdiArea()->addSubWindow(this, Qt::SubWindow | Qt::FramelessWindowHint);
     window_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(frmMain::instance(), &frmMain::themeChanged, this, &frmSched2::applyTheme);
-    connect(frmMain::instance(), &frmMain::firstDayChanged, this, &frmSched2::setFirstDayOfWeek);
+    connect(mainFrameEvents(), &MainFrameEvents::themeChanged, this, &frmSched2::applyTheme);
+    connect(mainFrameEvents(), &MainFrameEvents::firstDayChanged, this, &frmSched2::setFirstDayOfWeek);
 }
 
 QWidget* frmSched2::buildSchedulePage() {
@@ -611,7 +611,7 @@ void frmSched2::openEntry(const QString& type) {
 
 void frmSched2::CalView_MouseDown(Qt::MouseButton button, const QPoint& pos) {
     if (button != Qt::RightButton) return;
-    frmMain* main = frmMain::instance();
+    MainFrame* main = mainFrame();
     main->action(QStringLiteral("itmPaste"))->setEnabled(CopyMode);
     main->action(QStringLiteral("itmDelete"))->setEnabled(false);
     const bool marked = CalView->hasPicture(CalView->value());

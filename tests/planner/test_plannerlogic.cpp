@@ -1,4 +1,4 @@
-#include "core/globals.h"
+#include "base/globals.h"
 #include "harness.h"
 #include "planner/calendarentries.h"
 #include "planner/daybalance.h"

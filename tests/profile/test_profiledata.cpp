@@ -1,7 +1,7 @@
 // The profile's tables: intensity rates, meal slots, muscle groups, nutrient
 // goals, the first weigh-in and the save with its refusals.
 
-#include "core/globals.h"
+#include "base/globals.h"
 #include "harness.h"
 #include "profile/intensity.h"
 #include "profile/mealslots.h"

@@ -1,7 +1,7 @@
 // Pictures of the five tabs of the athlete information window.
 
-#include "core/frmMain.h"
-#include "core/globals.h"
+#include "shell/frmMain.h"
+#include "base/globals.h"
 #include "harness.h"
 #include "platform/tabs/tabstrip.h"
 #include "profile/frmUserInfo.h"

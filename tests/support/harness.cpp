@@ -1,8 +1,8 @@
 #include "harness.h"
 
-#include "core/databases.h"
-#include "core/frmMain.h"
-#include "core/globals.h"
+#include "base/databases.h"
+#include "shell/frmMain.h"
+#include "base/globals.h"
 #include "platform/filedialogs/filedialogs.h"
 #include "platform/messages/messages.h"
 #include "platform/paths/paths.h"

@@ -1,0 +1,102 @@
+#include "shell/frmAboutBox.h"
+
+#include "base/forms.h"
+#include "shell/frmMain.h"
+#include "base/procedures.h"
+#include "base/theme.h"
+#include "platform/messages/messages.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+// The About box keeps the classic blue whatever the theme.
+constexpr qint64 AboutBackColor = 10841658;
+
+QPixmap productPicture(QSize size) {
+    QPixmap shipped(QStringLiteral(":/pictures/about.png"));
+    if (!shipped.isNull()) return shipped.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QColor blue = oleColor(AboutBackColor);
+    QPixmap p(size);
+    QPainter painter(&p);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, size.width(), size.height());
+    g.setColorAt(0, blue.lighter(150));
+    g.setColorAt(1, blue.darker(170));
+    painter.fillRect(p.rect(), g);
+    // A pulse line across the picture.
+    QPainterPath pulse;
+    const double mid = size.height() * 0.72;
+    pulse.moveTo(0, mid);
+    const double step = size.width() / 12.0;
+    for (int i = 1; i <= 12; ++i) {
+        const double x = i * step;
+        if (i == 7) {
+            pulse.lineTo(x - step * 0.6, mid);
+            pulse.lineTo(x - step * 0.4, mid - size.height() * 0.35);
+            pulse.lineTo(x - step * 0.2, mid + size.height() * 0.12);
+        }
+        pulse.lineTo(x, mid);
+    }
+    painter.setPen(QPen(QColor(255, 255, 255, 110), 3));
+    painter.drawPath(pulse);
+    painter.setPen(Qt::white);
+    QFont title(QStringLiteral("Sans Serif"), 32, QFont::Bold);
+    painter.setFont(title);
+    painter.drawText(QRect(22, 14, size.width() - 22, 64), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Verbeno"));
+    QFont sub(QStringLiteral("Sans Serif"), 11);
+    painter.setFont(sub);
+    painter.drawText(QRect(26, 80, size.width() - 26, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Training and nutrition log"));
+    return p;
+}
+}  // namespace
+
+frmAboutBox* frmAboutBox::instance() { return FormSlot<frmAboutBox>::get(); }
+bool frmAboutBox::isLoaded() { return FormSlot<frmAboutBox>::loaded(); }
+
+frmAboutBox::frmAboutBox() : QDialog(frmMain::instance()) {
+    setObjectName(QStringLiteral("frmAboutBox"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(pixels(7500), pixels(4515));
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry((width() - pixels(7065)) / 2, 12, pixels(7065), pixels(2415));
+    Picture1->setPixmap(productPicture(Picture1->size()));
+
+    auto whiteLabel = [this](const QString& name, int top, int height, Qt::Alignment align) {
+        auto* l = new QLabel(this);
+        l->setObjectName(name);
+        l->setStyleSheet(QStringLiteral("color: white;"));
+        l->setAlignment(align);
+        l->setWordWrap(true);
+        l->setGeometry(Picture1->x(), top, Picture1->width(), height);
+        return l;
+    };
+    const int below = Picture1->geometry().bottom() + 4;
+    lblVersion = whiteLabel(QStringLiteral("lblVersion"), below, 20, Qt::AlignRight | Qt::AlignVCenter);
+    lblDescription = whiteLabel(QStringLiteral("lblDescription"), below + 26, 36, Qt::AlignLeft | Qt::AlignTop);
+    lblDescription->setText(QStringLiteral(
+        "A training and nutrition log for athletes and their coaches: foods, workouts, weigh-ins, wellness and "
+        "daily totals in one place."));
+    lblPublisher = whiteLabel(QStringLiteral("lblPublisher"), below + 66, 20, Qt::AlignLeft | Qt::AlignVCenter);
+    lblPublisher->setText(QStringLiteral("Published by the Verbeno team."));
+    lblCopyright = whiteLabel(QStringLiteral("lblCopyright"), below + 88, 20, Qt::AlignLeft | Qt::AlignVCenter);
+    lblCopyright->setText(QStringLiteral("Copyright \u00A9 2026. All rights reserved. See Help > Terms of Use."));
+
+    Form_Load();
+}
+
+void frmAboutBox::Form_Load() {
+    CenterForm(this);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, oleColor(AboutBackColor));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setWindowTitle(QStringLiteral("About ") + QStringLiteral("Verbeno"));
+    lblVersion->setText(QStringLiteral("Version 1") + QStringLiteral(" ") + QStringLiteral("December 14, 2026"));
+}
+
+void ShowAboutBox() { msg::execModal(frmAboutBox::instance()); }
