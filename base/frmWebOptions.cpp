@@ -36,10 +36,8 @@ std::optional<QString> optionalText(const db::Row& r, const char* column) {
 
 }  // namespace
 
-frmWebOptions* frmWebOptions::instance() { return FormSlot<frmWebOptions>::get(); }
-bool frmWebOptions::isLoaded() { return FormSlot<frmWebOptions>::loaded(); }
 
-frmWebOptions::frmWebOptions() : QDialog(mainWindow()) {
+frmWebOptions::frmWebOptions() : Window(mainWindow()) {
     setObjectName(QStringLiteral("frmWebOptions"));
     setWindowTitle(QStringLiteral("Connection Options"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

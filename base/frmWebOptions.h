@@ -3,6 +3,7 @@
 // proxy of the browser, the FTP proxy and firewall kind of the page upload,
 // and the proxy login. One `web` row per athlete, rewritten when the dialog closes.
 
+#include "base/forms.h"
 #include <QDialog>
 #include <QString>
 #include <optional>
@@ -12,13 +13,10 @@ class QLabel;
 class QLineEdit;
 namespace browser { class PageView; }
 namespace lists { class ComboBox; }
-template <class Form> class FormSlot;
 
-class frmWebOptions : public QDialog {
+class frmWebOptions : public Window<frmWebOptions> {
     Q_OBJECT
 public:
-    static frmWebOptions* instance();
-    static bool isLoaded();
 
     QGroupBox* Frame1 = nullptr;
     lists::ComboBox* cboType = nullptr;

@@ -45,13 +45,11 @@ int portNumber(const QString& text) {
 
 }  // namespace
 
-frmWebView* frmWebView::instance() { return FormSlot<frmWebView>::get(); }
-bool frmWebView::isLoaded() { return FormSlot<frmWebView>::loaded(); }
 
 QString frmWebView::pagePath() { return paths::inProgramFolder(ReportFileName); }
 QUrl frmWebView::pageAddress() { return QUrl::fromLocalFile(pagePath()); }
 
-frmWebView::frmWebView() : QDialog(mainWindow()), lastCheck_(ftp::Check::Missing) {
+frmWebView::frmWebView() : Window(mainWindow()), lastCheck_(ftp::Check::Missing) {
     setObjectName(QStringLiteral("frmWebView"));
     setWindowTitle(QStringLiteral("Print Preview"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |

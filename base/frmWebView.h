@@ -6,6 +6,7 @@
 // Openers name the page in ReportFileName and decide with ModalCall whether
 // the two web-exchange buttons are offered; the functions at the end do both.
 
+#include "base/forms.h"
 #include <QDialog>
 #include <QString>
 
@@ -14,13 +15,10 @@ class QPushButton;
 namespace browser { class PageView; }
 namespace ftp { class Client; enum class Check; }
 namespace lists { class ComboBox; }
-template <class Form> class FormSlot;
 
-class frmWebView : public QDialog {
+class frmWebView : public Window<frmWebView> {
     Q_OBJECT
 public:
-    static frmWebView* instance();
-    static bool isLoaded();
 
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdConnection = nullptr;

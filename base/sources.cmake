@@ -14,6 +14,7 @@ verbeno_logic(base
 # filters, themes, the page viewer and its printing.
 verbeno_forms(base
   forms.cpp forms.h
+  controls.cpp controls.h
   mainframe.cpp mainframe.h
   keyfilters.cpp keyfilters.h
   theme.cpp theme.h

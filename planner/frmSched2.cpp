@@ -1,4 +1,5 @@
 #include "planner/frmSched2.h"
+#include "base/controls.h"
 
 #include "base/forms.h"
 #include "base/mainframe.h"
@@ -60,19 +61,11 @@ frmSched2* frmSched2::instance() {
     return f;
 }
 
-bool frmSched2::isLoaded() { return FormSlot<frmSched2>::loaded(); }
-
 namespace {
 QLabel* label(const QString& caption, QWidget* parent, const QString& name = {}) {
     auto* l = new QLabel(caption, parent);
     if (!name.isEmpty()) l->setObjectName(name);
     return l;
-}
-
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
 }
 
 QLineEdit* balanceBox(const QString& name, QWidget* parent) {
@@ -151,8 +144,8 @@ QWidget* frmSched2::buildSchedulePage() {
     cbointerval = new lists::ComboBox(page);
     cbointerval->setObjectName(QStringLiteral("cbointerval"));
     cbointerval->setMinimumWidth(pixels(1260));
-    cmdView = button(QStringLiteral("&View "), QStringLiteral("cmdView"), page);
-    cmdDelete = button(QStringLiteral("&Delete "), QStringLiteral("cmdDelete"), page);
+    cmdView = ui::button(page, QStringLiteral("cmdView"), QStringLiteral("&View "));
+    cmdDelete = ui::button(page, QStringLiteral("cmdDelete"), QStringLiteral("&Delete "));
     cmdView->setEnabled(false);
     cmdDelete->setEnabled(false);
     DayView = new dayview::DayView(page);
@@ -191,7 +184,7 @@ QWidget* frmSched2::buildStrengthPage() {
         group->addButton(optType[i], i);
     }
     optType[0]->setChecked(true);
-    cmdAddWorkout = button(QStringLiteral("&Add "), QStringLiteral("cmdAddWorkout"), page);
+    cmdAddWorkout = ui::button(page, QStringLiteral("cmdAddWorkout"), QStringLiteral("&Add "));
     cmdAddWorkout->setEnabled(false);
     lstWorkouts = new lists::ListBox(page);
     lstWorkouts->setObjectName(QStringLiteral("lstWorkouts"));
@@ -232,7 +225,7 @@ QWidget* frmSched2::buildExercisePage() {
         group->addButton(optendurance[i], i);
     }
     optendurance[2]->setChecked(true);  // the list starts with every exercise
-    cmdAddEndurance = button(QStringLiteral("&Add "), QStringLiteral("cmdAddEndurance"), page);
+    cmdAddEndurance = ui::button(page, QStringLiteral("cmdAddEndurance"), QStringLiteral("&Add "));
     cmdAddEndurance->setEnabled(false);
     ListView1 = new lists::ListBox(page);
     ListView1->setObjectName(QStringLiteral("ListView1"));

@@ -26,10 +26,8 @@ QPixmap marker(QColor colour) {
 }
 }  // namespace
 
-frmCondition* frmCondition::instance() { return FormSlot<frmCondition>::get(); }
-bool frmCondition::isLoaded() { return FormSlot<frmCondition>::loaded(); }
 
-frmCondition::frmCondition() : QDialog(mainWindow()) {
+frmCondition::frmCondition() : Window(mainWindow()) {
     setObjectName(QStringLiteral("frmCondition"));
     setWindowTitle(QStringLiteral("Conditioning Test"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

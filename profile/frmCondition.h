@@ -2,6 +2,7 @@
 // Conditioning Test: the 12-minute distance test. The row chosen when the
 // window closes sets the athlete's condition in the athlete window's list.
 
+#include "base/forms.h"
 #include <QDialog>
 #include <QPointer>
 
@@ -9,13 +10,10 @@ class QGroupBox;
 class QLabel;
 class QTreeWidget;
 namespace lists { class ComboBox; }
-template <class Form> class FormSlot;
 
-class frmCondition : public QDialog {
+class frmCondition : public Window<frmCondition> {
     Q_OBJECT
 public:
-    static frmCondition* instance();
-    static bool isLoaded();
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

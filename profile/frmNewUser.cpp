@@ -16,10 +16,8 @@ namespace {
 constexpr qint64 NoteBackColor = 0x00C0FFFF;  // pale yellow, whatever the theme
 }
 
-frmNewUser* frmNewUser::instance() { return FormSlot<frmNewUser>::get(); }
-bool frmNewUser::isLoaded() { return FormSlot<frmNewUser>::loaded(); }
 
-frmNewUser::frmNewUser() : QDialog(mainWindow()) {
+frmNewUser::frmNewUser() : Window(mainWindow()) {
     setObjectName(QStringLiteral("frmNewUser"));
     setWindowTitle(QStringLiteral("Note to First time Users"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -2,17 +2,15 @@
 // Note to first-time users, shown while a new athlete's information window
 // loads; "Read Help" opens the help contents in the HTML viewer.
 
+#include "base/forms.h"
 #include <QDialog>
 
 class QLabel;
 class QPushButton;
-template <class Form> class FormSlot;
 
-class frmNewUser : public QDialog {
+class frmNewUser : public Window<frmNewUser> {
     Q_OBJECT
 public:
-    static frmNewUser* instance();
-    static bool isLoaded();
     ~frmNewUser() override;
 
     QLabel* Label1 = nullptr;

@@ -33,8 +33,6 @@
 #include <QRadioButton>
 #include <QTimer>
 
-frmUserInfo* frmUserInfo::instance() { return FormSlot<frmUserInfo>::get(); }
-bool frmUserInfo::isLoaded() { return FormSlot<frmUserInfo>::loaded(); }
 
 namespace {
 // The designed size of the window (9435 x 6690 twips); it grows where the
@@ -43,7 +41,7 @@ constexpr int DesignedWidth = 9435 / TwipsPerPixel;
 constexpr int DesignedHeight = 6690 / TwipsPerPixel;
 }  // namespace
 
-frmUserInfo::frmUserInfo() : QDialog(mainWindow()) {
+frmUserInfo::frmUserInfo() : Window(mainWindow()) {
     setObjectName(QStringLiteral("frmUserInfo"));
     setWindowTitle(QStringLiteral("Athlete Information"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

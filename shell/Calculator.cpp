@@ -21,10 +21,8 @@ int keyX(int column) { return Margin + column * (KeyW + Gap); }
 int keyY(int row) { return FirstRow + row * (KeyH + RowGap); }
 }  // namespace
 
-Calculator* Calculator::instance() { return FormSlot<Calculator>::get(); }
-bool Calculator::isLoaded() { return FormSlot<Calculator>::loaded(); }
 
-Calculator::Calculator() : QDialog(frmMain::instance()) {
+Calculator::Calculator() : Window(frmMain::instance()) {
     setObjectName(QStringLiteral("Calculator"));
     setWindowTitle(QStringLiteral("Calculator"));
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

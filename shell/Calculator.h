@@ -3,6 +3,7 @@
 // entry, a list of unit conversions, and keyboard entry. It keeps nothing:
 // closing it unloads it and the next opening starts from zero.
 
+#include "base/forms.h"
 #include "shell/calculator_logic.h"
 
 #include <QDialog>
@@ -11,13 +12,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 namespace lists { class ComboBox; }
-template <class Form> class FormSlot;
 
-class Calculator : public QDialog {
+class Calculator : public Window<Calculator> {
     Q_OBJECT
 public:
-    static Calculator* instance();
-    static bool isLoaded();
 
     QLineEdit* Readout = nullptr;
     QPushButton* Number[10] = {};

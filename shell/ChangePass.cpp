@@ -13,10 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-ChangePass* ChangePass::instance() { return FormSlot<ChangePass>::get(); }
-bool ChangePass::isLoaded() { return FormSlot<ChangePass>::loaded(); }
 
-ChangePass::ChangePass() : QDialog(frmMain::instance()) {
+ChangePass::ChangePass() : Window(frmMain::instance()) {
     setObjectName(QStringLiteral("ChangePass"));
     setWindowTitle(QStringLiteral("Change Password"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -3,18 +3,16 @@
 // An athlete who has a password must type it first; the stored value is a
 // hash, so the window never shows a password.
 
+#include "base/forms.h"
 #include <QDialog>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-template <class Form> class FormSlot;
 
-class ChangePass : public QDialog {
+class ChangePass : public Window<ChangePass> {
     Q_OBJECT
 public:
-    static ChangePass* instance();
-    static bool isLoaded();
 
     QLabel* lblCurrent = nullptr;
     QLineEdit* txtCurrent = nullptr;  // the present password, when the athlete has one

@@ -53,10 +53,8 @@ QPixmap productPicture(QSize size) {
 }
 }  // namespace
 
-frmAboutBox* frmAboutBox::instance() { return FormSlot<frmAboutBox>::get(); }
-bool frmAboutBox::isLoaded() { return FormSlot<frmAboutBox>::loaded(); }
 
-frmAboutBox::frmAboutBox() : QDialog(frmMain::instance()) {
+frmAboutBox::frmAboutBox() : Window(frmMain::instance()) {
     setObjectName(QStringLiteral("frmAboutBox"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(pixels(7500), pixels(4515));

@@ -1,16 +1,14 @@
 #pragma once
 // The About box: the program's picture, version and publisher.
 
+#include "base/forms.h"
 #include <QDialog>
 
 class QLabel;
-template <class Form> class FormSlot;
 
-class frmAboutBox : public QDialog {
+class frmAboutBox : public Window<frmAboutBox> {
     Q_OBJECT
 public:
-    static frmAboutBox* instance();
-    static bool isLoaded();
 
     QLabel* Picture1 = nullptr;
     QLabel* lblVersion = nullptr;

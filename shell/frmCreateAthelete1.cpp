@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-frmCreateAthelete1* frmCreateAthelete1::instance() { return FormSlot<frmCreateAthelete1>::get(); }
 
 QStringList AthletePurposes() {
     return {QStringLiteral("Personal Fitness"),  QStringLiteral("Weight Loss"),       QStringLiteral("Sports Training"),
@@ -24,7 +23,7 @@ QStringList AthletePurposes() {
             QStringLiteral("Sports Stats"),      QStringLiteral("Sports Training-Pro")};
 }
 
-frmCreateAthelete1::frmCreateAthelete1() : QDialog(frmMain::instance()) {
+frmCreateAthelete1::frmCreateAthelete1() : Window(frmMain::instance()) {
     setObjectName(QStringLiteral("frmCreateAthelete1"));
     setWindowTitle(QStringLiteral("Create Athlete"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -3,6 +3,7 @@
 // writes the new User_Info row. DialogCancelled is False and CurrentUserID
 // holds the new key when it finished.
 
+#include "base/forms.h"
 #include <QDialog>
 
 class QLabel;
@@ -10,12 +11,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 namespace lists { class ComboBox; }
-template <class Form> class FormSlot;
 
-class frmCreateAthelete1 : public QDialog {
+class frmCreateAthelete1 : public Window<frmCreateAthelete1> {
     Q_OBJECT
 public:
-    static frmCreateAthelete1* instance();
 
     QLabel* Label1[3] = {};
     QLineEdit* Text1 = nullptr;

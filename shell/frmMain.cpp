@@ -32,8 +32,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-frmMain* frmMain::instance() { return FormSlot<frmMain>::get(); }
-bool frmMain::isLoaded() { return FormSlot<frmMain>::loaded(); }
 
 void InstallMainFrame() {
     setMainFrameProvider([]() -> MainFrame* { return frmMain::instance(); });

@@ -2,6 +2,7 @@
 // The main window: the MDI frame that holds the day planner, with the menu bar,
 // the toolbar strip and the colour themes.
 
+#include "base/forms.h"
 #include "base/mainframe.h"
 
 #include <QMainWindow>
@@ -12,16 +13,13 @@ class QMdiArea;
 class QMenu;
 class QToolBar;
 class QToolButton;
-template <class Form> class FormSlot;
 
 // Makes the main window the program's MainFrame (at start-up and in tests).
 void InstallMainFrame();
 
-class frmMain : public QMainWindow, public MainFrame {
+class frmMain : public Window<frmMain, QMainWindow>, public MainFrame {
     Q_OBJECT
 public:
-    static frmMain* instance();
-    static bool isLoaded();
 
     QWidget* frameWidget() override { return this; }
     QMdiArea* mdiArea() const override { return mdi_; }

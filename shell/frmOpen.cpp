@@ -44,10 +44,8 @@ QPixmap bannerPicture(QSize size) {
 }
 }  // namespace
 
-frmOpen* frmOpen::instance() { return FormSlot<frmOpen>::get(); }
-bool frmOpen::isLoaded() { return FormSlot<frmOpen>::loaded(); }
 
-frmOpen::frmOpen() : QDialog(frmMain::instance()) {
+frmOpen::frmOpen() : Window(frmMain::instance()) {
     setObjectName(QStringLiteral("frmOpen"));
     setWindowTitle(QStringLiteral("Sign In"));
     // Fixed single border, 7515 x 5100 twips.

@@ -2,19 +2,17 @@
 // The sign-in window: lists the athletes and opens, creates or removes one, or
 // points the program at a database folder elsewhere.
 
+#include "base/forms.h"
 #include <QDialog>
 
 class QLabel;
 class QGroupBox;
 class QPushButton;
 namespace lists { class ComboBox; }
-template <class Form> class FormSlot;
 
-class frmOpen : public QDialog {
+class frmOpen : public Window<frmOpen> {
     Q_OBJECT
 public:
-    static frmOpen* instance();
-    static bool isLoaded();
 
     // Unloads the window from code: the normal end of a sign-in (no settings
     // written, the program goes on).

@@ -12,9 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-frmPassword* frmPassword::instance() { return FormSlot<frmPassword>::get(); }
 
-frmPassword::frmPassword() : QDialog(frmMain::instance()) {
+frmPassword::frmPassword() : Window(frmMain::instance()) {
     setObjectName(QStringLiteral("frmPassword"));
     setWindowTitle(QStringLiteral("Enter Password"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

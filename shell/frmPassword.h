@@ -2,17 +2,16 @@
 // Enter Password: checks a typed password against the athlete's stored one.
 // DialogCancelled is False afterwards only when the password was right.
 
+#include "base/forms.h"
 #include <QDialog>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-template <class Form> class FormSlot;
 
-class frmPassword : public QDialog {
+class frmPassword : public Window<frmPassword> {
     Q_OBJECT
 public:
-    static frmPassword* instance();
 
     QLabel* Label3 = nullptr;
     QLineEdit* Text1 = nullptr;

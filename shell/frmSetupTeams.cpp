@@ -1,4 +1,5 @@
 #include "shell/frmSetupTeams.h"
+#include "base/controls.h"
 
 #include "base/forms.h"
 #include "shell/frmMain.h"
@@ -31,12 +32,6 @@ QLabel* whiteLabel(const QString& text, const QString& name, QWidget* parent) {
     return l;
 }
 
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 void addGroupItem(QListWidget* list, const db::Row& r) {
     auto* item = new QListWidgetItem(r.text(QStringLiteral("Name")), list);
@@ -46,10 +41,8 @@ void addGroupItem(QListWidget* list, const db::Row& r) {
 
 // ---- frmSetupTeams
 
-frmSetupTeams* frmSetupTeams::instance() { return FormSlot<frmSetupTeams>::get(); }
-bool frmSetupTeams::isLoaded() { return FormSlot<frmSetupTeams>::loaded(); }
 
-frmSetupTeams::frmSetupTeams() : QDialog(frmMain::instance()) {
+frmSetupTeams::frmSetupTeams() : Window(frmMain::instance()) {
     makeFixedDialog(this, QStringLiteral("frmSetupTeams"), QStringLiteral("Setup Coaches"), 8325, 3450);
 
     Label2 = whiteLabel(QStringLiteral("Coach Name"), QStringLiteral("Label2"), this);
@@ -60,9 +53,9 @@ frmSetupTeams::frmSetupTeams() : QDialog(frmMain::instance()) {
     txtTeam->setGeometry(12, 32, 260, 26);
     Label2->setBuddy(txtTeam);
 
-    cmdAdd = button(QStringLiteral(" &Add"), QStringLiteral("cmdAdd"), this);
+    cmdAdd = ui::button(this, QStringLiteral("cmdAdd"), QStringLiteral(" &Add"));
     cmdAdd->setGeometry(12, 68, 100, 30);
-    cmdDelete = button(QStringLiteral("&Delete"), QStringLiteral("cmdDelete"), this);
+    cmdDelete = ui::button(this, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
     cmdDelete->setToolTip(QStringLiteral("Delete Meal"));
     cmdDelete->setGeometry(122, 68, 100, 30);
 
@@ -126,10 +119,8 @@ void frmSetupTeams::cmdDelete_Click() {
 
 // ---- frmManageTeams
 
-frmManageTeams* frmManageTeams::instance() { return FormSlot<frmManageTeams>::get(); }
-bool frmManageTeams::isLoaded() { return FormSlot<frmManageTeams>::loaded(); }
 
-frmManageTeams::frmManageTeams() : QDialog(frmMain::instance()) {
+frmManageTeams::frmManageTeams() : Window(frmMain::instance()) {
     makeFixedDialog(this, QStringLiteral("frmManageTeams"), QStringLiteral("Manage Athletes"), 7050, 5010);
     const int inner = width() - 24;
 
@@ -154,9 +145,9 @@ frmManageTeams::frmManageTeams() : QDialog(frmMain::instance()) {
     txtTeam->setObjectName(QStringLiteral("txtTeam"));
     txtTeam->setMaxLength(TeamNameLength);
     txtTeam->setGeometry(12, 276, 250, 26);
-    cmdAdd = button(QStringLiteral(" &Add"), QStringLiteral("cmdAdd"), this);
+    cmdAdd = ui::button(this, QStringLiteral("cmdAdd"), QStringLiteral(" &Add"));
     cmdAdd->setGeometry(272, 274, 88, 30);
-    cmdDelete = button(QStringLiteral("&Delete"), QStringLiteral("cmdDelete"), this);
+    cmdDelete = ui::button(this, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
     cmdDelete->setToolTip(QStringLiteral("Delete Meal"));
     cmdDelete->setGeometry(370, 274, 88, 30);
     for (QWidget* w : {static_cast<QWidget*>(txtTeam), static_cast<QWidget*>(cmdAdd), static_cast<QWidget*>(cmdDelete)})

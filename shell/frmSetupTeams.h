@@ -3,6 +3,7 @@
 // and teams (user_groups); frmManageTeams tags an athlete with any of them
 // (user_associations), writing through at every click.
 
+#include "base/forms.h"
 #include <QDialog>
 
 class QLabel;
@@ -10,13 +11,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 namespace lists { class ComboBox; }
-template <class Form> class FormSlot;
 
-class frmSetupTeams : public QDialog {
+class frmSetupTeams : public Window<frmSetupTeams> {
     Q_OBJECT
 public:
-    static frmSetupTeams* instance();
-    static bool isLoaded();
 
     QLabel* Label2 = nullptr;
     QLineEdit* txtTeam = nullptr;
@@ -36,11 +34,9 @@ private:
     frmSetupTeams();
 };
 
-class frmManageTeams : public QDialog {
+class frmManageTeams : public Window<frmManageTeams> {
     Q_OBJECT
 public:
-    static frmManageTeams* instance();
-    static bool isLoaded();
 
     QLabel* Label3 = nullptr;
     lists::ComboBox* combo1 = nullptr;  // the athletes; item data = User_ID

@@ -7,10 +7,8 @@
 
 #include <QPlainTextEdit>
 
-frmTerms* frmTerms::instance() { return FormSlot<frmTerms>::get(); }
-bool frmTerms::isLoaded() { return FormSlot<frmTerms>::loaded(); }
 
-frmTerms::frmTerms() : QDialog(frmMain::instance()) {
+frmTerms::frmTerms() : Window(frmMain::instance()) {
     setObjectName(QStringLiteral("frmTerms"));
     setWindowTitle(QStringLiteral("Terms of Use"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -2,16 +2,14 @@
 // Terms of Use: the terms in a scrolling box. The box can be edited, but
 // nothing is kept.
 
+#include "base/forms.h"
 #include <QDialog>
 
 class QPlainTextEdit;
-template <class Form> class FormSlot;
 
-class frmTerms : public QDialog {
+class frmTerms : public Window<frmTerms> {
     Q_OBJECT
 public:
-    static frmTerms* instance();
-    static bool isLoaded();
 
     QPlainTextEdit* Text1 = nullptr;
 
