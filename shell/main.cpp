@@ -1,4 +1,5 @@
 #include "shell/application.h"
+#include "shell/connectwindows.h"
 #include "shell/frmMain.h"
 #include "shell/startup.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Verbeno"));
     QApplication::setOrganizationName(QStringLiteral("Verbeno"));
     InstallMainFrame();
+    ConnectWindows();
     if (!Main()) return 0;
     return app.exec();
 }

@@ -5,6 +5,7 @@ verbeno_logic(shell
 verbeno_shell(
   application.cpp application.h
   startup.cpp startup.h
+  connectwindows.cpp connectwindows.h
   backup.cpp backup.h
   frmMain.cpp frmMain.h
   frmOpen.cpp frmOpen.h frmOpen_athletes.cpp

@@ -1,3 +1,4 @@
+#include "shell/connectwindows.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Verbeno"));
     InstallMainFrame();
+    ConnectWindows();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
