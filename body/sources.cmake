@@ -5,3 +5,9 @@ verbeno_logic(body
   bodypages.cpp bodypages.h
   historyscale.cpp historyscale.h
 )
+
+verbeno_forms(body
+  charttip.cpp charttip.h
+  frmWeighIn.cpp frmWeighIn.h frmWeighIn_history.cpp
+  frmWellness.cpp frmWellness.h frmWellness_entries.cpp frmWellness_history.cpp
+)
