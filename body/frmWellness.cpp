@@ -233,6 +233,9 @@ void frmWellness::buildWellnessTab(QWidget* page) {
     m->setColumnStretch(3, 1);
     g->addLayout(m, 8, 0, 1, 6);
 
+    // Add waits for its fields.
+    cmdAddReading->setEnabled(false);
+    cmdAddMed->setEnabled(false);
     // Both panels line their labels up.
     for (QGridLayout* panel : {r, m}) panel->setColumnMinimumWidth(0, 80);
     g->setColumnStretch(5, 1);
