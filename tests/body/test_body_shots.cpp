@@ -71,6 +71,8 @@ TEST_F(AppTest, BodyWindowPictures) {
     w->SSActiveTabs1->setSelectedTab(3);
     w->cboGraph->setListIndex(7);  // Waist
     QApplication::processEvents();
+    emit w->Graph1->mouseMoved(w->Graph1->pointPosition(1, 9).toPoint());
+    QApplication::processEvents();
     saveShot(w, "weighin_3_history");
     EXPECT_EQ(w->Graph1->pointCount(1), 14);
     w->close();
@@ -82,6 +84,8 @@ TEST_F(AppTest, BodyWindowPictures) {
     f->Tab1->setSelectedTab(2);
     f->txtStartDate->setValue(QDate(2025, 3, 1));
     f->cboGraph->setListIndex(11);  // resting heart rate
+    QApplication::processEvents();
+    emit f->Graph1->mouseMoved(f->Graph1->pointPosition(1, 4).toPoint());
     QApplication::processEvents();
     saveShot(f, "wellness_2_history");
     EXPECT_EQ(f->Graph1->pointCount(1), 14);

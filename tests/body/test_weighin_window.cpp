@@ -438,3 +438,46 @@ TEST_F(WeighInWindow, MenuToolbarAndPlannerOpenIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WeighInWindow, AKilogramAthleteWeighsInWithGirthsAndSkinfolds) {
+    const qint64 id = athlete(QStringLiteral("kg"));
+    UserDb.exec("UPDATE User_Info SET Height = 180 WHERE User_ID = ?", {id});
+    frmWeighIn* w = open(QDate(2025, 6, 2));
+    const char* values[] = {"38", "118", "101", "88", "82.5", "99", "35", "35.5", "29", "29.5", "58", "58.5", "38", "38.5"};
+    for (int i = 0; i < 14; ++i) w->txtData[i]->setText(values[i]);
+    w->txtData[14]->setText("81.6");
+    for (int i = 16; i <= 22; ++i) w->txtData[i]->setText(QString::number(i - 6));  // 10 to 16 mm
+    w->txtBFMeasure->setText("Calipers 7");
+    w->txtVo2->setText("48.2");
+    w->calcbmi->click();  // 81.6 kg, 180 cm
+    EXPECT_EQ(w->txtBMI->value(), 25.185);
+    w->Command2->click();  // 81.6 x 2.2 pounds, "Good"
+    EXPECT_EQ(w->txtBMR->text(), "2094");
+    save(w);
+
+    const db::Rows stored = UserDb.select("SELECT * FROM WeighIn");
+    ASSERT_EQ(stored.size(), 1);
+    const db::Row r = stored.first();
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(r.text(2 + i), values[i]) << i;
+    EXPECT_EQ(r.number("sf1"), 10);
+    EXPECT_EQ(r.number("sf7"), 16);
+    EXPECT_EQ(r.text("BodyFatMeasure"), "Calipers 7");
+    EXPECT_EQ(r.number("Vo2"), 48.2);
+    EXPECT_EQ(r.integer("BMR"), 2094);
+
+    // The page prints the metric units beside the values.
+    responders.expectModal("frmWebView", [](QDialog* d) {
+        d->close();
+        return int(QDialog::Accepted);
+    });
+    w->cmdPreviewExercise->click();
+    const QString page = QString::fromUtf8(readFile(file("Weigh In.htm")));
+    EXPECT_TRUE(page.contains("Measurements - cm</td>"));
+    EXPECT_TRUE(page.contains("Weight -kg</td>"));
+    EXPECT_TRUE(page.contains("Height -cm</td>"));
+    EXPECT_TRUE(page.contains("size=\"3\">82.5</td>"));
+}
+
+}  // namespace

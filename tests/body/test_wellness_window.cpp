@@ -356,4 +356,53 @@ TEST_F(WellnessWindow, PrintWritesTheDayWithTheLists) {
     EXPECT_TRUE(page.endsWith("</body></html>\r\n"));
 }
 
+TEST_F(WellnessWindow, AWeekOfJournal) {
+    UserDb.exec("INSERT INTO hrm_info (User_ID, RESTING_HR) VALUES (?, 60)", {user});
+    frmWellness* w = open(QDate(2025, 5, 4));
+    const double sleep[] = {7, 7.5, 6, 8, 6.5, 7.25};
+    for (int d = 0; d < 6; ++d) {
+        w->cboDate->setValue(QDate(2025, 5, 4 + d));
+        if (d == 2) {
+            w->opt1[1]->click();
+            w->txtFeelWell->setPlainText("headache");
+        }
+        w->txtSleep->setText(QString::number(sleep[d]));
+        w->TxtWakeup->setText("6:" + QString::number(10 + d) + " AM");
+        addReading(w, "Resting Heart Rate - bpm", "6:30 AM", QString::number(58 - d));
+        if (d >= 3) addMedication(w, "Magnesium", "10:00 PM", "250 mg");
+        responders.expectMessage("Record Saved.");
+        w->cmdSave->click();
+    }
+    EXPECT_EQ(rows("SELECT RESTING_HR FROM hrm_info"), 53);
+    EXPECT_EQ(rows("SELECT count(*) FROM Wellness"), 6);
+
+    // The seventh day copies the sixth.
+    w->cboDate->setValue(QDate(2025, 5, 10));
+    w->cmdLastWellness->click();
+    EXPECT_EQ(w->txtSleep->value(), 7.25);
+    EXPECT_EQ(w->TxtWakeup->text(), "6:15 AM");
+    responders.expectMessage("Record Saved.");
+    w->cmdSave->click();
+    EXPECT_EQ(lines(w->lstReadings), QStringList({"Resting Heart Rate - bpm\t6:30 AM\t53"}));
+    EXPECT_EQ(lines(w->lstMeds), QStringList({"Magnesium\t10:00 PM\t250 mg"}));
+    EXPECT_EQ(rows("SELECT count(*) FROM wellness_readings WHERE \"Date\" = '2025-05-10'"), 2);
+
+    // The week's sleep.
+    w->Tab1->setSelectedTab(2);
+    EXPECT_EQ(w->Graph1->pointCount(1), 7);
+    EXPECT_EQ(w->Graph1->value(1, 3), 6);
+    EXPECT_EQ(w->Graph1->value(1, 7), 7.25);
+    EXPECT_DOUBLE_EQ(w->Graph1->axisMax(chart::Axis::Y), 8.8);
+
+    responders.expectModal("frmWebView", [](QDialog* d) {
+        d->close();
+        return int(QDialog::Accepted);
+    });
+    w->cmdPreviewExercise->click();
+    const QString page = QString::fromUtf8(readFile(file("Wellness.htm")));
+    EXPECT_TRUE(page.contains("Hours of Sleep? &nbsp;7.25</td></tr>"));
+    EXPECT_TRUE(page.contains("When did you wake up? &nbsp;6:15 AM</td></tr></table>"));
+    EXPECT_TRUE(page.contains(">Magnesium</td>"));
+}
+
 }  // namespace
