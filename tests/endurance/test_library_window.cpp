@@ -398,3 +398,33 @@ TEST_F(LibraryWindow, AddingAFieldStopsAtFiftyAndAClosedDialogAddsNothing) {
     EXPECT_EQ(f->SS1->maxRows(), 50);
     EXPECT_TRUE(responders.allUsed());
 }
+
+TEST_F(LibraryWindow, PastedNamesLoseControlCharactersAndThePictureFollowsNew) {
+    frmExerciseForms* f = open();
+    // Typed right after opening: no picture chosen, none stored.
+    f->txtExerciseName->setText("  Kite\tSurf\n");  // pasted, past the key filter
+    f->txtComments->setPlainText(QString(300, 'x'));
+    EXPECT_EQ(f->txtComments->toPlainText().size(), 250);
+    f->txtExerciseName->setText(f->txtExerciseName->text() + QString(60, 'y'));
+    EXPECT_EQ(f->txtExerciseName->text().size(), 50);
+    f->txtExerciseName->setText("  Kite\tSurf\n");
+    responders.expectMessage("Exercise Information Saved.");
+    QTest::mouseClick(f->cmdSave, Qt::LeftButton);
+    const db::Rows rows =
+        MainDb.select("SELECT exercise, Image, length(\"Desc\") FROM endurance_exercises WHERE exercise LIKE 'Kite%'");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().text(0), "KiteSurf");
+    EXPECT_TRUE(rows.first().isNull(1));
+    EXPECT_EQ(rows.first().integer(2), 250);
+    EXPECT_EQ(f->lstEndurance->text(), "KiteSurf");
+
+    // After New the first picture is chosen.
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->lstEndurance->listIndex(), -1);
+    EXPECT_EQ(f->cboImage->listIndex(), 0);
+    typeName(f, "Kayak");
+    responders.expectMessage("Exercise Information Saved.");
+    QTest::mouseClick(f->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(count("endurance_exercises", "exercise = 'Kayak' AND Category = 'Training' AND Image = 1"), 1);
+}
