@@ -1,4 +1,5 @@
 #include "shell/frmOpen.h"
+#include "shell/athletedata.h"
 
 #include "base/databases.h"
 #include "base/forms.h"
@@ -130,9 +131,9 @@ void frmOpen::Form_Load() {
 
 void frmOpen::LoadUsers() {
     Combo1->clear();
-    const db::Rows rows = UserDb.select(QStringLiteral("SELECT Name, User_ID FROM User_Info ORDER BY Name"));
-    if (!rows.empty()) {
-        for (const db::Row r : rows) Combo1->addItem(r.text(QStringLiteral("Name")), r.integer(QStringLiteral("User_ID")));
+    const std::vector<athletes::Athlete> list = athletes::listByName(UserDb);
+    if (!list.empty()) {
+        for (const athletes::Athlete& a : list) Combo1->addItem(a.name, a.id);
         if (Combo1->listCount() > 0) Combo1->setListIndex(0);
     } else {
         Command1->setEnabled(false);

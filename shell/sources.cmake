@@ -1,5 +1,7 @@
 verbeno_logic(shell
   calculator_logic.cpp calculator_logic.h
+  athletedata.cpp athletedata.h
+  teamdata.cpp teamdata.h
 )
 
 verbeno_shell(
