@@ -1,11 +1,11 @@
 #include "base/globals.h"
-#include "harness.h"
+#include "dataharness.h"
 #include "shell/athletedata.h"
 #include "shell/teamdata.h"
 
 #include <map>
 
-class AthleteDataTest : public AppTest {};
+class AthleteDataTest : public DataTest {};
 
 // The removal list must name every table of the user database that holds
 // per-athlete rows, with the key form its User_ID column has; a table added to
