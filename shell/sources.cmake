@@ -16,6 +16,7 @@ verbeno_shell(
   frmSetupTeams.cpp frmSetupTeams.h
   frmTerms.cpp frmTerms.h
   frmAboutBox.cpp frmAboutBox.h
+  banner.cpp banner.h
   Calculator.cpp Calculator.h
   ChangePass.cpp ChangePass.h
 )
