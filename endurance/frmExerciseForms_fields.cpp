@@ -13,20 +13,17 @@
 #include "platform/messages/messages.h"
 #include "platform/text/numtext.h"
 
-#include <QApplication>
 #include <QPushButton>
-#include <QStyle>
 
 void frmExerciseForms::buildFieldControls(QWidget* panel) {
     SS1 = ui::make<grid::Grid>(panel, QStringLiteral("SS1"), ui::Twips{150, 2610, 6990, 4620});
     cmdAdd = ui::button(panel, QStringLiteral("cmdAdd"), QStringLiteral("&Add "), ui::Twips{7290, 2610, 990, 420});
     cmdDeleteField =
         ui::button(panel, QStringLiteral("cmdDeleteField"), QStringLiteral("De&lete"), ui::Twips{7290, 3120, 990, 420});
-    cmdUp = ui::button(panel, QStringLiteral("cmdUp"), QString(), ui::Twips{7290, 3750, 990, 420});
-    cmdUp->setIcon(QApplication::style()->standardIcon(QStyle::SP_ArrowUp));
+    // Arrows as text, so that a disabled button looks disabled.
+    cmdUp = ui::button(panel, QStringLiteral("cmdUp"), QStringLiteral("\u25B2"), ui::Twips{7290, 3750, 990, 420});
     cmdUp->setToolTip(QStringLiteral("Move Exercise Up"));
-    cmdDown = ui::button(panel, QStringLiteral("cmdDown"), QString(), ui::Twips{7290, 4260, 990, 420});
-    cmdDown->setIcon(QApplication::style()->standardIcon(QStyle::SP_ArrowDown));
+    cmdDown = ui::button(panel, QStringLiteral("cmdDown"), QStringLiteral("\u25BC"), ui::Twips{7290, 4260, 990, 420});
     cmdDown->setToolTip(QStringLiteral("Move Exercise Down"));
 
     connect(cmdAdd, &QPushButton::clicked, this, &frmExerciseForms::cmdAdd_Click);

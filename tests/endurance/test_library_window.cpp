@@ -30,7 +30,6 @@ namespace {
 class LibraryWindow : public AppTest {
 protected:
     void TearDown() override {
-        if (frmExerciseForms::isLoaded()) frmExerciseForms::instance()->close();
         DialogResult.clear();
         AppTest::TearDown();
     }
@@ -191,7 +190,6 @@ TEST_F(LibraryWindow, ANewSportWithItsTemplateIsSavedRenamedAndShownInThePlanner
         typeInCell(f, 2, 1, "Windy");
         EXPECT_EQ(column(f->SS1, 2), QStringList({"Windy", "12", "=B2/5"}));
         EXPECT_EQ(f->SS1->cellType(2, 1), grid::CellType::List);  // typing keeps the list
-        saveShot(f, "frmExerciseForms");
 
         // Rename: the old name's row and template are replaced.
         typeName(f, "Disc Golf");

@@ -18,7 +18,6 @@ namespace {
 class SelectionsWindow : public AppTest {
 protected:
     void TearDown() override {
-        if (frmSelections::isLoaded()) frmSelections::instance()->close();
         DialogResult.clear();
         AppTest::TearDown();
     }
@@ -102,7 +101,6 @@ TEST_F(SelectionsWindow, OKHandsOverTheChosenNameOnlyWhenNothingIsUnsaved) {
     EXPECT_EQ(f->txtSelect->toPlainText(), "Flat\nRolling\nHilly\nMountainous\n");
     EXPECT_FALSE(f->cmdSave->isEnabled());
     EXPECT_TRUE(f->cmdOK->isEnabled());
-    saveShot(f, "frmSelections");
 
     // Edited items must be saved first.
     f->txtSelect->moveCursor(QTextCursor::End);

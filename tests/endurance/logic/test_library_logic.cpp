@@ -4,7 +4,7 @@
 #include "base/globals.h"
 #include "endurance/exerciselibrary.h"
 #include "endurance/selectionlists.h"
-#include "harness.h"
+#include "dataharness.h"
 
 #include <QRegularExpression>
 
@@ -12,7 +12,7 @@ using namespace endurance;
 
 namespace {
 
-class LibraryLogic : public AppTest {
+class LibraryLogic : public DataTest {
 protected:
     int count(const QString& table, const QString& where, const db::Params& params = {}) {
         return MainDb.scalar("SELECT count(*) FROM " + table + " WHERE " + where, params).toInt();
