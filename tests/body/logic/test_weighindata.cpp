@@ -2,14 +2,14 @@
 
 #include "base/globals.h"
 #include "body/weighindata.h"
-#include "harness.h"
+#include "dataharness.h"
 
 namespace {
 
-class WeighInData : public AppTest {
+class WeighInData : public DataTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
+        DataTest::SetUp();
         id = QString::number(addAthlete(QStringLiteral("Kim")));
     }
     body::WeighInEntry entry(double weight) {

@@ -2,7 +2,7 @@
 
 #include "base/globals.h"
 #include "body/bodypages.h"
-#include "harness.h"
+#include "dataharness.h"
 
 namespace {
 
@@ -59,10 +59,10 @@ TEST(WeighInPage, BlockLinesBesideTheGoals) {
     EXPECT_EQ(noGoals[10], "<td align=left>" + f3 + "</td></tr>");
 }
 
-class BodyPages : public AppTest {
+class BodyPages : public DataTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
+        DataTest::SetUp();
         signIn(addAthlete(QStringLiteral("Kim Lee")));
     }
 };

@@ -2,14 +2,14 @@
 
 #include "base/globals.h"
 #include "body/wellnessdata.h"
-#include "harness.h"
+#include "dataharness.h"
 
 namespace {
 
-class WellnessData : public AppTest {
+class WellnessData : public DataTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
+        DataTest::SetUp();
         id = QString::number(addAthlete(QStringLiteral("Kim")));
     }
     body::WellnessEntry reading(const QString& kind, const QString& time, double value) {
