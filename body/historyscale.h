@@ -1,8 +1,7 @@
 #pragma once
 // Axis ends of the two body history charts. Points stand at x = 1, 2, ...
-// whatever the days between them. The y end follows the largest value: each
-// value above the running maximum replaces it, taken to a whole number
-// (a half to the even neighbour).
+// whatever the days between them. The y end is the smallest whole number not
+// below the largest value, so the top point always stays on the plot.
 
 #include "body/weighindata.h"
 
@@ -16,8 +15,8 @@ struct HistoryScale {
     std::optional<double> yMax;
 };
 
-// The running maximum described above; 0 when no value is above 0.
-double runningMaximum(const std::vector<SeriesPoint>& points);
+// The whole-number top described above; 0 when no value is above 0.
+double wholeTop(const std::vector<SeriesPoint>& points);
 // Weigh-ins: x to one past the last point, y to the maximum; a range without
 // weigh-ins leaves both ends as they were.
 HistoryScale weighInScale(const std::vector<SeriesPoint>& points);

@@ -329,11 +329,11 @@ TEST_F(WeighInWindow, HistoryChartsOneMeasureOverTheWeighIns) {
     EXPECT_EQ(g->value(1, 3), 79.4);
     EXPECT_EQ(g->pointLabels(), QStringList({"3/1/2025", "3/2/2025", "3/20/2025"}));
     EXPECT_EQ(g->axisMax(chart::Axis::X), 4);
-    EXPECT_EQ(g->axisMax(chart::Axis::Y), 80);  // 80.5 goes to the even 80
+    EXPECT_EQ(g->axisMax(chart::Axis::Y), 81);  // 80.5 stays on the plot
 
     w->cboGraph->setListIndex(3);
     EXPECT_EQ(g->title(), "Neck - cm");
-    EXPECT_EQ(g->axisMax(chart::Axis::Y), 38);
+    EXPECT_EQ(g->axisMax(chart::Axis::Y), 39);
 
     // A range without weigh-ins keeps the axis ends.
     w->txtStartDate->setValue(QDate(2025, 3, 3));

@@ -303,7 +303,7 @@ TEST_F(WellnessWindow, HistoryChartsSleepAndReadings) {
     w->cboGraph->setListIndex(1);
     EXPECT_EQ(c->title(), "Glucose - mmol/l");
     EXPECT_EQ(c->pointLabels(), QStringList({"5/8/2025", "5/8/2025"}));
-    EXPECT_DOUBLE_EQ(c->axisMax(chart::Axis::Y), 3.3);
+    EXPECT_DOUBLE_EQ(c->axisMax(chart::Axis::Y), 4.4);
 
     // A new start date waits for Refresh.
     w->txtStartDate->setValue(QDate(2025, 5, 9));

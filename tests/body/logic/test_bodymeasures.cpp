@@ -73,13 +73,13 @@ TEST(HistoryScale, AxisEnds) {
         std::vector<body::SeriesPoint> points;
         std::optional<double> weighInX, weighInY, wellnessX, wellnessY;
     } cases[] = {
-        {points({170, 175.2, 180.4}), 4, 180, 3, 198},  // the top point lies just above 180
-        {points({180.5}), 2, 180, 1, 198},              // a half goes to the even neighbour
+        {points({170, 175.2, 180.4}), 4, 181, 3, 199.1},  // the top point stays on the plot
+        {points({180.5}), 2, 181, 1, 199.1},              // a flat half-way series too
         {points({181.5}), 2, 182, 1, 200.2},
-        {points({180.6, 180.9}), 3, 181, 2, 199.1},     // 180.9 is not above 181
+        {points({180.6, 180.9}), 3, 181, 2, 199.1},
         {points({0, 0}), 3, 0, 2, 0},
         {points({7.5, 8, 6.5}), 4, 8, 3, 8.8},
-        {points({3.4}), 2, 3, 1, 3.3},
+        {points({0.4}), 2, 1, 1, 1.1},                    // a small reading does not flatten the chart
         {points({}), std::nullopt, std::nullopt, std::nullopt, 0},  // no rows
     };
     for (const Case& c : cases) {
