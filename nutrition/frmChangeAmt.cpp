@@ -42,6 +42,7 @@ frmChangeAmt::frmChangeAmt() : Window(mainWindow()) {
     setWindowTitle(QStringLiteral("Change Amount"));
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::MSWindowsFixedSizeDialogHint);
     QFont bold = font();
+    bold.setPointSize(8);
     bold.setBold(true);
     setFont(bold);
 
@@ -54,20 +55,20 @@ frmChangeAmt::frmChangeAmt() : Window(mainWindow()) {
     white.setColor(QPalette::WindowText, Qt::white);
     lblFood->setPalette(white);
     Label1[0] = ui::label(this, QStringLiteral("Label1_0"), QStringLiteral("Original Amount"),
-                          ui::Twips{135, 600, 1395, 285});
-    lblAmount = ui::label(this, QStringLiteral("lblAmount"), QStringLiteral("1"), ui::Twips{1575, 600, 750, 285});
+                          ui::Twips{135, 600, 1560, 285});
+    lblAmount = ui::label(this, QStringLiteral("lblAmount"), QStringLiteral("1"), ui::Twips{1725, 600, 750, 285});
     lblMeasure = ui::label(this, QStringLiteral("lblMeasure"), QStringLiteral("Serving"),
-                           ui::Twips{2370, 600, 2055, 285});
+                           ui::Twips{2520, 600, 2055, 285});
     Label1[1] = ui::label(this, QStringLiteral("Label1_1"), QStringLiteral("New Amount"),
-                          ui::Twips{135, 990, 1335, 285});
+                          ui::Twips{135, 990, 1485, 285});
     for (QLabel* l : {Label1[0], lblAmount, lblMeasure, Label1[1]}) l->setPalette(white);
-    txtAmt = ui::make<edits::NumberEdit>(this, QStringLiteral("txtAmt"), ui::Twips{1515, 945, 915, 360});
+    txtAmt = ui::make<edits::NumberEdit>(this, QStringLiteral("txtAmt"), ui::Twips{1665, 945, 915, 360});
     txtAmt->setAlignment(Qt::AlignRight);
     txtAmt->setSelectAllOnFocus(true);
-    cboMeasure = ui::make<lists::ComboBox>(this, QStringLiteral("cboMeasure"), ui::Twips{2490, 960, 1935, 330});
-    cmdChange = ui::button(this, QStringLiteral("cmdChange"), QStringLiteral("OK    "), ui::Twips{4860, 540, 1515, 390});
+    cboMeasure = ui::make<lists::ComboBox>(this, QStringLiteral("cboMeasure"), ui::Twips{2640, 960, 1935, 330});
+    cmdChange = ui::button(this, QStringLiteral("cmdChange"), QStringLiteral("OK    "), ui::Twips{4800, 540, 1575, 390});
     cmdChange->setDefault(true);
-    cmdCancel = ui::button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel "), ui::Twips{4860, 990, 1515, 390});
+    cmdCancel = ui::button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel "), ui::Twips{4800, 990, 1575, 390});
     setTabOrder(txtAmt, cboMeasure);
     setTabOrder(cboMeasure, cmdChange);
     setTabOrder(cmdChange, cmdCancel);

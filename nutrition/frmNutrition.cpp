@@ -52,6 +52,9 @@ chart::Chart* makePie(QWidget* parent, const QString& name, const QString& title
     c->setTitle(title);
     c->setToolTip(tip);
     c->setLegendVisible(false);
+    QFont titleFont = parent->font();
+    titleFont.setBold(true);
+    c->setTitleFont(titleFont);
     c->setSeriesCount(3);
     const char* series[3] = {"Carbs", "Fat", "Protein"};
     for (int s = 1; s <= 3; ++s) {
@@ -89,17 +92,21 @@ frmNutrition::frmNutrition() : Window(mainWindow()) {
     setObjectName(QStringLiteral("frmNutrition"));
     setWindowTitle(QStringLiteral("Nutrition"));
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::MSWindowsFixedSizeDialogHint);
+    // The places below are made for this size, whatever the desktop's font.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
     buildPicker();
     buildDay();
-    setFixedSize(pixels(11250), pixels(6975));
+    setFixedSize(pixels(12000), pixels(7200));
     connectHandlers();
 }
 
 void frmNutrition::buildPicker() {
     const char* captions[4] = {"Foods    ", "Meals ", "Recipes ", "Menus "};
     const char* tips[4] = {"Foods", "Meals", "Recipes", "Restaurants"};
-    const ui::Twips places[4] = {{90, 105, 1005, 375}, {1110, 495, 1005, 375}, {90, 495, 1005, 375},
-                                 {1110, 105, 1005, 375}};
+    const ui::Twips places[4] = {{60, 105, 1080, 375}, {1170, 495, 1080, 375}, {60, 495, 1080, 375},
+                                 {1170, 105, 1080, 375}};
     ribbons_ = new buttons::ToggleGroup(this);
     for (int i = 0; i < 4; ++i) {
         SSRibbon1[i] = ui::button(this, QStringLiteral("SSRibbon1_%1").arg(i), QString::fromLatin1(captions[i]),
@@ -113,14 +120,14 @@ void frmNutrition::buildPicker() {
         ribbons_->setPressed(0);
     }
 
-    cmdAdd = ui::button(this, QStringLiteral("cmdAdd"), QStringLiteral("  Add"), ui::Twips{2175, 105, 690, 375});
+    cmdAdd = ui::button(this, QStringLiteral("cmdAdd"), QStringLiteral("  Add"), ui::Twips{2295, 105, 915, 375});
     cmdAdd->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     cmdDelMeal = ui::button(this, QStringLiteral("cmdDelMeal"), QStringLiteral("De&lete"),
-                            ui::Twips{2175, 495, 690, 375});
+                            ui::Twips{2295, 495, 915, 375});
     cmdDelMeal->setToolTip(QStringLiteral("Delete Selected Food"));
     cmdDelMeal->hide();
 
-    lblFoods = ui::label(this, QStringLiteral("lblFoods"), QStringLiteral("Foods"), ui::Twips{90, 915, 2700, 330});
+    lblFoods = ui::label(this, QStringLiteral("lblFoods"), QStringLiteral("Foods"), ui::Twips{60, 915, 3135, 330});
     QFont big(QStringLiteral("Arial"));
     big.setPointSize(12);
     big.setBold(true);
@@ -129,72 +136,72 @@ void frmNutrition::buildPicker() {
     white.setColor(QPalette::WindowText, Qt::white);
     lblFoods->setPalette(white);
 
-    txtSearch = ui::textBox(this, QStringLiteral("txtSearch"), 20, ui::Twips{60, 1275, 1905, 330});
+    txtSearch = ui::textBox(this, QStringLiteral("txtSearch"), 20, ui::Twips{60, 1275, 2130, 330});
     installSearchKeyFilter(txtSearch);
-    cmdSearch = ui::button(this, QStringLiteral("cmdSearch"), QStringLiteral("&Search"), ui::Twips{2010, 1260, 855, 360});
+    cmdSearch = ui::button(this, QStringLiteral("cmdSearch"), QStringLiteral("&Search"), ui::Twips{2250, 1260, 945, 360});
     cmdSearch->setDefault(true);
     cmdSearch->setEnabled(false);
 
-    Combo1 = ui::make<lists::ComboBox>(this, QStringLiteral("Combo1"), ui::Twips{60, 1635, 2805, 315});
+    Combo1 = ui::make<lists::ComboBox>(this, QStringLiteral("Combo1"), ui::Twips{60, 1635, 3135, 315});
 
-    list1 = ui::make<lists::ListBox>(this, QStringLiteral("list1"), ui::Twips{60, 1965, 2805, 3780});
+    list1 = ui::make<lists::ListBox>(this, QStringLiteral("list1"), ui::Twips{60, 1965, 3135, 3780});
     list1->setToolTip(QStringLiteral("Select a food item to add to the current day."));
-    list1->setColumnWidths({pixels(1900), pixels(1000), pixels(1000)});
+    list1->setColumnWidths({pixels(1900), pixels(950), pixels(1000)});
     list1->setColumnTitles({QStringLiteral("Food"), QStringLiteral("Amount"), QStringLiteral("Group")});
 
     Chart = makePie(this, QStringLiteral("Chart"), QStringLiteral("Selected Food Percentages"),
-                    QStringLiteral("Percent of macro-nutrients for the selected food."), ui::Twips{60, 5820, 2805, 1095});
+                    QStringLiteral("Percent of macro-nutrients for the selected food."), ui::Twips{60, 5820, 3135, 1320});
 }
 
 void frmNutrition::buildDay() {
-    Panel1 = ui::make<QFrame>(this, QStringLiteral("Panel1"), ui::Twips{2940, 0, 8310, 6975});
+    Panel1 = ui::make<QFrame>(this, QStringLiteral("Panel1"), ui::Twips{3240, 0, 8760, 7200});
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setAutoFillBackground(true);
     Panel1->setBackgroundRole(QPalette::Button);
 
-    Label3 = ui::label(Panel1, QStringLiteral("Label3"), QStringLiteral("Date"), ui::Twips{90, 120, 390, 255});
-    cboDate = ui::make<edits::DateEdit>(Panel1, QStringLiteral("cboDate"), ui::Twips{495, 75, 2730, 315});
+    Label3 = ui::label(Panel1, QStringLiteral("Label3"), QStringLiteral("Date"), ui::Twips{90, 120, 420, 255});
+    cboDate = ui::make<edits::DateEdit>(Panel1, QStringLiteral("cboDate"), ui::Twips{555, 75, 2730, 330});
     cboDate->setDisplayFormat(QStringLiteral("dddd, MMMM d, yyyy"));
     cmdDateminus = pictureButton(Panel1, QStringLiteral("cmdDateminus"), QStyle::SP_ArrowLeft, QString(),
-                                 ui::Twips{3240, 60, 270, 345});
+                                 ui::Twips{3330, 60, 300, 345});
     cmdDatePlus = pictureButton(Panel1, QStringLiteral("cmdDatePlus"), QStyle::SP_ArrowRight, QString(),
-                                ui::Twips{3510, 60, 270, 345});
-    cmdGraph = ui::button(Panel1, QStringLiteral("cmdGraph"), QStringLiteral("&Graph"), ui::Twips{3840, 45, 900, 375});
-    cmdPrint = ui::button(Panel1, QStringLiteral("cmdPrint"), QStringLiteral("&Print  "), ui::Twips{4770, 45, 900, 375});
+                                ui::Twips{3630, 60, 300, 345});
+    cmdGraph = ui::button(Panel1, QStringLiteral("cmdGraph"), QStringLiteral("&Graph"), ui::Twips{3990, 45, 960, 375});
+    cmdPrint = ui::button(Panel1, QStringLiteral("cmdPrint"), QStringLiteral("&Print  "), ui::Twips{4995, 45, 960, 375});
     cmdChange = ui::button(Panel1, QStringLiteral("cmdChange"), QStringLiteral("&Amount"),
-                           ui::Twips{5700, 45, 900, 375});
+                           ui::Twips{6000, 45, 960, 375});
     cmdChange->setToolTip(QStringLiteral("Change amount of seleted food."));
-    cmdClear = ui::button(Panel1, QStringLiteral("cmdClear"), QStringLiteral("&Delete"), ui::Twips{6630, 45, 900, 375});
+    cmdClear = ui::button(Panel1, QStringLiteral("cmdClear"), QStringLiteral("&Delete"), ui::Twips{7005, 45, 960, 375});
     cmdClear->setToolTip(QStringLiteral("Delete Selected Food"));
     cmdSaveMeal = pictureButton(Panel1, QStringLiteral("cmdSaveMeal"), QStyle::SP_DialogSaveButton,
-                                QStringLiteral("Save to  Meal Library"), ui::Twips{7560, 45, 570, 375});
+                                QStringLiteral("Save to  Meal Library"), ui::Twips{8010, 45, 600, 375});
 
-    Tab1 = ui::make<tabs::TabStrip>(Panel1, QStringLiteral("Tab1"), ui::Twips{90, 480, 8145, 4125});
+    Tab1 = ui::make<tabs::TabStrip>(Panel1, QStringLiteral("Tab1"), ui::Twips{90, 480, 8520, 4125});
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("Tab1Content"));
-    List2 = ui::make<lists::ListBox>(content, QStringLiteral("List2"), ui::Twips{60, 60, 7995, 3240});
-    List2->setColumnWidths({0, pixels(2700), pixels(1300), pixels(700), pixels(800), pixels(600), pixels(700),
-                            pixels(600)});
+    List2 = ui::make<lists::ListBox>(content, QStringLiteral("List2"), ui::Twips{60, 60, 8340, 3240});
+    List2->setColumnWidths({0, pixels(2550), pixels(1250), pixels(850), pixels(1000), pixels(700), pixels(900),
+                            pixels(750)});
     List2->setColumnTitles({QStringLiteral("Food_ID"), QStringLiteral("Food"), QStringLiteral("Amount"),
                             QStringLiteral("Calories"), QStringLiteral("Protein(g)"), QStringLiteral("Fat(g)"),
                             QStringLiteral("Carbs(g)"), QStringLiteral("Points")});
     List2->header()->setStretchLastSection(false);
     Label5 = ui::label(content, QStringLiteral("Label5"), QStringLiteral("Calorie Meter"),
-                       ui::Twips{75, 3345, 1050, 300});
-    calmeter = ui::make<buttons::FloodBar>(content, QStringLiteral("calmeter"), ui::Twips{1155, 3375, 6900, 240});
+                       ui::Twips{75, 3345, 1275, 300});
+    calmeter = ui::make<buttons::FloodBar>(content, QStringLiteral("calmeter"), ui::Twips{1410, 3375, 6990, 240});
     calmeter->setToolTip(QStringLiteral("If you are within your caloric goal the meter is green.  If you are over by "
                                         "up to 10% the meter is yellow, if you are over by more than 10% the meter is "
                                         "red."));
     Tab1->setSharedContent(content);
     Tab1->addTab(QString());  // the designed first tab
 
-    SS1 = ui::make<grid::Grid>(Panel1, QStringLiteral("SS1"), ui::Twips{90, 4680, 5865, 2235});
+    SS1 = ui::make<grid::Grid>(Panel1, QStringLiteral("SS1"), ui::Twips{90, 4680, 5865, 2445});
     Chart2 = makePie(Panel1, QStringLiteral("Chart2"), QStringLiteral("Actual Diet Percentages"),
                      QStringLiteral("Actual Macro-Nutrient Percentages for the selected meal."),
-                     ui::Twips{6000, 4665, 2235, 1110});
+                     ui::Twips{6000, 4665, 2670, 1215});
     Chart3 = makePie(Panel1, QStringLiteral("Chart3"), QStringLiteral("Diet Goal Percentages"),
                      QStringLiteral("This graph shows your dietary goal for the percent of macro-nutrients consumed."),
-                     ui::Twips{6000, 5805, 2235, 1110});
+                     ui::Twips{6000, 5910, 2670, 1215});
 
     QTimer** timers[3] = {&Timer1, &Timer2, &Timer3};
     for (int i = 0; i < 3; ++i) {
