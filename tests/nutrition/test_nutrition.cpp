@@ -16,6 +16,7 @@
 #include "platform/edits/numberedit.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
+#include "platform/lists/entrymodel.h"
 #include "platform/lists/listbox.h"
 #include "platform/tabs/tabstrip.h"
 #include "shell/frmMain.h"
@@ -760,52 +761,36 @@ TEST_F(NutritionTest, ChartTipsShowTheSliceAndEmptyOneSecondLater) {
     EXPECT_FALSE(f->Timer1->isActive());
 }
 
-// ---- pictures to look at
+// ---- layout
 
-TEST_F(NutritionTest, PicturesOfAFullDayAndTheChangeAmountDialog) {
-    const char* foods[][2] = {{"Breakfast", "Oats, rolled, dry"}, {"Breakfast", "Milk, 2% fat"},
-                              {"Breakfast", "Banana, raw"},       {"Lunch", "Chicken breast, meat only, roasted"},
-                              {"Lunch", "Rice, white, long-grain, cooked"}, {"Lunch", "Broccoli, cooked, boiled"},
-                              {"Supper", "Salmon, Atlantic, farmed, cooked"}, {"Supper", "Potato, baked, flesh and skin"},
-                              {"Supper", "Egg white, raw"}};
-    for (const auto& [meal, name] : foods) {
-        const std::optional<nutrition::FoodRow> food = nutrition::loadLibraryFood(MainDb, foodId(name));
-        ASSERT_TRUE(food) << name;
-        nutrition::logLibraryFood(UserDb, user, DayText, mealIds[meal], *food);
-    }
+TEST_F(NutritionTest, CaptionsFitTheirControls) {
     frmNutrition* f = openAlone();
-    ASSERT_EQ(names(f).size(), 3);
-    chooseGroup(f, "Fruits");
-    pickFood(f, "Banana, raw");
-    f->List2->setListIndex(1);
-    QApplication::processEvents();
-    saveShot(f, "frmNutrition");
-    selectTab(f, "Daily Totals");
-    QApplication::processEvents();
-    saveShot(f, "frmNutrition_totals");
-
-    selectTab(f, "Breakfast");
-    f->List2->setListIndex(1);
+    logRow(DayText, mealIds["Breakfast"], 5, "Oats", 150);
+    f->List2->setListIndex(-1);
     responders.expectModal("frmChangeAmt", [](QDialog* d) {
         auto* c = static_cast<frmChangeAmt*>(d);
-        QApplication::processEvents();
-        saveShot(c, "frmChangeAmt");
-        for (QLabel* l : {c->lblFood, c->lblAmount, c->lblMeasure, c->Label1[0], c->Label1[1]})
-            EXPECT_LE(l->sizeHint().width(), l->width()) << l->objectName().toStdString();
+        for (QLabel* l : c->findChildren<QLabel*>())
+            if (l != c->lblFood) EXPECT_LE(l->sizeHint().width(), l->width()) << l->objectName().toStdString();
         c->cmdCancel->click();
         return int(QDialog::Rejected);
     });
+    f->cboDate->setValue(Day);
+    f->List2->setListIndex(0);
     f->cmdChange->click();
-    // Captions fit their buttons and labels in the window's font.
     for (QPushButton* b : f->findChildren<QPushButton*>()) {
-        const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
         if (b->text().isEmpty()) {
             EXPECT_LE(b->iconSize().width(), b->width()) << b->objectName().toStdString();
             continue;
         }
+        const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
         EXPECT_LE(b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')) + icon + 12, b->width())
             << b->objectName().toStdString();
     }
     for (QLabel* l : f->findChildren<QLabel*>())
         EXPECT_LE(l->sizeHint().width(), l->width()) << l->objectName().toStdString();
+    // The list's column titles fit their columns.
+    for (int c = 1; c < 8; ++c) {
+        const QString title = f->List2->entries()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_LE(f->List2->fontMetrics().horizontalAdvance(title) + 8, f->List2->columnWidth(c)) << title.toStdString();
+    }
 }

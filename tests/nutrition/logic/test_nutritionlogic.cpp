@@ -1,7 +1,7 @@
 // The nutrition log's calculations and its data module, without windows.
 
 #include "base/globals.h"
-#include "harness.h"
+#include "dataharness.h"
 #include "nutrition/nutritioncalc.h"
 #include "nutrition/nutritiondata.h"
 
@@ -161,10 +161,10 @@ TEST(NutritionCalc, AmountChangesScaleEveryValue) {
 
 // ---- the data module on real database files
 
-class NutritionData : public AppTest {
+class NutritionData : public DataTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
+        DataTest::SetUp();
         userId = QString::number(addAthlete("Ann"));
     }
     qint64 logRow(const QString& date, qint64 mealId, qint64 foodId, const QString& name, double calories,
