@@ -419,9 +419,8 @@ double frmNutrition::gridAmount(int row) const {
 }
 
 void frmNutrition::setPie(chart::Chart* pie, const std::array<double, 3>& values) {
-    pie->setBatched(true);
+    // Drawn once the handler returns, however often it was set meanwhile.
     for (int s = 1; s <= 3; ++s) pie->setValue(s, 1, values[std::size_t(s - 1)]);
-    pie->setBatched(false);
 }
 
 void frmNutrition::Tab1_Click() {
