@@ -224,6 +224,16 @@ TEST_F(NutritionTest, LoadShowsTheGoalsTheShownMealsAndThePlannersDay) {
     EXPECT_FALSE(f->cmdSearch->isEnabled());
 }
 
+TEST_F(NutritionTest, ALoadThatFailsIsReportedAndClosesTheWindow) {
+    MainDb.exec("DROP TABLE Nutrients");
+    signIn(userId);
+    SetSelectedDay(Day);
+    responders.expectMessage("no such table");
+    ShowNutrition();  // no modal window follows
+    EXPECT_FALSE(frmNutrition::isLoaded());
+    EXPECT_TRUE(rows().empty());
+}
+
 TEST_F(NutritionTest, LoadEdgeCasesOfTheAthletesRecord) {
     struct Case {
         const char* setup;
