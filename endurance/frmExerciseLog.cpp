@@ -18,6 +18,7 @@
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
 #include "platform/messages/messages.h"
+#include "platform/tabs/tabstrip.h"
 #include "platform/text/numtext.h"
 
 #include <QApplication>
@@ -94,6 +95,14 @@ void frmExerciseLog::setCount(QSpinBox* box, int value) {
 void frmExerciseLog::Form_Load() {
     CenterForm(this);
     applyFormBackColor(this);
+    // The title and times stand on the theme's colour; the tabs keep the
+    // plain window colour, on which their many captions read well.
+    for (QLabel* l : {lblExercise, lblTime, Label1_30, Label1_31}) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(pal);
+    }
+    Tab1->setBackColor(QApplication::palette().color(QPalette::Window));
     for (grid::Grid* g : {SS1, SS2, SS3}) g->setHeaderBackColor(oleColor(FormBackColor));
     newEntry_ = NewEntry;
     day_ = SelectedDay();

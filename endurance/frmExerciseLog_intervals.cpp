@@ -24,6 +24,11 @@ int chosenPlan(const lists::ComboBox* combo) {
     return i >= 0 && combo->list(i) == combo->currentText() ? i : -1;
 }
 
+// A column at least as wide as designed, and wide enough for its heading in this font.
+double fitting(const grid::Grid* g, const char* heading, double twips) {
+    return std::max(twips, g->textWidth(QString::fromLatin1(heading)) + 180);
+}
+
 void numberSet(grid::Grid* g, int row, int number) {
     g->setText(1, row, QString::number(number));
     g->setCellType(1, row, grid::CellType::Static);
@@ -49,7 +54,7 @@ void frmExerciseLog::FormatGrid() {
     const int widths[] = {500, 3000, 2500, 2000, 800};
     for (int c = 1; c <= IntervalColumns; ++c) {
         SS1->setText(c, grid::HeaderRow, QString::fromLatin1(headers[c - 1]));
-        SS1->setColWidth(c, widths[c - 1]);
+        SS1->setColWidth(c, fitting(SS1, headers[c - 1], widths[c - 1]));
     }
     SS1->setColWidth(0, 0);
     numberSet(SS1, 1, 1);
@@ -78,7 +83,7 @@ void frmExerciseLog::FormatGrid() {
     SS3->setText(1, grid::HeaderRow, QStringLiteral("Lap"));
     SS3->setColWidth(1, 500);
     SS3->setText(2, grid::HeaderRow, QStringLiteral("Time (mm:ss:ms)"));
-    SS3->setColWidth(2, 1200);
+    SS3->setColWidth(2, fitting(SS3, "Time (mm:ss:ms)", 1200));
     SS3->setColWidth(0, 0);
     // The plan name is stored with at most 50 characters; the box takes no more.
     cboIntervals->lineEdit()->setMaxLength(endurance::PlanNameLength);

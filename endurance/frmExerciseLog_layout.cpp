@@ -120,6 +120,7 @@ void frmExerciseLog::buildLayout() {
     txtEndTime->setTime(QTime(9, 0));
     cmdSave = ui::button(this, QStringLiteral("cmdSave"), QStringLiteral("&Save "));
     cmdPreviewExercise = ui::button(this, QStringLiteral("cmdPreviewExercise"), QStringLiteral("&Print "));
+    cmdPreviewExercise->setEnabled(false);  // the endurance report comes with its own window
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(2000);
@@ -179,7 +180,7 @@ QWidget* frmExerciseLog::buildPerformanceTab() {
     txtRecovery = ui::textBox(page, QStringLiteral("txtRecovery"), 20);
     txtLaps = countBox(page, QStringLiteral("txtLaps"), 0, 28);
     SS3 = ui::make<grid::Grid>(page, QStringLiteral("SS3"));
-    SS3->setFixedWidth(175);
+    SS3->setFixedWidth(190);
 
     auto* figures = new QGridLayout;
     figures->setHorizontalSpacing(8);
@@ -335,6 +336,7 @@ QWidget* frmExerciseLog::buildHeartRateTab() {
     page->setObjectName(QStringLiteral("HeartRate"));
     FB1 = ui::button(page, QStringLiteral("FB1"), QStringLiteral("Enter/Import Heart Rate Data "));
     FB1->setToolTip(QStringLiteral("Heart Rate Monitor"));
+    FB1->setEnabled(false);  // until the heart-rate window exists
     txtRHR = number(page, QStringLiteral("txtRHR"), -1e15, 1e15, 60);
     txtMHR = number(page, QStringLiteral("txtMHR"), -1e15, 1e15, 60);
     txtAvgHR = number(page, QStringLiteral("txtAvgHR"), -1e15, 1e15, 60);
@@ -378,6 +380,7 @@ QWidget* frmExerciseLog::buildHistoryTab() {
     HScroll = ui::make<QScrollBar>(page, QStringLiteral("HScroll"));
     HScroll->setOrientation(Qt::Horizontal);
     cmdPrintGraph = ui::button(page, QStringLiteral("cmdPrintGraph"), QStringLiteral("Print Graph"));
+    cmdPrintGraph->setEnabled(false);  // the history chart fills this tab
 
     auto* totals = new QVBoxLayout(fraTotals);
     totals->addWidget(cboHistUnit);
