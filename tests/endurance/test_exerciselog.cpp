@@ -658,3 +658,33 @@ TEST_F(ExerciseLogTest, LongTextsAreCutToTheirColumns) {
     EXPECT_EQ(UserDb.scalar("SELECT Name FROM Daily_Intervals").toString(), "Tempo");
     EXPECT_EQ(UserDb.scalar("SELECT \"Set\" FROM Daily_Intervals").toString(), "1");
 }
+
+TEST_F(ExerciseLogTest, EveryTabKeepsItsControlsInsideTheWindow) {
+    signInAthlete();
+    frmExerciseLog* w = openLog(true, "Swimming");
+    QApplication::processEvents();
+    auto inside = [w](int tab) {
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (!c->isVisible() || c->window() != w) continue;
+            const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+            EXPECT_TRUE(w->rect().contains(r)) << tab << ": " << c->objectName().toStdString();
+            if (auto* l = qobject_cast<QLabel*>(c); l && !l->wordWrap() && !l->text().isEmpty())
+                EXPECT_GE(l->width(), l->sizeHint().width()) << tab << ": " << l->text().toStdString();
+        }
+    };
+    for (int tab = 1; tab <= 4; ++tab) {
+        w->Tab2->setSelectedTab(tab);
+        QApplication::processEvents();
+        inside(tab);
+    }
+    for (int tab = 2; tab <= 3; ++tab) {
+        w->Tab1->setSelectedTab(tab);
+        QApplication::processEvents();
+        inside(10 + tab);
+    }
+    // The headings of the interval and lap grids fit their columns.
+    for (grid::Grid* g : {w->SS1, w->SS3})
+        for (int c = 1; c <= g->maxCols(); ++c)
+            EXPECT_GE(g->colWidth(c), g->textWidth(g->text(c, grid::HeaderRow))) << g->text(c, grid::HeaderRow).toStdString();
+    w->close();
+}
