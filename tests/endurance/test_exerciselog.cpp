@@ -688,3 +688,29 @@ TEST_F(ExerciseLogTest, EveryTabKeepsItsControlsInsideTheWindow) {
             EXPECT_GE(g->colWidth(c), g->textWidth(g->text(c, grid::HeaderRow))) << g->text(c, grid::HeaderRow).toStdString();
     w->close();
 }
+
+TEST_F(ExerciseLogTest, DoubleClickOnAnExerciseBarOpensThatWorkout) {
+    signInAthlete();
+    storeWorkout(user, QDate(2026, 3, 10), "Cycling", 12, "2026-03-10 17:00:00", "2026-03-10 18:30:00",
+                 ", Distance, DistanceUnit", {25, "miles"});
+    pickDay(QDate(2026, 3, 10));
+    ASSERT_EQ(p()->DayView->appointments().size(), 1u);
+    dayview::Appointment* bar = p()->DayView->appointments()[0];
+    p()->DayView->setFirstVisibleTime(QTime(16, 0));
+    QApplication::processEvents();
+    const QPoint at = p()->DayView->appointmentRect(bar).center();
+    bool opened = false;
+    responders.expectModal("frmExerciseLog", [&](QDialog* d) {
+        auto* w = static_cast<frmExerciseLog*>(d);
+        opened = true;
+        EXPECT_EQ(EntryKey, "12");
+        EXPECT_EQ(w->lblExercise->text(), "Cycling");
+        EXPECT_EQ(w->txtDistance->value(), 25);
+        EXPECT_EQ(w->cboDistUnit->text(), "miles");
+        EXPECT_EQ(w->SS2->text(1, 3), "Cadence");  // no stored fields: the exercise's template
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(p()->DayView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(p()->DayView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_TRUE(opened);
+}
