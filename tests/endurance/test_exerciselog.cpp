@@ -157,9 +157,13 @@ TEST_P(ExerciseLogUnitTest, NewRunOnThreeSelectedDaysThenLoggedAsDone) {
     const bool kilograms = QString(GetParam()) == "kg";
     signInAthlete(GetParam(), kilograms ? 68.0388555 : 150);
     const QDate first(2026, 12, 15), second(2026, 12, 30), nextYear(2027, 1, 4);
-    pickDay(second);
-    p()->CalView->setSelected(first, true);
-    p()->CalView->setSelected(nextYear, true);
+    // The athlete clicks the 15th, then adds two more days with Ctrl.
+    pickDay(first);
+    for (const QDate& day : {nextYear, second}) {
+        p()->CalView->showMonth(day);
+        QTest::mouseClick(p()->CalView, Qt::LeftButton, Qt::ControlModifier, p()->CalView->dayRect(day).center());
+    }
+    ASSERT_EQ(p()->CalView->selectedDays(), QList<QDate>({first, second, nextYear}));
     ASSERT_EQ(p()->CalView->value(), second);
 
     QString shownTime;

@@ -10,6 +10,7 @@
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
 #include "platform/tabs/tabstrip.h"
+#include "planner/calendardate.h"
 #include "profile/intensity.h"
 #include "shell/frmMain.h"
 #include "shell/frmOpen.h"
@@ -50,7 +51,22 @@ TEST_F(AppTest, ExerciseLogTabsPictures) {
     w->Tab1->setSelectedTab(3);
     QApplication::processEvents();
     saveShot(w, "exerciselog_3_history");
+    w->close();
+    QApplication::processEvents();
+
+    // A logged workout: no time boxes, the schedule line instead.
+    UserDb.exec("INSERT INTO Daily_Exercise (User_ID, \"Date\", Name, \"Key\", StartTime, EndTime, Distance, "
+                "DistanceUnit, duration, Speed, SpeedUnit, Intensity, Cals, LapTimes) VALUES (?, ?, 'Swimming', '3', "
+                "?, ?, 2100, 'meters', '00:48:30', 2.6, 'kph', 4, 386, '01:35:12~01:33:40~')",
+                {QString::number(id), GetCalendarDate(), GetCalendarDate() + " 06:30:00", GetCalendarDate() + " 07:20:00"});
     NewEntry = false;
+    PassedText = EntryName = "Swimming";
+    EntryKey = "3";
+    w = frmExerciseLog::instance();
+    w->show();
+    QApplication::processEvents();
+    saveShot(w, "exerciselog_4_logged");
+    EntryKey.clear();
 }
 
 TEST_F(AppTest, QuestionnairePanelPictures) {
