@@ -26,3 +26,13 @@ verbeno_forms(endurance
   frmExerciseLog_calc.cpp frmExerciseLog_fields.cpp frmExerciseLog_intervals.cpp frmExerciseLog_layout.cpp
   frmExerciseLog_save.cpp
 )
+
+# ---- the exercise and sport library, its field templates and the selection lists
+verbeno_logic(endurance
+  exerciselibrary.cpp exerciselibrary.h
+  selectionlists.cpp selectionlists.h
+)
+verbeno_forms(endurance
+  frmExerciseForms.cpp frmExerciseForms.h frmExerciseForms_fields.cpp
+  frmSelections.cpp frmSelections.h
+)
