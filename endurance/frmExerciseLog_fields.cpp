@@ -5,6 +5,7 @@
 #include "base/theme.h"
 #include "endurance/frmExerciseLog.h"
 #include "endurance/librarydata.h"
+#include "endurance/selectionlists.h"
 #include "endurance/workoutdata.h"
 #include "platform/grid/grid.h"
 #include "platform/messages/messages.h"
@@ -75,7 +76,7 @@ void frmExerciseLog::LoadForm() {
 }
 
 void frmExerciseLog::LoadTemplate() {
-    const std::vector<endurance::TemplateField> fields = endurance::exerciseTemplate(MainDb, lblExercise->text());
+    const std::vector<endurance::TemplateRow> fields = endurance::exerciseTemplate(MainDb, lblExercise->text());
     if (fields.empty()) return;
     const int n = int(fields.size());
     setCount(txtRows, n);
@@ -83,7 +84,7 @@ void frmExerciseLog::LoadTemplate() {
     SS2->setMaxRows(0);
     SS2->setMaxRows(n);
     for (int i = 1; i <= n; ++i) {
-        const endurance::TemplateField& f = fields[i - 1];
+        const endurance::TemplateRow& f = fields[i - 1];
         SS2->setText(0, i, QString::number(i));
         if (!f.fieldName.isEmpty()) SS2->setText(1, i, f.fieldName);
         if (!f.formula.isEmpty()) {
@@ -106,10 +107,8 @@ void frmExerciseLog::LoadTemplate() {
 void frmExerciseLog::loadunits(int row, const QString& fieldName) {
     const QStringList items = endurance::selectionItems(MainDb, fieldName);
     if (items.isEmpty()) return;
-    // The leading TAB gives the list an empty first item.
-    QString list = QStringLiteral("\t");
-    for (const QString& item : items) list += item + u'\t';
-    SS2->setListCell(2, row, list, true);
+    // An empty first item, then the field's choices.
+    SS2->setListCell(2, row, endurance::selectionCellItems(items), true);
 }
 
 void frmExerciseLog::SS2_KeyDown(int& key, Qt::KeyboardModifiers) {

@@ -42,23 +42,14 @@ void deleteIntervalPlan(db::Database& library, const QString& name) {
     library.exec(QStringLiteral("DELETE FROM Intervals WHERE Name = ?"), {planName(name)});
 }
 
-std::vector<TemplateField> exerciseTemplate(const db::Database& library, const QString& exerciseName) {
-    std::vector<TemplateField> fields;
+std::vector<TemplateRow> exerciseTemplate(const db::Database& library, const QString& exerciseName) {
+    std::vector<TemplateRow> fields;
     for (const db::Row r :
          library.select(QStringLiteral("SELECT field_name, \"Value\", Formula, Units FROM endurance_templates "
                                        "WHERE Name = ? ORDER BY worder, rowid"),
                         {exerciseName}))
         fields.push_back({r.text(0), r.text(1), r.text(2), r.text(3)});
     return fields;
-}
-
-QStringList selectionItems(const db::Database& library, const QString& fieldName) {
-    QStringList items;
-    for (const db::Row r : library.select(QStringLiteral("SELECT unit FROM DefaultUnits WHERE name = ? AND unit IS NOT "
-                                                         "NULL AND unit <> '' ORDER BY rowid"),
-                                          {fieldName}))
-        items << r.text(0);
-    return items;
 }
 
 }  // namespace endurance

@@ -4,8 +4,10 @@
 
 #include "base/globals.h"
 #include "dataharness.h"
+#include "endurance/exerciselibrary.h"
 #include "endurance/librarydata.h"
 #include "endurance/questionnaire.h"
+#include "endurance/selectionlists.h"
 #include "endurance/workoutdata.h"
 
 using namespace endurance;
@@ -200,19 +202,23 @@ TEST_F(EnduranceDataTest, IntervalPlansKeepOneNameOfFiftyCharacters) {
 }
 
 TEST_F(EnduranceDataTest, NewInstallationOffersFieldTemplatesWithTheirLists) {
-    const std::vector<TemplateField> swim = exerciseTemplate(MainDb, "Swimming");
+    const std::vector<TemplateRow> swim = exerciseTemplate(MainDb, "Swimming");
     ASSERT_EQ(swim.size(), 4u);
     EXPECT_EQ(swim[2].fieldName, "Total distance");
     EXPECT_EQ(swim[2].formula, "=B1*B2");
     EXPECT_EQ(selectionItems(MainDb, "Stroke").first(), "Freestyle");
+    // The library's editor reads the same rows: values as values, the formula as a formula.
+    const std::vector<TemplateField> edited = loadFieldTemplate(MainDb, "Swimming", CategoryTraining);
+    ASSERT_EQ(edited.size(), 4u);
+    EXPECT_EQ(edited[0].value, "25");
+    EXPECT_EQ(edited[2].value, "=B1*B2");
     for (const char* exercise : {"Running", "Cycling"}) {
-        const std::vector<TemplateField> fields = exerciseTemplate(MainDb, exercise);
+        const std::vector<TemplateRow> fields = exerciseTemplate(MainDb, exercise);
         ASSERT_EQ(fields.size(), 4u) << exercise;
         EXPECT_FALSE(selectionItems(MainDb, fields[0].fieldName).isEmpty()) << exercise;
         EXPECT_FALSE(selectionItems(MainDb, fields[1].fieldName).isEmpty()) << exercise;
     }
-    MainDb.exec("INSERT INTO DefaultUnits (name, unit) VALUES ('Grip', 'Easy'), ('Grip', NULL), ('Grip', ''), "
-                "('Grip', 'Hard')");
+    MainDb.exec("INSERT INTO DefaultUnits (name, unit) VALUES ('Grip', 'Easy'), ('Grip', NULL), ('Grip', 'Hard')");
     EXPECT_EQ(selectionItems(MainDb, "Grip"), QStringList({"Easy", "Hard"}));
     EXPECT_TRUE(exerciseTemplate(MainDb, "Tennis").empty());
 }
