@@ -1,10 +1,16 @@
 #include "shell/connectwindows.h"
 
+#include "body/frmWeighIn.h"
+#include "body/frmWellness.h"
 #include "endurance/frmExerciseLog.h"
 #include "planner/activitywindows.h"
+#include "shell/Calculator.h"
 
 void ConnectWindows() {
     planner::ActivityWindows& w = planner::activityWindows();
     // One line per window, e.g. w.nutrition = [] { ShowNutrition(); };
     w.exerciseLog = [] { ShowExerciseLog(); };
+    w.weighIn = [] { ShowWeighIn(); };
+    w.wellness = [] { ShowWellness(); };
+    frmWeighIn::calculatorOpener() = [] { ShowCalculatorModal(); };
 }
