@@ -2,6 +2,7 @@
 
 #include "body/frmWeighIn.h"
 #include "body/frmWellness.h"
+#include "endurance/frmExerciseLog.h"
 #include "nutrition/frmNutrition.h"
 #include "planner/activitywindows.h"
 #include "shell/Calculator.h"
@@ -9,6 +10,7 @@
 void ConnectWindows() {
     planner::ActivityWindows& w = planner::activityWindows();
     // One line per window.
+    w.exerciseLog = [] { ShowExerciseLog(); };
     w.nutrition = [] { ShowNutrition(); };
     w.weighIn = [] { ShowWeighIn(); };
     w.wellness = [] { ShowWellness(); };
