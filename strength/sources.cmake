@@ -9,3 +9,15 @@ verbeno_logic(strength
   workoutimport.cpp workoutimport.h
   goals.cpp goals.h
 )
+
+# The strength library's windows: exercise catalogue, muscle-group dialog,
+# exercise information, goal builder and workout library.
+verbeno_forms(strength
+  formparts.cpp formparts.h
+  exercisepicture.cpp exercisepicture.h
+  frmStrengthInfo.cpp frmStrengthInfo.h
+  frmMuscleGroup.cpp frmMuscleGroup.h
+  frmExercise.cpp frmExercise.h
+  frmStrengthGoals.cpp frmStrengthGoals.h
+  frmStrengthWorkouts.cpp frmStrengthWorkouts.h frmStrengthWorkouts_grid.cpp frmStrengthWorkouts_save.cpp
+)

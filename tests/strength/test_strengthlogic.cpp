@@ -472,6 +472,6 @@ TEST_F(StrengthData, GoalsLoadAndSaveOnePerListedExercise) {
     const auto settings = loadGoalSettings(UserDb, id);
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->bench, "185");
-    EXPECT_EQ(settings->purpose, "Bodybuilding");
+    EXPECT_EQ(*settings->purpose, "Bodybuilding");
     EXPECT_EQ(*settings->prefill, -1);
 }
