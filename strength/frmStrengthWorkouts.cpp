@@ -184,9 +184,7 @@ void frmStrengthWorkouts::Form_Load() {
     SS1->setHeaderBackColor(QColor());
     WeightUnit = QStringLiteral("kg");
     try {
-        const db::Rows rows = UserDb.select(QStringLiteral("SELECT Workout_In FROM User_Info WHERE User_ID = ?"),
-                                            {CurrentUserID.trimmed()});
-        if (!rows.empty()) WeightUnit = rows.first().text(0);
+        WeightUnit = strength::templateLiftingUnit(UserDb, CurrentUserID);
     } catch (const std::exception& e) {
         report(e);
     }
