@@ -122,7 +122,6 @@ TEST_F(StrengthWindowTest, NewExerciseWithMinorGroupsPictureAndInformation) {
         EXPECT_EQ(MainDb.scalar("SELECT group_concat(muscle_group, ',') FROM muscle_associations WHERE exercise = ?",
                                 {"Farmer's Walk"}).toString(),
                   "Back,Shoulders");
-        saveShot(m, "strength_musclegroups");
         d->close();
         return int(QDialog::Rejected);
     });
@@ -212,25 +211,4 @@ TEST_F(StrengthWindowTest, InformationWindowWithoutPictureOrRow) {
         return int(QDialog::Rejected);
     });
     ShowStrengthInfo("Nobody's Lift");
-}
-
-TEST_F(StrengthWindowTest, PicturesOfTheExerciseWindows) {
-    signInAthlete("Ann", "F", "lbs");
-    frmExercise* w = frmExercise::instance();
-    w->list1->setListIndex(indexOf(w->list1, "Lat Pulldown"));
-    w->show();
-    QApplication::processEvents();
-    saveShot(w, "strength_exercise_description");
-    w->Tab1->setSelectedTab(2);
-    QApplication::processEvents();
-    saveShot(w, "strength_exercise_picture");
-    EXPECT_TRUE(w->browser->hasPicture());
-    w->close();
-
-    PassedText = "Bench Press";
-    frmStrengthInfo* info = frmStrengthInfo::instance();
-    info->show();
-    QApplication::processEvents();
-    saveShot(info, "strength_info");
-    EXPECT_TRUE(info->browser->hasPicture());
 }

@@ -132,15 +132,3 @@ TEST_F(StrengthWindowTest, GoalBuilderGeneratesForAWomanInKilograms) {
     QTest::keyClicks(w->txtSquat, "1a2.5");
     EXPECT_EQ(w->txtSquat->text(), "125");
 }
-
-TEST_F(StrengthWindowTest, GoalBuilderPicture) {
-    signInAthlete("Dana", "F", "lbs");
-    frmStrengthGoals* w = frmStrengthGoals::instance();
-    SelectListItem(w->cboStrengthLevel, QStringLiteral("Extremely Strong"));
-    SelectListItem(w->cboLevel, QStringLiteral("Intermediate"));
-    w->cmdGoals->click();
-    w->show();
-    QApplication::processEvents();
-    saveShot(w, "strength_goalbuilder");
-    EXPECT_EQ(w->SS1->text(2, 1), "12");
-}

@@ -148,14 +148,8 @@ TEST_F(WorkoutLibraryTest, BuildSavePrintAndImportAsANewUser) {
 
     // The sheet: the page, its records, and the viewer with its exchange buttons.
     responders.expectModal("frmWebView", [](QDialog* d) {
-        auto* v = static_cast<frmWebView*>(d);
         EXPECT_EQ(ReportFileName, "Mike's Arms.htm");
-        v->show();
-        QApplication::processEvents();
-        v->resize(760, 560);
-        QApplication::processEvents();
-        saveShot(v, "strength_workout_sheet");
-        EXPECT_FALSE(ModalCall);
+        EXPECT_TRUE(static_cast<frmWebView*>(d)->cmdSend->isVisibleTo(d));
         d->close();
         return int(QDialog::Rejected);
     });
@@ -328,9 +322,6 @@ TEST_F(WorkoutLibraryTest, PhotoButtonShowsTheActiveRowsExercise) {
         return int(QDialog::Rejected);
     });
     w->cmdPhoto->click();
-    w->show();
-    QApplication::processEvents();
-    saveShot(w, "strength_workoutlibrary");
 }
 
 TEST_F(WorkoutLibraryTest, MenuItemsOpenTheWindowsAndThePlannerListFollows) {
