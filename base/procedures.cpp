@@ -81,23 +81,39 @@ std::optional<double> unitFactor(const QString& unit) {
 }
 }  // namespace
 
+namespace {
+// The factor a value is divided by to land in `toUnit`; none when nothing converts into it.
+std::optional<double> targetFactor(const QString& toUnit) {
+    if (toUnit.isEmpty()) return std::nullopt;
+    // Speeds have no `units` row: the distance per hour in miles over the target unit's miles.
+    if (toUnit.compare(QStringLiteral("kph"), Qt::CaseInsensitive) == 0) return 0.621371;  // miles per kilometre
+    if (toUnit.compare(QStringLiteral("mph"), Qt::CaseInsensitive) == 0) return 1.0;
+    const auto factor = unitFactor(toUnit);
+    // A target without a usable factor cannot be converted to.
+    if (!factor || *factor == 0.0) return std::nullopt;
+    return factor;
+}
+}  // namespace
+
 double ConvertUnits(double value, const QString& fromUnit, const QString& toUnit) {
     if (fromUnit.isEmpty() || toUnit.isEmpty() || value == 0.0) return 0.0;
     const auto from = unitFactor(fromUnit);
     if (!from) return 0.0;
-    double to;
-    // Speeds have no `units` row: the distance per hour in miles over the target unit's miles.
-    if (toUnit.compare(QStringLiteral("kph"), Qt::CaseInsensitive) == 0) {
-        to = 0.621371;  // miles per kilometre
-    } else if (toUnit.compare(QStringLiteral("mph"), Qt::CaseInsensitive) == 0) {
-        to = 1.0;
-    } else {
-        const auto factor = unitFactor(toUnit);
-        // A target without a usable factor cannot be converted to.
-        if (!factor || *factor == 0.0) return 0.0;
-        to = *factor;
-    }
-    return *from * value / to;
+    const auto to = targetFactor(toUnit);
+    if (!to) return 0.0;
+    return *from * value / *to;
+}
+
+UnitConverter::UnitConverter(const QString& toUnit) : to_(toUnit), toFactor_(targetFactor(toUnit)) {}
+
+double UnitConverter::operator()(double value, const QString& fromUnit) {
+    if (fromUnit.isEmpty() || !toFactor_ || value == 0.0) return 0.0;
+    // Unit names compare without case, as the table's do.
+    const QString name = fromUnit.toCaseFolded();
+    auto it = from_.find(name);
+    if (it == from_.end()) it = from_.insert(name, unitFactor(fromUnit));
+    if (!*it) return 0.0;
+    return **it * value / *toFactor_;
 }
 
 double GetUnitConversion(const QString& unit) {

@@ -84,6 +84,7 @@ void frmExerciseLog::connectHandlers() {
 
     // Every answer of the questionnaire enables Save (which no handler disables).
     connect(Psych, &endurance::QuestionnairePanel::edited, this, [this] { cmdSave->setEnabled(true); });
+    connectHistory();
 }
 
 void frmExerciseLog::setCount(QSpinBox* box, int value) {
@@ -133,9 +134,7 @@ void frmExerciseLog::Form_Load() {
         Psych->load({CurrentUserID, day_, lblExercise->text(), EntryKey});
     }
 
-    // The history's range starts as the selected day.
-    txtStart->setValue(day_);
-    txtEnd->setValue(day_);
+    setupHistory();
     QApplication::restoreOverrideCursor();
 }
 

@@ -111,13 +111,19 @@ public:
     // ---- Psychology
     endurance::QuestionnairePanel* Psych = nullptr;
 
-    // ---- History (filled by the history charts)
+    // ---- History: one exercise's workouts over a range, totals and chart
     lists::ComboBox* cboGraph = nullptr;
     lists::ComboBox* cboStyle_0 = nullptr;
     edits::DateEdit* txtStart = nullptr;
     edits::DateEdit* txtEnd = nullptr;
-    QGroupBox* fraTotals = nullptr;
+    QGroupBox* Frame2 = nullptr;  // "Totals"
+    QLineEdit* txtWorkouts = nullptr;
+    QLineEdit* txtTTime = nullptr;
+    QLineEdit* txtDist = nullptr;
     lists::ComboBox* cboHistUnit = nullptr;
+    QLineEdit* txtAvgSpeed = nullptr;
+    QLabel* lblAvgSpeed = nullptr;
+    QLineEdit* txtInt = nullptr;
     chart::Chart* Graph1 = nullptr;
     QScrollBar* HScroll = nullptr;
     QPushButton* cmdPrintGraph = nullptr;
@@ -153,6 +159,17 @@ public:
     void SS2_DblClick(int col, int row);
     void SS2_KeyPress(int& keyAscii);
     void SS2_KeyDown(int& key, Qt::KeyboardModifiers modifiers);
+    // History (frmExerciseLog_history.cpp)
+    void ShowHistory();
+    void RefreshExerciseGraph(int measure);
+    void Tab1_Click();
+    void cboHistUnit_Click();
+    void txtStart_DateSelected();
+    void cboGraph_Click();
+    void cboStyle_Click(int index);
+    void Graph1_MouseMove(const QPoint& pos);
+    void Timer1_Timer();
+    void cmdPrintGraph_Click();
 
 private:
     friend class FormSlot<frmExerciseLog>;
@@ -167,6 +184,8 @@ private:
     QWidget* buildHistoryTab();
     void connectHandlers();
     void showLapTimes(const QString& lapTimes);
+    void connectHistory();
+    void setupHistory();
 
     // Saving (frmExerciseLog_save.cpp).
     bool SaveDate(const QDate& day);

@@ -3,8 +3,6 @@
 #include "base/controls.h"
 #include "endurance/frmExerciseLog.h"
 #include "endurance/questionnairepanel.h"
-#include "platform/chart/chart.h"
-#include "platform/edits/dateedit.h"
 #include "platform/edits/maskededit.h"
 #include "platform/edits/numberedit.h"
 #include "platform/edits/timeedit.h"
@@ -21,7 +19,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -364,44 +361,5 @@ QWidget* frmExerciseLog::buildHeartRateTab() {
     h->addSpacing(30);
     h->addLayout(zones);
     h->addStretch(1);
-    return page;
-}
-
-QWidget* frmExerciseLog::buildHistoryTab() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("History"));
-    cboGraph = combo(page, QStringLiteral("cboGraph"), false, 160);
-    cboStyle_0 = combo(page, QStringLiteral("cboStyle_0"), false, 70);
-    txtStart = ui::make<edits::DateEdit>(page, QStringLiteral("txtStart"));
-    txtEnd = ui::make<edits::DateEdit>(page, QStringLiteral("txtEnd"));
-    fraTotals = ui::frame(page, QStringLiteral("fraTotals"), QStringLiteral("Totals"));
-    cboHistUnit = combo(fraTotals, QStringLiteral("cboHistUnit"), false, 100);
-    Graph1 = ui::make<chart::Chart>(page, QStringLiteral("Graph1"));
-    HScroll = ui::make<QScrollBar>(page, QStringLiteral("HScroll"));
-    HScroll->setOrientation(Qt::Horizontal);
-    cmdPrintGraph = ui::button(page, QStringLiteral("cmdPrintGraph"), QStringLiteral("Print Graph"));
-    cmdPrintGraph->setEnabled(false);  // the history chart fills this tab
-
-    auto* totals = new QVBoxLayout(fraTotals);
-    totals->addWidget(cboHistUnit);
-    totals->addStretch(1);
-    auto* bar = new QHBoxLayout;
-    for (auto [text, w] : {std::pair<const char*, QWidget*>{"View", cboGraph}, {"Style", cboStyle_0},
-                           {"Start", txtStart}, {"End", txtEnd}}) {
-        bar->addWidget(caption(page, QString::fromLatin1(text)));
-        bar->addWidget(w);
-        bar->addSpacing(8);
-    }
-    bar->addStretch(1);
-    bar->addWidget(cmdPrintGraph);
-    auto* chartArea = new QVBoxLayout;
-    chartArea->addWidget(Graph1, 1);
-    chartArea->addWidget(HScroll);
-    auto* lower = new QHBoxLayout;
-    lower->addLayout(chartArea, 1);
-    lower->addWidget(fraTotals);
-    auto* v = new QVBoxLayout(page);
-    v->addLayout(bar);
-    v->addLayout(lower, 1);
     return page;
 }

@@ -20,11 +20,12 @@ verbeno_logic(endurance
 verbeno_logic(endurance
   librarydata.cpp librarydata.h
   workoutdata.cpp workoutdata.h
+  history.cpp history.h
 )
 verbeno_forms(endurance
   frmExerciseLog.cpp frmExerciseLog.h
   frmExerciseLog_calc.cpp frmExerciseLog_fields.cpp frmExerciseLog_intervals.cpp frmExerciseLog_layout.cpp
-  frmExerciseLog_save.cpp
+  frmExerciseLog_save.cpp frmExerciseLog_history.cpp
 )
 
 # ---- the exercise and sport library, its field templates and the selection lists
