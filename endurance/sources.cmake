@@ -22,6 +22,12 @@ verbeno_logic(endurance
   workoutdata.cpp workoutdata.h
   history.cpp history.h
 )
+
+# ---- heart-rate readings, zones and the monitors' files
+verbeno_logic(endurance
+  heartrate.cpp heartrate.h
+  monitorfiles.cpp monitorfiles.h monitorpolar.cpp monitorfixed.cpp
+)
 verbeno_forms(endurance
   frmExerciseLog.cpp frmExerciseLog.h
   frmExerciseLog_calc.cpp frmExerciseLog_fields.cpp frmExerciseLog_intervals.cpp frmExerciseLog_layout.cpp
