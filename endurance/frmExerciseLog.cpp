@@ -85,6 +85,7 @@ void frmExerciseLog::connectHandlers() {
     // Every answer of the questionnaire enables Save (which no handler disables).
     connect(Psych, &endurance::QuestionnairePanel::edited, this, [this] { cmdSave->setEnabled(true); });
     connectHistory();
+    connect(FB1, &QPushButton::clicked, this, &frmExerciseLog::FB1_Click);
 }
 
 void frmExerciseLog::setCount(QSpinBox* box, int value) {

@@ -16,8 +16,11 @@
 
 #include "base/forms.h"
 
+#include "endurance/heartrate.h"
+
 #include <QDate>
 #include <QDialog>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -131,6 +134,19 @@ public:
     // The exercise's picture number, kept with the picture (the calendar's Image on save).
     QString pictureNumber() const { return pictureNumber_; }
 
+    // ---- the heart-rate window's workout (frmExerciseLog_heartrate.cpp)
+    // Whose readings: the athlete, the day and this workout's name and key
+    // (no key while the workout is new).
+    endurance::HeartRateKey heartRateKey() const;
+    // A new workout's readings are held here and stored with each day it is
+    // saved on; an existing workout's are stored at once by the heart-rate window.
+    bool holdsHeartRate() const { return newEntry_; }
+    const std::optional<endurance::HeartRateData>& heldHeartRate() const { return heartRate_; }
+    void holdHeartRate(const endurance::HeartRateData& data) { heartRate_ = data; }
+    // Zone times and the average heart rate worked out from the readings.
+    void showHeartRate(const endurance::ZoneSummary& summary);
+    void FB1_Click();
+
     // ---- procedures
     void FillCombos();
     void LoadInfo();
@@ -197,4 +213,5 @@ private:
     QDate day_;               // the planner's selected day when the window loaded
     QString pictureNumber_ = QStringLiteral("0");
     bool newEntry_ = false;
+    std::optional<endurance::HeartRateData> heartRate_;
 };

@@ -117,7 +117,6 @@ void frmExerciseLog::buildLayout() {
     txtEndTime->setTime(QTime(9, 0));
     cmdSave = ui::button(this, QStringLiteral("cmdSave"), QStringLiteral("&Save "));
     cmdPreviewExercise = ui::button(this, QStringLiteral("cmdPreviewExercise"), QStringLiteral("&Print "));
-    cmdPreviewExercise->setEnabled(false);  // the endurance report comes with its own window
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(2000);
@@ -333,7 +332,6 @@ QWidget* frmExerciseLog::buildHeartRateTab() {
     page->setObjectName(QStringLiteral("HeartRate"));
     FB1 = ui::button(page, QStringLiteral("FB1"), QStringLiteral("Enter/Import Heart Rate Data "));
     FB1->setToolTip(QStringLiteral("Heart Rate Monitor"));
-    FB1->setEnabled(false);  // until the heart-rate window exists
     txtRHR = number(page, QStringLiteral("txtRHR"), -1e15, 1e15, 60);
     txtMHR = number(page, QStringLiteral("txtMHR"), -1e15, 1e15, 60);
     txtAvgHR = number(page, QStringLiteral("txtAvgHR"), -1e15, 1e15, 60);

@@ -31,7 +31,8 @@ verbeno_logic(endurance
 verbeno_forms(endurance
   frmExerciseLog.cpp frmExerciseLog.h
   frmExerciseLog_calc.cpp frmExerciseLog_fields.cpp frmExerciseLog_intervals.cpp frmExerciseLog_layout.cpp
-  frmExerciseLog_save.cpp frmExerciseLog_history.cpp
+  frmExerciseLog_save.cpp frmExerciseLog_history.cpp frmExerciseLog_heartrate.cpp
+  frmHRM.cpp frmHRM.h frmHRM_import.cpp
 )
 
 # ---- the exercise and sport library, its field templates and the selection lists

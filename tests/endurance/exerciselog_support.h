@@ -117,7 +117,7 @@ protected:
 };
 
 // The log opened directly, as the planner hands it a workout.
-frmExerciseLog* openLog(bool isNew, const QString& name, const QString& key = {}) {
+inline frmExerciseLog* openLog(bool isNew, const QString& name, const QString& key = {}) {
     NewEntry = isNew;
     PassedText = name;
     EntryName = isNew ? QString() : name;
@@ -129,7 +129,7 @@ frmExerciseLog* openLog(bool isNew, const QString& name, const QString& key = {}
 }
 
 // A stored workout of the day: calendar row and Daily_Exercise row.
-void storeWorkout(const QString& user, const QDate& day, const QString& name, int key, const QString& start,
+inline void storeWorkout(const QString& user, const QDate& day, const QString& name, int key, const QString& start,
                   const QString& end, const QString& extraColumns = {}, const db::Params& extra = {}) {
     UserDb.exec("INSERT INTO calendar (User_ID, \"Date\", \"Key\", Name, WorkoutType, StartTime, EndTime, Image) "
                 "VALUES (?, ?, ?, ?, 'Exercise', ?, ?, 4)",
