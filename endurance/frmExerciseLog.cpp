@@ -57,6 +57,7 @@ frmExerciseLog::frmExerciseLog() : Window(mainWindow()) {
 void frmExerciseLog::connectHandlers() {
     using endurance::SpeedEvent;
     connect(cmdSave, &QPushButton::clicked, this, &frmExerciseLog::cmdSave_Click);
+    connect(cmdPreviewExercise, &QPushButton::clicked, this, &frmExerciseLog::cmdPreviewExercise_Click);
     connect(cmdCalc, &QPushButton::clicked, this, &frmExerciseLog::cmdCalc_Click);
     connect(cmdCalcCals, &QPushButton::clicked, this, &frmExerciseLog::cmdCalcCals_Click);
     connect(txtDistance, &edits::NumberEdit::change, this, [this] { speedFigure_Change(SpeedEvent::Actual); });

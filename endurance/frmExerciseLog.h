@@ -158,6 +158,7 @@ public:
 
     // ---- handlers
     void cmdSave_Click();
+    void cmdPreviewExercise_Click();  // frmExerciseLog_report.cpp
     void cmdCalc_Click();
     void cmdCalcCals_Click();
     void speedFigure_Change(endurance::SpeedEvent event);

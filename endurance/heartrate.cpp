@@ -3,6 +3,8 @@
 #include "platform/db/database.h"
 #include "platform/text/numtext.h"
 
+#include <cmath>
+
 namespace endurance {
 
 std::optional<HeartRateData> loadHeartRate(const db::Database& user, const HeartRateKey& key) {
@@ -45,7 +47,11 @@ QStringList splitReadings(const QString& stored) {
     return readings;
 }
 
-double readingValue(const QString& text) { return txt::val(text); }
+double readingValue(const QString& text) {
+    const double value = txt::val(text);
+    // No heart rate or interval comes near this: such a number is no reading.
+    return std::isfinite(value) && std::fabs(value) <= MaxReadingValue ? value : 0.0;
+}
 
 QString typedReading(const QString& text) { return QString::number(readingValue(text), 'g', 15); }
 
@@ -69,7 +75,8 @@ ZoneBounds zoneBounds(const db::Database& user, const QString& userId) {
 
 QString ConvertMin(double count, double interval) {
     qint64 seconds = 0;
-    if (interval > 0) seconds = txt::toWhole(txt::roundHalfEven(count * interval, 2));
+    const double s = count * interval;
+    if (interval > 0 && std::isfinite(s)) seconds = s < 1e15 ? txt::toWhole(txt::roundHalfEven(s, 2)) : qint64(1e15);
     const auto two = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')); };
     return two(seconds / 3600) + u':' + two(seconds % 3600 / 60) + u':' + two(seconds % 60);
 }

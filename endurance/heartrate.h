@@ -44,7 +44,9 @@ void saveHeartRate(db::Database& user, const HeartRateKey& key, const HeartRateD
 QString joinReadings(const QStringList& readings);
 QStringList splitReadings(const QString& stored);
 
-// The numeric value of a reading or of an interval text: its leading number, 0 without one.
+// The numeric value of a reading or of an interval text: its leading number,
+// 0 without one or when it is beyond any heart rate or interval (above a billion).
+constexpr double MaxReadingValue = 1e9;
 double readingValue(const QString& text);
 // The text a typed reading is kept as: its numeric value ("072" is "72").
 QString typedReading(const QString& text);

@@ -21,6 +21,7 @@ verbeno_logic(endurance
   librarydata.cpp librarydata.h
   workoutdata.cpp workoutdata.h
   history.cpp history.h
+  workoutreport.cpp workoutreport.h
 )
 
 # ---- heart-rate readings, zones and the monitors' files
@@ -31,7 +32,7 @@ verbeno_logic(endurance
 verbeno_forms(endurance
   frmExerciseLog.cpp frmExerciseLog.h
   frmExerciseLog_calc.cpp frmExerciseLog_fields.cpp frmExerciseLog_intervals.cpp frmExerciseLog_layout.cpp
-  frmExerciseLog_save.cpp frmExerciseLog_history.cpp frmExerciseLog_heartrate.cpp
+  frmExerciseLog_save.cpp frmExerciseLog_history.cpp frmExerciseLog_heartrate.cpp frmExerciseLog_report.cpp
   frmHRM.cpp frmHRM.h frmHRM_import.cpp
 )
 

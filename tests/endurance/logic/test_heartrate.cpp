@@ -77,6 +77,10 @@ TEST(HeartRateZones, TypedReadingsKeepTheirNumberAndLabelsMarkTheMinutes) {
     EXPECT_EQ(typedReading("072"), "72");
     EXPECT_EQ(typedReading("0"), "0");
     EXPECT_EQ(typedReading("1x5"), "1");
+    // A number no heart rate comes near counts as none.
+    EXPECT_EQ(readingValue("9e999"), 0);
+    EXPECT_EQ(readingValue("2e9"), 0);
+    EXPECT_EQ(ConvertMin(100000, 1e9), "27777777777:46:40");
 
     const QStringList ten = elapsedLabels(21, 5);
     EXPECT_EQ(ten[0], "0");
@@ -184,11 +188,13 @@ TEST(MonitorFiles, PolarRulesLineByLine) {
     // 0 TAB 0 ends the data; only a bare 0 is a reading; a leading TAB belongs to the first field.
     EXPECT_EQ(read("[HRData]\n120\t0\n0\t0\n125\n").readings, QStringList({"120"}));
     EXPECT_EQ(read("[hrdata]\n 0 \n\t130\t2\n-4\n99\n").readings, QStringList({"0", "130"}));
+    EXPECT_EQ(read("[HRData]\n120\n\t\t5\n130\n").readings, QStringList({"120"}));
     // The interval's text is its number; the last one given counts; a line without "=" changes nothing.
     EXPECT_EQ(read("Interval=05.50\n").interval, "5.5");
     EXPECT_EQ(read("Interval=5\nINTERVAL 9\n").interval, "5");
     EXPECT_EQ(read("Interval=5\ninterval=0\n").interval, "5");
     EXPECT_FALSE(read("Interval=-2\n").interval);
+    EXPECT_FALSE(read("Interval=1e999\n").interval);
     // The HRDATA line itself is never a reading, and a second one is passed over.
     EXPECT_EQ(read("HRDATA 100\n101\nHRData\n102").readings, QStringList({"101", "102"}));
 }

@@ -58,3 +58,46 @@ TEST_F(AppTest, ExerciseLogHistoryPictures) {
     w->close();
     EntryKey.clear();
 }
+
+TEST_F(AppTest, ExerciseReportPicture) {
+    const qint64 id = addAthlete("Pat Lee", "F");
+    const QString user = QString::number(id);
+    frmMain::instance()->showNormal();
+    frmOpen::instance()->Command1->click();
+    QApplication::processEvents();
+    const QDate day(2026, 3, 10);
+    UserDb.exec("INSERT INTO calendar (User_ID, \"Date\", \"Key\", Name, WorkoutType, StartTime, EndTime) VALUES "
+                "(?, ?, '4', 'Running', 'Exercise', '2026-03-10 07:00:00', '2026-03-10 07:50:00')",
+                {user, day});
+    UserDb.exec("INSERT INTO Daily_Exercise (User_ID, \"Date\", Name, \"Key\", StartTime, EndTime, EventName, Route, "
+                "facility, Equipment, Comments, Distance, PlannedDistance, DistanceUnit, duration, PlannedDuration, "
+                "Speed, PlannedSpeed, SpeedUnit, Intensity, Zone1, Zone2, Zone3, Zone4, Zone5) VALUES (?, ?, "
+                "'Running', '4', '2026-03-10 07:00:00', '2026-03-10 07:50:00', 'Spring 10K', 'River loop', "
+                "'City park', 'Racing flats', 'Negative split, felt strong', 6.2, 6, 'miles', '00:47:10', '00:48:00', "
+                "7.89, 7.5, 'mph', 7, '00:04:10', '00:12:30', '00:21:40', '00:08:50', '00:00:00')",
+                {user, day});
+    UserDb.exec("INSERT INTO Daily_Templates (User_ID, \"Date\", Name, \"Key\", worder, field_name, \"Value\", Units) "
+                "VALUES (?, ?, 'Running', '4', 1, 'Weather', 'Sunny', ''), (?, ?, 'Running', '4', 2, 'Temperature', "
+                "'54', '°F')",
+                {user, day, user, day});
+    UserDb.exec("INSERT INTO Daily_Intervals (User_ID, \"Date\", Name, \"Key\", \"Set\", Description, Instruction, "
+                "Rest, Intensity) VALUES (?, ?, 'Strides', '4', '1', '4 x 100 m strides', 'Relaxed, fast', "
+                "'Walk back', '8')",
+                {user, day});
+    SetSelectedDay(day);
+    NewEntry = false;
+    PassedText = EntryName = "Running";
+    EntryKey = "4";
+    frmExerciseLog* w = frmExerciseLog::instance();
+    w->show();
+    responders.expectModal("frmWebView", [](QDialog* d) {
+        d->resize(820, 760);
+        QApplication::processEvents();
+        saveShot(d, "exerciselog_7_report");
+        d->close();
+        return int(QDialog::Accepted);
+    });
+    w->cmdPreviewExercise->click();
+    w->close();
+    EntryKey.clear();
+}
