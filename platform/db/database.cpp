@@ -213,7 +213,7 @@ void Database::close() {
 
 Database Database::open(const QString& path, const QString& key, OpenMode mode) {
     if (mode == OpenMode::ExistingOnly && !QFileInfo(path).isFile())
-        throw Error(SQLITE_CANTOPEN, QStringLiteral("file not found: %1").arg(path));
+        throw Error(SQLITE_CANTOPEN, QStringLiteral("file not found"));
     Database d;
     const QByteArray file = path.toUtf8();
     // The missing-file check above keeps an existing-only open from creating

@@ -3,6 +3,7 @@
 #include "core/databases.h"
 #include "core/frmMain.h"
 #include "core/globals.h"
+#include "core/startup.h"
 #include "platform/filedialogs/filedialogs.h"
 #include "platform/messages/messages.h"
 #include "platform/paths/paths.h"
@@ -90,6 +91,7 @@ void AppTest::TearDown() {
     ReportFileName.clear();
     ModalCall = false;
     StartupInProgress = false;
+    ReleaseProgramFolder();
     FormBackColor = DefaultFormBackColor;
     paths::resetProgramFolder();
 }
