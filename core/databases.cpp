@@ -104,6 +104,7 @@ void OpenDatabases() {
     // Each open replaces both connections; a failure leaves the later one closed.
     MainDb.close();
     UserDb.close();
+    ForgetUnitConversions();  // another library may have other units
     // A failure names the file it concerns, so that whoever reports it can say which.
     auto naming = [](const QString& file, const std::function<void()>& step) {
         try {

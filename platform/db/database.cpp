@@ -283,6 +283,7 @@ QVariant Database::scalar(const QString& sql, const Params& params) const {
 }
 
 qint64 Database::lastInsertId() const { return handle_ ? sqlite3_last_insert_rowid(handle_) : 0; }
+qint64 Database::changeCount() const { return handle_ ? sqlite3_total_changes(handle_) : 0; }
 
 bool Database::tableExists(const QString& table) const {
     return !select(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"),

@@ -121,6 +121,9 @@ public:
     // First column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const Params& params = {}) const;
     qint64 lastInsertId() const;
+    // Rows this connection has changed since it opened: a cheap stamp by which
+    // a cache of read rows tells whether this connection may have changed them.
+    qint64 changeCount() const;
 
     bool tableExists(const QString& table) const;
     QStringList columnNames(const QString& table) const;
