@@ -222,6 +222,7 @@ void Database::close() {
 }
 
 Database Database::open(const QString& path, const QString& key, OpenMode mode) {
+    constexpr int CacheKibibytes = 64 * 1024;
     if (mode == OpenMode::ExistingOnly && !QFileInfo(path).isFile())
         throw Error(SQLITE_CANTOPEN, QStringLiteral("file not found"));
     Database d;
@@ -244,6 +245,9 @@ Database Database::open(const QString& path, const QString& key, OpenMode mode) 
     // A wrong key or a file that is no database shows up on the first read.
     d.select(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     d.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    // Room for about 64 MB of pages: ten years of daily records then stay read
+    // and decrypted between queries instead of coming from the file each time.
+    d.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(CacheKibibytes));
     return d;
 }
 

@@ -137,3 +137,8 @@ TEST_F(DbTest, APreparedStatementRunsManyTimesAndSurvivesAFailedRun) {
     EXPECT_TRUE(byName.select({"after the failures"})[0].isNull(1));
     EXPECT_EQ(d.scalar("SELECT count(*) FROM t").toInt(), 101);
 }
+
+TEST_F(DbTest, AConnectionKeepsSixtyFourMegabytesOfPages) {
+    db::Database d = create();
+    EXPECT_EQ(d.scalar("PRAGMA cache_size").toLongLong(), -65536);  // in KiB
+}
