@@ -5,8 +5,9 @@
 
 #include "generated.h"
 
-#include "core/frmMain.h"
-#include "core/frmOpen.h"
+#include "shell/connectwindows.h"
+#include "shell/frmMain.h"
+#include "shell/frmOpen.h"
 #include "planner/dayentries.h"
 #include "planner/frmSched2.h"
 #include "planner/planner.h"
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallMainFrame();
+    ConnectWindows();
     benchmark::Initialize(&argc, argv);
     signedInPlanner();
     benchmark::RunSpecifiedBenchmarks();

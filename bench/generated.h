@@ -3,8 +3,8 @@
 // one in kilograms) and a library of 20,000 foods, made once per run by the
 // data generator in a temporary program folder, with both databases opened.
 
-#include "core/databases.h"
-#include "core/globals.h"
+#include "base/databases.h"
+#include "base/globals.h"
 #include "platform/paths/paths.h"
 #include "tools/generate/generator.h"
 

@@ -1,7 +1,7 @@
 #include "planner/daytools.h"
 
-#include "core/globals.h"
-#include "core/theme.h"
+#include "base/globals.h"
+#include "base/theme.h"
 #include "planner/calendarentries.h"
 #include "planner/dayentries.h"
 #include "planner/frmSched2.h"

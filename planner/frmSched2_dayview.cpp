@@ -4,9 +4,9 @@
 
 #include "planner/frmSched2.h"
 
-#include "core/global.h"
-#include "core/globals.h"
-#include "core/theme.h"
+#include "base/procedures.h"
+#include "base/globals.h"
+#include "base/theme.h"
 #include "planner/activitywindows.h"
 #include "planner/calendarentries.h"
 #include "planner/dayentries.h"

@@ -1,8 +1,8 @@
 // A new athlete fills every tab, saves, and finds every value again on the
 // next opening, in both unit systems.
 
-#include "core/frmMain.h"
-#include "core/globals.h"
+#include "shell/frmMain.h"
+#include "base/globals.h"
 #include "planner/frmSched2.h"
 #include "platform/edits/timeedit.h"
 #include "platform/text/numtext.h"

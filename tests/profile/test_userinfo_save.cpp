@@ -1,8 +1,8 @@
 // Saving and closing the athlete information window, the Athlete menu item
 // that opens it, and the creation of an athlete that runs through it.
 
-#include "core/frmCreateAthelete1.h"
-#include "core/frmOpen.h"
+#include "shell/frmCreateAthelete1.h"
+#include "shell/frmOpen.h"
 #include "planner/frmSched2.h"
 #include "platform/messages/messages.h"
 #include "platform/text/numtext.h"

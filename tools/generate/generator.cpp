@@ -1,7 +1,7 @@
 #include "tools/generate/generator.h"
 
-#include "core/databases.h"
-#include "core/global.h"
+#include "base/databases.h"
+#include "base/procedures.h"
 #include "planner/calendarentries.h"
 #include "platform/db/database.h"
 #include "platform/paths/paths.h"
