@@ -2,12 +2,16 @@
 
 #include "body/frmWeighIn.h"
 #include "body/frmWellness.h"
+#include "endurance/frmExerciseLog.h"
+#include "nutrition/frmNutrition.h"
 #include "planner/activitywindows.h"
 #include "shell/Calculator.h"
 
 void ConnectWindows() {
-    [[maybe_unused]] planner::ActivityWindows& w = planner::activityWindows();
-    // One line per window, e.g. w.nutrition = [] { ShowNutrition(); };
+    planner::ActivityWindows& w = planner::activityWindows();
+    // One line per window.
+    w.exerciseLog = [] { ShowExerciseLog(); };
+    w.nutrition = [] { ShowNutrition(); };
     w.weighIn = [] { ShowWeighIn(); };
     w.wellness = [] { ShowWellness(); };
     frmWeighIn::calculatorOpener() = [] { ShowCalculatorModal(); };

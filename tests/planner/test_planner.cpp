@@ -1,3 +1,4 @@
+#include "shell/connectwindows.h"
 #include "shell/frmMain.h"
 #include "shell/frmOpen.h"
 #include "base/procedures.h"
@@ -58,6 +59,7 @@ protected:
     void TearDown() override {
         frmSched2::popupRunner = nullptr;
         planner::activityWindows() = {};
+        ConnectWindows();
         CopyMode = false;
         CopiedDay = QDate();
         EntryKey.clear();
@@ -570,6 +572,7 @@ TEST_F(PlannerTest, ActivityListsFilterByCategoryAndGroup) {
     MainDb.exec("INSERT INTO workouts (Workout_Name, workout_desc, wtype, muscle_group) VALUES "
                 "('Arms A', 'Curls', 'strength', 'Biceps'), ('Legs A', '', 'strength', 'Legs'), "
                 "(' Soccer drills ', 'Cones', 'sports', 'Legs')");
+    planner::activityWindows().exerciseLog = nullptr;  // as before the endurance log is connected
     frmSched2* planner = signIn();
     planner->optendurance[1]->click();
     QStringList sports;
@@ -770,8 +773,8 @@ TEST_F(PlannerTest, CalendarDoubleClickOpensQuickPickOnAnEmptyDayAndTheEntryOthe
     pickDay(Day);
     responders.expectModal("frmQuickPick", [](QDialog* d) {
         auto* q = static_cast<frmQuickPick*>(d);
-        EXPECT_FALSE(q->cmdPick[0]->isEnabled());  // no nutrition log yet
-        EXPECT_TRUE(q->cmdPick[4]->isEnabled());  // the weigh-in window is connected
+        EXPECT_TRUE(q->cmdPick[0]->isEnabled());  // the nutrition log
+        EXPECT_TRUE(q->cmdPick[4]->isEnabled());  // the weigh-in window
         EXPECT_EQ(q->Label1[1]->text(), "&Strength Training");
         saveShot(q, "frmQuickPick");
         q->Label1[1]->click();
