@@ -1,8 +1,10 @@
 #include "shell/connectwindows.h"
 
 #include "planner/activitywindows.h"
+#include "strength/frmStrengthLog.h"
 
 void ConnectWindows() {
-    [[maybe_unused]] planner::ActivityWindows& w = planner::activityWindows();
+    planner::ActivityWindows& w = planner::activityWindows();
     // One line per window, e.g. w.nutrition = [] { ShowNutrition(); };
+    w.strengthLog = [] { ShowStrengthLog(); };
 }

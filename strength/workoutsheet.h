@@ -1,0 +1,65 @@
+#pragma once
+// The workout sheet of a logged strength workout: an HTML page that shows the
+// sets as a printable table and carries them a second time as data tags
+// (strength/datatags.h) for the workout import:
+//
+//   exerciseinfo  after each table row: the catalogue row of the row's exercise
+//   name, description                 one value each
+//   exercise, set, reps, weight, intensity, goal
+//                 one value per set, in row order
+//
+// Shown texts are HTML-escaped; tag values go through tagField().
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace strength {
+
+// One set as the log shows it (the cells' texts).
+struct SheetRow {
+    QString muscleGroup;
+    QString exercise;
+    QString set;
+    QString reps;
+    QString weight;
+    QString intensity;
+    QString goal;
+    QString notes;
+};
+
+struct WorkoutSheet {
+    QString name;
+    QString description;
+    QString athlete;
+    QString day;    // the day as shown (long date)
+    QString start;  // times as shown
+    QString end;
+    std::vector<SheetRow> rows;
+};
+
+// The catalogue row of an exercise as record values, in the catalogue's
+// column order; none when the catalogue lacks the exercise.
+using CatalogueRecord = std::function<std::optional<QStringList>(const QString& exercise)>;
+
+// The number of values of an exerciseinfo record (the catalogue's columns).
+constexpr int CatalogueColumns = 13;
+
+// The values of the exerciseinfo record of one row: the catalogue's row, or,
+// for an exercise the catalogue lacks, the row's own muscle group and name
+// followed by empty values, so that the k-th record still belongs to the k-th set.
+QStringList exerciseInfoValues(const SheetRow& row, const CatalogueRecord& catalogue);
+
+// The page's lines (without line ends).
+QStringList workoutSheetLines(const WorkoutSheet& sheet, const CatalogueRecord& catalogue);
+
+// The page's file name: the workout name made a safe file stem, with ".htm".
+QString workoutSheetFileName(const QString& workoutName);
+
+// Writes the page into `folder` (replacing an older one) and returns its file
+// name. Throws std::runtime_error when the file cannot be written.
+QString writeWorkoutSheet(const QString& folder, const WorkoutSheet& sheet, const CatalogueRecord& catalogue);
+
+}  // namespace strength
