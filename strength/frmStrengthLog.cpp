@@ -55,6 +55,13 @@ QLabel* whiteLabel(QWidget* parent, const QString& name, const QString& caption)
     return l;
 }
 
+// Texts of a tab page stand white on the theme colour.
+void whiteTexts(QWidget* page) {
+    QPalette p = page->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    page->setPalette(p);
+}
+
 QPushButton* toolButton(QWidget* parent, const QString& name, const QString& caption, const QString& tip) {
     QPushButton* b = ui::button(parent, name, caption);
     b->setToolTip(tip);
@@ -131,6 +138,7 @@ frmStrengthLog::frmStrengthLog() : Window(mainWindow()) {
 QWidget* frmStrengthLog::buildWorkoutPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("pageWorkout"));
+    whiteTexts(page);
 
     // The exercise picker.
     auto* showLabel = ui::label(page, QStringLiteral("lblShow"), QStringLiteral("Show"));
@@ -216,6 +224,7 @@ QWidget* frmStrengthLog::buildWorkoutPage() {
 QWidget* frmStrengthLog::buildHistoryPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("pageHistory"));
+    whiteTexts(page);
     cboReport = ui::make<lists::ComboBox>(page, QStringLiteral("cboReport"));
     cboReport->setMinimumWidth(pixels(3200));
     cbofield = ui::make<lists::ComboBox>(page, QStringLiteral("cbofield"));
@@ -341,7 +350,9 @@ void frmStrengthLog::FormatGrid() {
     SS1->setColWidth(0, 0);
     for (int c = 1; c <= 8; ++c) {
         const ColumnDesign& d = Columns[c - 1];
-        SS1->setColWidth(c, d.width);
+        // A header never wider than its column: a wider one widens it.
+        const double header = d.width > 0 ? SS1->textWidth(QString::fromLatin1(d.header)) + 180 : 0;
+        SS1->setColWidth(c, std::max<double>(d.width, header));
         SS1->setText(c, grid::HeaderRow, QString::fromLatin1(d.header));
     }
     SS1->setText(ColWeight, grid::HeaderRow, QStringLiteral("Weight(") + WeightUnit + u')');
