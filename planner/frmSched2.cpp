@@ -675,6 +675,10 @@ qint64 GetDayCaloriesOut() {
     return calories;
 }
 
+QList<QDate> SelectedCalendarDays() { return frmSched2::instance()->CalView->selectedDays(); }
+
+void ShowPlannerTab(int tab) { frmSched2::instance()->selectTab(tab); }
+
 QDate SelectedDay() { return frmSched2::instance()->CalView->value(); }
 
 void SetSelectedDay(const QDate& day) {

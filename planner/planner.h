@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 namespace dayview {
@@ -29,6 +30,12 @@ void LoadDayView();
 void LoadCalendarImages(const QDate& day, int mode);
 // Calories of the selected day's calendar entries.
 qint64 GetDayCaloriesOut();
+
+// The days selected in the planner's month calendar (a new workout is saved
+// on each of them), in date order.
+QList<QDate> SelectedCalendarDays();
+// Shows one of the planner's list tabs, counted from 1 ("Schedule").
+void ShowPlannerTab(int tab);
 
 // Adding a new entry: adds its appointment to the planner's day view under a
 // new key (unique among the athlete's entries), puts the key into EntryKey and
