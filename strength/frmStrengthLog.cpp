@@ -8,6 +8,9 @@
 #include "base/mainframe.h"
 #include "base/procedures.h"
 #include "base/theme.h"
+#include "endurance/calories.h"
+#include "endurance/questionnairepanel.h"
+#include "endurance/workoutdata.h"
 #include "planner/calendardate.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
@@ -104,9 +107,9 @@ frmStrengthLog::frmStrengthLog() : Window(mainWindow()) {
 
     Tab1 = ui::make<tabs::TabStrip>(this, QStringLiteral("Tab1"));
     Tab1->addTab(QStringLiteral("Workout"), buildWorkoutPage());
-    pagePsychology = new QWidget;
-    pagePsychology->setObjectName(QStringLiteral("pagePsychology"));
-    Tab1->addTab(QStringLiteral("Psychology"), pagePsychology);
+    Psychology = new endurance::QuestionnairePanel(endurance::PsychLog::Strength);
+    whiteTexts(Psychology);
+    Tab1->addTab(QStringLiteral("Psychology"), Psychology);
     Tab1->addTab(QStringLiteral("History"), buildHistoryPage());
 
     auto* head = new QGridLayout;
@@ -284,6 +287,7 @@ void frmStrengthLog::connectHandlers() {
     connect(SS1, &grid::Grid::keyPress, this, &frmStrengthLog::SS1_KeyPress);
     connect(SS1, &grid::Grid::change, this, &frmStrengthLog::SetEdited);
     connect(chkComplete, &QCheckBox::clicked, this, &frmStrengthLog::SetEdited);
+    connect(Psychology, &endurance::QuestionnairePanel::edited, this, &frmStrengthLog::SetEdited);
     connect(txtDuration, &edits::MaskedEdit::change, this, &frmStrengthLog::txtDuration_Change);
     connect(cboIntensity, &lists::ComboBox::click, this, &frmStrengthLog::cboIntensity_Click);
     connect(cboReport, &lists::ComboBox::click, this, &frmStrengthLog::cboReport_Click);
@@ -313,8 +317,8 @@ void frmStrengthLog::Form_Load() {
     logged_ = !NewEntry;
     try {
         athlete_ = strength::athleteSettings(UserDb, CurrentUserID);
+        weighsInKg_ = endurance::weighsInKilograms(UserDb, CurrentUserID);
         WeightUnit = athlete_.weightUnit;
-        FillCombos();
         FormatGrid();
         SetupHistory();
         optExercise[0]->setChecked(true);
@@ -326,6 +330,7 @@ void frmStrengthLog::Form_Load() {
                 w->hide();
             lblWorkout->setText(EntryName);
             LoadStrength();
+            LoadPsych();
         } else {
             lblTime->setText(QStringLiteral("To be scheduled."));
             lblWorkout->setText(PassedText);
@@ -339,10 +344,6 @@ void frmStrengthLog::Form_Load() {
         reportError(e);
     }
     QApplication::restoreOverrideCursor();
-}
-
-void frmStrengthLog::FillCombos() {
-    // The questionnaire's rating lists are filled by its panel.
 }
 
 void frmStrengthLog::FormatGrid() {
@@ -359,8 +360,8 @@ void frmStrengthLog::FormatGrid() {
     SS1->setRowHeight(grid::HeaderRow, 300);
 
     cboIntensity->clear();
-    for (const strength::IntensityLevel& level : strength::intensityLevels(UserDb, CurrentUserID))
-        cboIntensity->addItem(level.level, level.rate);
+    for (const auto& [level, rate] : endurance::intensityLevels(UserDb, CurrentUserID))
+        cboIntensity->addItem(level, rate);
     if (cboIntensity->listCount() > 0) cboIntensity->setListIndex(0);
 }
 
@@ -417,6 +418,8 @@ void frmStrengthLog::LoadStrength() {
     FormatData();
 }
 
+void frmStrengthLog::LoadPsych() { Psychology->load({CurrentUserID, SelectedDay(), workoutName(), EntryKey}); }
+
 void frmStrengthLog::LoadStrengthTemplate() {
     SS1->setMaxRows(0);
     const strength::WorkoutTemplate t =
@@ -442,12 +445,12 @@ void frmStrengthLog::FormatData() {
 
 void frmStrengthLog::cboIntensity_Click() {
     try {
-        const double weight = strength::bodyWeightFor(UserDb, CurrentUserID, SelectedDay()).value_or(0.0);
+        const double weight = endurance::bodyWeight(UserDb, CurrentUserID, SelectedDay()).value_or(0.0);
         const int level = cboIntensity->listIndex();
         if (level < 0) return;
         const double hours = TimeToHours(txtDuration->text());
-        lblCal->setText(QString::number(strength::workoutCalories(
-            strength::weighInPounds(weight, athlete_.bodyUnitIsKg), hours, cboIntensity->itemData(level))));
+        lblCal->setText(QString::number(endurance::caloriesBurned(endurance::weightInPounds(weight, weighsInKg_), hours,
+                                                                  cboIntensity->itemData(level))));
     } catch (const std::exception& e) {
         reportError(e);
     }

@@ -23,6 +23,7 @@ class QRadioButton;
 class QScrollBar;
 class QTimer;
 namespace chart { class Chart; }
+namespace endurance { class QuestionnairePanel; }
 namespace edits {
 class DateEdit;
 class MaskedEdit;
@@ -68,8 +69,9 @@ public:
     QLabel* lblCal = nullptr;
     QCheckBox* chkComplete = nullptr;
 
-    // ---- Psychology tab (the post-workout questionnaire)
-    QWidget* pagePsychology = nullptr;
+    // ---- Psychology tab: the post-workout questionnaire (its controls keep
+    // their names: optGoals_0, txtGoals, cboRating_0 ... txtRating)
+    endurance::QuestionnairePanel* Psychology = nullptr;
 
     // ---- History tab
     lists::ComboBox* cboReport = nullptr;
@@ -86,10 +88,10 @@ public:
 
     // ---- loading (frmStrengthLog.cpp)
     void Form_Load();
-    void FillCombos();
     void FormatGrid();
     void LoadStrength();
     void LoadStrengthTemplate();
+    void LoadPsych();
     void FormatData();
     void cboIntensity_Click();
     void txtDuration_Change();
@@ -151,7 +153,7 @@ private:
 
     strength::AthleteSettings athlete_;
     bool logged_ = false;  // an existing calendar entry, not a new workout
-    bool bodyUnitIsKg_ = false;
+    bool weighsInKg_ = false;
 };
 
 // Shows the strength log modally for the hand-over state the planner set.

@@ -4,11 +4,11 @@
 #include "strength/frmStrengthLog.h"
 
 #include "base/globals.h"
+#include "endurance/questionnairepanel.h"
 #include "planner/calendardate.h"
 #include "planner/calendarentries.h"
 #include "planner/frmSched2.h"
 #include "planner/planner.h"
-#include "platform/calendar/monthcalendar.h"
 #include "platform/dayview/dayview.h"
 #include "platform/db/database.h"
 #include "platform/edits/maskededit.h"
@@ -46,7 +46,7 @@ void frmStrengthLog::cmdSave_Click() {
     // A new workout: every selected day of the selected day's year, in date order.
     const int year = SelectedDay().year();
     int saved = 0;
-    for (const QDate& day : frmSched2::instance()->CalView->selectedDays())
+    for (const QDate& day : SelectedCalendarDays())
         if (day.year() == year && SaveDate(day)) ++saved;
     if (saved == 0) {
         msg::info(QStringLiteral("The workout was not scheduled on any day. Please select a day in the calendar "
@@ -54,7 +54,7 @@ void frmStrengthLog::cmdSave_Click() {
         return;
     }
     msg::info(QStringLiteral("Workout Scheduled."));
-    frmSched2::instance()->selectTab(1);
+    ShowPlannerTab(1);
     close();
 }
 
@@ -89,17 +89,21 @@ bool frmStrengthLog::SaveDate(const QDate& day) {
         w.calories = txt::val(lblCal->text());
         w.intensity = cboIntensity->listIndex() >= 0 ? txt::val(cboIntensity->text()) : 0.0;
         strength::saveWorkoutDay(UserDb, CurrentUserID, w);
+        Psychology->save({CurrentUserID, day, name, EntryKey});
         t.commit();
         return true;
     } catch (const std::exception& e) {
         // Nothing of this day was stored: no bar may stand for it.
         if (booked) {
-            frmSched2* planner = frmSched2::instance();
-            planner->DayView->remove(booked->key());
+            frmSched2::instance()->DayView->remove(booked->key());
             EntryKey = previousKey;
-            planner->LoadCalendarImages(day, 1);
         }
         reportError(e);
+        try {
+            LoadCalendarImages(day, 1);
+        } catch (const std::exception& again) {
+            reportError(again);
+        }
         return false;
     }
 }

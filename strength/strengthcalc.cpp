@@ -6,14 +6,6 @@
 
 namespace strength {
 
-qint64 rateThousandths(double rate) { return txt::toWhole(rate * 1000.0); }
-
-double weighInPounds(double weight, bool bodyUnitIsKg) { return bodyUnitIsKg ? weight * PoundsPerKilogram : weight; }
-
-qint64 workoutCalories(double bodyWeightPounds, double hours, qint64 rate) {
-    return txt::toWhole(bodyWeightPounds * hours * static_cast<double>(rate) / 1000.0);
-}
-
 double templateValue(double value, bool prefill, std::optional<double> goal) {
     if (value != 0.0) return value;
     if (!prefill || !goal) return 0.0;

@@ -1,7 +1,7 @@
 #pragma once
-// Calculations of the strength log: calories of a workout, goals that fill a
-// template's empty sets, set numbers, and the daily totals of the history
-// chart. Plain numbers and texts in, numbers out; every rounding takes a half
+// Calculations of the strength log: goals that fill a template's empty sets,
+// set numbers, and the daily totals of the history chart (calories are the
+// endurance log's, endurance/calories.h). Plain numbers and texts in, numbers out; every rounding takes a half
 // to the even neighbour.
 
 #include <QDate>
@@ -11,21 +11,6 @@
 #include <vector>
 
 namespace strength {
-
-// ---- calories
-
-// An intensity level's calorie rate as the level list carries it: the rate
-// times 1000 as a whole number (3.2 gives 3200).
-qint64 rateThousandths(double rate);
-
-// Pounds per kilogram: the burn rates are calories per pound and hour.
-constexpr double PoundsPerKilogram = 2.2;
-
-// A weigh-in in pounds; `bodyUnitIsKg` when the athlete weighs in kilograms.
-double weighInPounds(double weight, bool bodyUnitIsKg);
-
-// Calories of a workout: body weight (pounds) × hours × rate ÷ 1000, whole.
-qint64 workoutCalories(double bodyWeightPounds, double hours, qint64 rateThousandths);
 
 // ---- goals
 

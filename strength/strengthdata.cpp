@@ -17,9 +17,7 @@ std::optional<double> optionalNumber(const db::Row& r, int column) {
 
 AthleteSettings athleteSettings(const db::Database& user, const QString& userId) {
     AthleteSettings s;
-    s.bodyUnitIsKg = false;
-    const db::Rows rows = user.select(
-        QStringLiteral("SELECT Workout_In, Prefill, personal_measurements FROM User_Info WHERE User_ID = ?"),
+    const db::Rows rows = user.select(QStringLiteral("SELECT Workout_In, Prefill FROM User_Info WHERE User_ID = ?"),
         {numericId(userId)});
     if (rows.empty()) return s;
     const db::Row r = rows.first();
@@ -27,28 +25,7 @@ AthleteSettings athleteSettings(const db::Database& user, const QString& userId)
     const QString unit = r.text(0).trimmed();
     if (!unit.isEmpty()) s.weightUnit = unit;
     s.prefill = static_cast<int>(r.integer(1));
-    s.bodyUnitIsKg = r.text(2).trimmed().compare(QStringLiteral("lbs"), Qt::CaseInsensitive) != 0;
     return s;
-}
-
-std::vector<IntensityLevel> intensityLevels(const db::Database& user, const QString& userId) {
-    std::vector<IntensityLevel> levels;
-    const db::Rows rows = user.select(
-        QStringLiteral("SELECT Intensity, \"Value\" FROM Intensity WHERE User_ID = ? ORDER BY Intensity, rowid"),
-        {numericId(userId)});
-    for (const db::Row r : rows) levels.push_back({r.text(0), rateThousandths(r.number(1))});
-    return levels;
-}
-
-std::optional<double> bodyWeightFor(const db::Database& user, const QString& userId, const QDate& day) {
-    db::Rows rows = user.select(QStringLiteral("SELECT weight FROM WeighIn WHERE User_ID = ? AND \"Date\" <= ? "
-                                               "ORDER BY \"Date\" DESC LIMIT 1"),
-                                {userId, txt::isoDate(day)});
-    if (rows.empty())
-        rows = user.select(QStringLiteral("SELECT weight FROM WeighIn WHERE User_ID = ? ORDER BY \"Date\" LIMIT 1"),
-                           {userId});
-    if (rows.empty()) return std::nullopt;
-    return rows.first().number(0);
 }
 
 std::optional<Goal> strengthGoal(const db::Database& user, const QString& userId, const QString& exercise) {

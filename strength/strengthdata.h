@@ -18,26 +18,15 @@ class Database;
 
 namespace strength {
 
-// ---- the athlete
+// ---- the athlete (levels, weigh-ins and calories are the endurance log's:
+// endurance/workoutdata.h, endurance/calories.h)
 
 struct AthleteSettings {
     bool found = false;
     QString weightUnit = QStringLiteral("kg");  // lifting unit
     int prefill = 0;                            // non-zero: templates take the goals
-    bool bodyUnitIsKg = true;                    // weigh-ins in kilograms
 };
 AthleteSettings athleteSettings(const db::Database& user, const QString& userId);
-
-struct IntensityLevel {
-    QString level;       // the level as listed
-    qint64 rate = 0;     // calories per pound and hour × 1000
-};
-// The athlete's levels in level order.
-std::vector<IntensityLevel> intensityLevels(const db::Database& user, const QString& userId);
-
-// The weigh-in that sets a day's calories: the newest on or before the day,
-// else the oldest of all; none without weigh-ins.
-std::optional<double> bodyWeightFor(const db::Database& user, const QString& userId, const QDate& day);
 
 // The goal of one exercise: repetitions and weight.
 struct Goal {

@@ -7,35 +7,6 @@
 
 using namespace strength;
 
-TEST(StrengthCalc, CaloriesFromWeightHoursAndRate) {
-    struct Case {
-        double weight;
-        bool kg;
-        double hours;
-        double rate;
-        qint64 expected;
-    } cases[] = {
-        {70, false, 1.5, 3.2, 336},    // 70 x 1.5 x 3200 / 1000
-        {150, false, 1.5, 5.2, 1170},
-        {70, true, 1.5, 3.2, 739},     // 154 lbs: 739.2
-        {0, false, 2, 5.2, 0},         // no weigh-in
-        {180, false, 0, 4.2, 0},       // duration 00:00 or empty
-        {125, false, 0.5, 1.7, 106},   // 106.25
-        {125, false, 0.02, 5, 12},     // 12.5: a half to even
-        {135, false, 0.02, 5, 14},     // 13.5: a half to even
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(workoutCalories(weighInPounds(c.weight, c.kg), c.hours, rateThousandths(c.rate)), c.expected)
-            << c.weight << (c.kg ? " kg " : " lbs ") << c.hours << " h at " << c.rate;
-}
-
-TEST(StrengthCalc, RateThousandthsHalfToEven) {
-    EXPECT_EQ(rateThousandths(3.2), 3200);
-    EXPECT_EQ(rateThousandths(1.2345), 1234);  // 1234.5
-    EXPECT_EQ(rateThousandths(1.2355), 1236);  // 1235.5
-    EXPECT_EQ(rateThousandths(0), 0);
-}
-
 TEST(StrengthCalc, TemplateValuesTakeGoalsOnlyWhenEmptyAndPrefilled) {
     EXPECT_EQ(templateValue(0, true, 12.0), 12.0);
     EXPECT_EQ(templateValue(0, false, 12.0), 0.0);

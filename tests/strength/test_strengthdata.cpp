@@ -11,39 +11,19 @@ const QDate Day(2026, 3, 10);
 
 class StrengthData : public StrengthTest {};
 
-TEST_F(StrengthData, AthleteSettingsAndLevels) {
+TEST_F(StrengthData, AthleteSettings) {
     setUnits("lbs", "kg", -1);
     AthleteSettings s = athleteSettings(UserDb, user);
     EXPECT_TRUE(s.found);
     EXPECT_EQ(s.weightUnit, "lbs");
     EXPECT_EQ(s.prefill, -1);
-    EXPECT_TRUE(s.bodyUnitIsKg);
     UserDb.exec("UPDATE User_Info SET Workout_In = NULL, Prefill = NULL, personal_measurements = 'lbs'");
     s = athleteSettings(UserDb, user);
     EXPECT_EQ(s.weightUnit, "kg");
     EXPECT_EQ(s.prefill, 0);
-    EXPECT_FALSE(s.bodyUnitIsKg);
     s = athleteSettings(UserDb, "999");
     EXPECT_FALSE(s.found);
     EXPECT_EQ(s.weightUnit, "kg");
-
-    const std::vector<IntensityLevel> levels = intensityLevels(UserDb, user);
-    ASSERT_EQ(levels.size(), 10u);
-    EXPECT_EQ(levels[0].level, "1");
-    EXPECT_EQ(levels[4].rate, 3200);
-    EXPECT_EQ(levels[9].level, "10");
-    EXPECT_TRUE(intensityLevels(UserDb, "999").empty());
-}
-
-TEST_F(StrengthData, BodyWeightOfADay) {
-    EXPECT_FALSE(bodyWeightFor(UserDb, user, Day));
-    addWeighIn(Day.addDays(5), 190);
-    addWeighIn(Day.addDays(2), 185);
-    EXPECT_EQ(*bodyWeightFor(UserDb, user, Day), 185);  // only later ones: the earliest
-    addWeighIn(Day.addDays(-30), 170);
-    addWeighIn(Day, 172);
-    EXPECT_EQ(*bodyWeightFor(UserDb, user, Day), 172);  // the day's own
-    EXPECT_EQ(*bodyWeightFor(UserDb, user, Day.addDays(-1)), 170);
 }
 
 TEST_F(StrengthData, TemplatesWithAndWithoutGoals) {

@@ -8,6 +8,9 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 
 namespace {
 const QDate Day(2026, 3, 10);
@@ -56,6 +59,12 @@ TEST_F(StrengthLogTest, NewWorkoutOnSeveralDaysThenLoggedAndReopened) {
         f->SS1->setText(frmStrengthLog::ColNotes, 3, "spotter");
         pick(f, "Curl");
         f->cmdAdd->click();
+        // How it went.
+        f->Tab1->setSelectedTab(2);
+        f->findChild<QRadioButton*>("optGoals_0")->click();
+        f->findChild<QPlainTextEdit*>("txtDifferent")->setPlainText("  rest more  ");
+        f->findChild<lists::ComboBox*>("cboRating_2")->setListIndex(3);
+        f->findChild<QLineEdit*>("txtRating")->setText(" 8 ");
         responders.expectMessage("Workout Scheduled.");
         f->cmdSave->click();
         EXPECT_FALSE(frmStrengthLog::isLoaded());
@@ -97,6 +106,19 @@ TEST_F(StrengthLogTest, NewWorkoutOnSeveralDaysThenLoggedAndReopened) {
     EXPECT_EQ(sets[3].text(7), iso(Day) + " 13:00:00");
     EXPECT_EQ(count("Daily_Weights", "\"Date\" = ?", {iso(Day.addDays(2))}), 4);
     EXPECT_EQ(count("Daily_Weights", "\"Date\" LIKE '2027%'"), 0);
+    // One questionnaire row per day, under that day's key.
+    const db::Rows psych = UserDb.select("SELECT \"Date\", Name, \"Key\", AccomplishGoals, AccomplishDifferent, "
+                                         "Levelfocus, LevelRating FROM Daily_Psych ORDER BY \"Date\"");
+    ASSERT_EQ(psych.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(psych[i].text(0), cal[i].text(0));
+        EXPECT_EQ(psych[i].text(1), "Leg Day");
+        EXPECT_EQ(psych[i].text(2), cal[i].text(1));
+        EXPECT_EQ(psych[i].integer(3), -1);
+        EXPECT_EQ(psych[i].text(4), "rest more");
+        EXPECT_EQ(psych[i].text(5), "medium");
+        EXPECT_EQ(psych[i].text(6), " 8 ");
+    }
     // Each day's bar names its own entry.
     QStringList bars;
     for (dayview::Appointment* a : planner()->DayView->appointments())
@@ -121,6 +143,9 @@ TEST_F(StrengthLogTest, NewWorkoutOnSeveralDaysThenLoggedAndReopened) {
         EXPECT_EQ(f->cboIntensity->text(), "5");
         EXPECT_EQ(f->lblCal->text(), "900");
         EXPECT_FALSE(ChangesPending);
+        EXPECT_TRUE(f->findChild<QRadioButton*>("optGoals_0")->isChecked());
+        EXPECT_EQ(f->findChild<lists::ComboBox*>("cboRating_2")->text(), "medium");
+        f->findChild<QRadioButton*>("optGoals_1")->click();
 
         // Remove the second set, write a long note, save.
         f->SS1->setActiveCell(frmStrengthLog::ColSet, 2);
@@ -138,6 +163,7 @@ TEST_F(StrengthLogTest, NewWorkoutOnSeveralDaysThenLoggedAndReopened) {
     EXPECT_EQ(after[1].integer(1), 2);
     EXPECT_EQ(after[0].text(2), QString(50, 'n'));
     EXPECT_EQ(count("calendar", "\"Date\" = ?", {iso(Day)}), 1);
+    EXPECT_EQ(count("Daily_Psych", "\"Date\" = ? AND AccomplishGoals = 0 AND LevelRating = ' 8 '", {iso(Day)}), 1);
     EXPECT_EQ(count("Daily_Weights", "\"Date\" = ?", {iso(Day.addDays(2))}), 4);
 }
 
@@ -155,7 +181,7 @@ TEST_F(StrengthLogTest, GoalsFillTemplatesAndKilogramsBecomePounds) {
         EXPECT_EQ(f->SS1->cellType(frmStrengthLog::ColWeight, 1), grid::CellType::Number);
         f->txtDuration->setText("01:00");
         f->cboIntensity->setListIndex(4);
-        EXPECT_EQ(f->lblCal->text(), "563");  // 80 kg = 176 lbs: 176 x 3.2
+        EXPECT_EQ(f->lblCal->text(), "564");  // 80 kg = 176.37 lbs: x 3.2
         f->txtDuration->setText("");
         EXPECT_EQ(f->lblCal->text(), "0");
         f->close();
