@@ -154,6 +154,7 @@ private:
     strength::AthleteSettings athlete_;
     bool logged_ = false;  // an existing calendar entry, not a new workout
     bool weighsInKg_ = false;
+    bool refillingField_ = false;
 };
 
 // Shows the strength log modally for the hand-over state the planner set.

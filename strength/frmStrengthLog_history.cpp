@@ -21,9 +21,9 @@ const QString TipLabel = QStringLiteral("OnBar");
 
 void clearChart(chart::Chart* c) {
     c->clearPointLabels();
-    c->setPointCount(1, 0);
     c->setTitle(QString());
     c->setSeriesLabel(1, QString());
+    c->setPointCount(1, 0);
 }
 }  // namespace
 
@@ -46,16 +46,23 @@ void frmStrengthLog::SetupHistory() {
 
 void frmStrengthLog::cboReport_Click() {
     clearChart(Graph1);
+    // Emptying and refilling the list is no choice of the user's.
+    refillingField_ = true;
     cbofield->clear();
+    refillingField_ = false;
     const int report = cboReport->listIndex();
     try {
         switch (strength::reportFilter(report)) {
         case 2:
+            refillingField_ = true;
             for (const QString& name : strength::loggedExercises(UserDb)) cbofield->addItem(name);
+            refillingField_ = false;
             lbltype->setText(QStringLiteral("Exercise"));
             break;
         case 1:
+            refillingField_ = true;
             for (const QString& name : strength::loggedMuscleGroups(UserDb)) cbofield->addItem(name);
+            refillingField_ = false;
             lbltype->setText(QStringLiteral("Muscle Group"));
             break;
         default:
@@ -63,11 +70,13 @@ void frmStrengthLog::cboReport_Click() {
             break;
         }
     } catch (const std::exception& e) {
+        refillingField_ = false;
         reportError(e);
     }
 }
 
 void frmStrengthLog::cbofield_Click() {
+    if (refillingField_) return;
     clearChart(Graph1);
     try {
         RefreshStrengthGraph();
