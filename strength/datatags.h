@@ -1,46 +1,61 @@
 #pragma once
-// Data tags: machine-readable records inside the HTML comments of a page, so
-// that a page shown and printed like any report can be read back field by
-// field. A record is one comment:
+// Data records: machine-readable rows hidden in the program's pages so that a
+// page can be shown, printed and shared like any report and still be read
+// back field by field. A record is one HTML comment:
 //
-//   "<!--" name "~" field 1 "~" field 2 "~" ... "-->"
+//   "<!--" + name + "~" + field 1 + "~" + field 2 + "~" ... + "-->"
 //
-// A record without fields is "<!--" name "~-->". Readers look for
-// "<!--" name "~" (exact, case-sensitive; the "~" keeps "exercise" from
-// finding "exerciseinfo") and end the record at the next "-->". Splitting the
-// record's text at "~" makes "<!--" name field 1, so the first value is field 2.
+// A record without fields is "<!--name~-->". Names are compared exactly
+// (case-sensitive); the "~" after the name belongs to what a reader looks
+// for, so `exercise` never finds `exerciseinfo`.
 //
-// Writers pass every value through tagField(): a "~" would split a value in
-// two and a "-->" would end the record early, so neither ever reaches a record.
+// Writers pass every field through tagField(), so a text can neither split a
+// field nor end a record early. Readers find the first "<!--name~" at or
+// after a position and end the record at the next "-->"; the values are the
+// texts between the "~", trimmed (field 2 of the classic numbering is
+// values[0]).
+//
+// exerciseInfoTag() gives the catalogue row of an exercise as the record
+// that workout sheets write after each exercise row.
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 
+namespace db { class Database; }
+
 namespace strength {
 
-// A value made safe for a record: "~" becomes "-" and every "-->" is broken up.
-QString tagField(const QString& value);
+// A field as a record carries it: "~" becomes "-", and "-->" and "<!--" are
+// broken up ("-- >", "<!- -").
+QString tagField(const QString& text);
+// The whole record with every field passed through tagField().
+QString dataTag(const QString& name, const QStringList& fields);
 
-// The whole record of a tag with these values (each made safe).
-QString tagRecord(const QString& name, const QStringList& values);
-
-// One record found in a page: its text from "<!--" up to (not including) the
-// "-->" that ends it, and the position just past that "-->".
 struct FoundTag {
-    QString text;
-    int next = 0;
-    // Field n (from 1) with blanks at either end removed; field 1 is "<!--" name.
-    QString field(int n) const;
-    // How many values the record holds.
-    int valueCount() const;
+    qsizetype begin = 0;  // position of its "<!--"
+    qsizetype end = 0;    // position of the "-->" that ends it
+    QString text;         // from "<!--" up to, not including, "-->"
 };
+// The first record `name` at or after `from`; nothing when the opening or its
+// "-->" is missing.
+std::optional<FoundTag> findTag(const QString& page, const QString& name, qsizetype from = 0);
+// The values of a record's text: the texts between its "~" (not the opening
+// before the first, not what follows the last), each trimmed.
+QStringList tagValues(const QString& tagText);
 
-// The first record of `name` at or after position `from` of the page; none
-// when the page has no such record or the record has no "-->".
-std::optional<FoundTag> findTag(const QString& page, const QString& name, int from = 0);
-
-// Every record of `name` in the page, in page order.
-QList<FoundTag> findTags(const QString& page, const QString& name);
+// The catalogue row (strength_exercises) of an exercise, found by name as the
+// database compares names, as the fields of an `exerciseinfo` record: every
+// column in the table's order, Null as empty, the three level columns as "Y"
+// or "N", numbers with a point. Nothing when the catalogue lacks it.
+std::optional<QStringList> exerciseInfoFields(const db::Database& library, const QString& exercise);
+// The record of an exercise the catalogue lacks: its name in the exercise
+// column, "N" levels, every other column empty; the same field count as a
+// catalogue row, so a reader pairs it with its own row and takes no other
+// exercise's data.
+QStringList unknownExerciseInfoFields(const db::Database& library, const QString& exercise);
+// The record line itself, for the catalogue row or, when it is missing, the
+// stand-in above.
+QString exerciseInfoTag(const db::Database& library, const QString& exercise);
 
 }  // namespace strength

@@ -7,6 +7,7 @@
 #include "platform/grid/grid.h"
 #include "platform/lists/listbox.h"
 #include "platform/messages/messages.h"
+#include "strength/catalogue.h"
 #include "strength/strengthcalc.h"
 
 #include <QPushButton>
@@ -54,7 +55,7 @@ void frmStrengthLog::cmdAdd_Click() {
     if (list1->listIndex() < 0) return;
     const QString name = list1->text();
     const QStringList exercises = exerciseColumn(SS1);
-    const int first = strength::findExercise(exercises, name);
+    const int first = strength::firstRowOf(exercises, name);
     int row;
     if (first > 0) {
         const int last = strength::blockEnd(exercises, first);

@@ -24,8 +24,8 @@ void frmStrengthLog::CreateHTML() {
     sheet.end = txtEndTime->text();
     for (const strength::SetRow& r : gridRows())
         sheet.rows.push_back({r.muscleGroup, r.exercise, r.set, r.reps, r.weight, r.intensity, r.goal, r.notes});
-    ReportFileName = strength::writeWorkoutSheet(paths::programFolder(), sheet, [](const QString& exercise) {
-        return strength::catalogueRecord(MainDb, exercise);
+    ReportFileName = strength::writeWorkoutSheet(paths::programFolder(), sheet, [](const strength::SheetRow& row) {
+        return strength::catalogueRecord(MainDb, row);
     });
 }
 

@@ -1,12 +1,22 @@
-# Strength training: the strength log's calculations, its rows and the
-# workout sheet (logic); the strength log window (windows).
+# Strength library: data records of the workout pages, the exercise catalogue,
+# workout templates with their sheets and the page import, strength goals.
+verbeno_logic(strength
+  datatags.cpp datatags.h
+  catalogue.cpp catalogue.h
+  workouts.cpp workouts.h
+  templatesheet.cpp templatesheet.h
+  workoutpage.cpp workoutpage.h
+  workoutimport.cpp workoutimport.h
+  goals.cpp goals.h
+)
+
+# Strength log: its calculations, its rows and the workout sheet of a logged
+# workout (logic); the strength log window (windows).
 verbeno_logic(strength
   strengthcalc.cpp strengthcalc.h
   strengthdata.cpp strengthdata.h
-  datatags.cpp datatags.h
   workoutsheet.cpp workoutsheet.h
 )
-
 verbeno_forms(strength
   frmStrengthLog.cpp frmStrengthLog.h
   frmStrengthLog_grid.cpp frmStrengthLog_history.cpp frmStrengthLog_save.cpp frmStrengthLog_sheet.cpp

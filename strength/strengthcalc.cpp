@@ -26,7 +26,7 @@ int blockEnd(const QStringList& exercises, int row) {
     return end;
 }
 
-int findExercise(const QStringList& exercises, const QString& exercise) {
+int firstRowOf(const QStringList& exercises, const QString& exercise) {
     const int i = exercises.indexOf(exercise);
     return i < 0 ? 0 : i + 1;
 }

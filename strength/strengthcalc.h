@@ -34,7 +34,7 @@ bool setLimitReached(const QString& lastSetText);
 // equals that of `row` exactly. `exercises` holds rows 1..n at index 0..n-1.
 int blockEnd(const QStringList& exercises, int row);
 // The first row (from 1) whose exercise text equals `exercise` exactly; 0 when none.
-int findExercise(const QStringList& exercises, const QString& exercise);
+int firstRowOf(const QStringList& exercises, const QString& exercise);
 
 // ---- history
 

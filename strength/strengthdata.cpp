@@ -1,6 +1,7 @@
 #include "strength/strengthdata.h"
 
 #include "platform/db/database.h"
+#include "strength/catalogue.h"
 #include "platform/text/numtext.h"
 
 namespace strength {
@@ -36,44 +37,9 @@ std::optional<Goal> strengthGoal(const db::Database& user, const QString& userId
     return Goal{rows.first().number(0), rows.first().number(1)};
 }
 
-QStringList pickerExercises(const db::Database& library, bool stretches) {
-    const db::Rows rows = library.select(
-        stretches ? QStringLiteral("SELECT DISTINCT exercise FROM strength_exercises WHERE \"Type\" = 'Stretch' "
-                                   "ORDER BY exercise")
-                  : QStringLiteral("SELECT DISTINCT exercise FROM strength_exercises WHERE \"Type\" NOT LIKE "
-                                   "'Stretch' ORDER BY exercise"));
-    QStringList names;
-    for (const db::Row r : rows) names << r.text(0).trimmed();
-    return names;
-}
-
 QString catalogueMuscleGroup(const db::Database& library, const QString& exercise) {
-    const db::Rows rows = library.select(
-        QStringLiteral("SELECT muscle_group FROM strength_exercises WHERE exercise = ? ORDER BY rowid LIMIT 1"),
-        {exercise});
-    if (rows.empty()) return QStringLiteral("Total Body");
-    return rows.first().text(0);
-}
-
-std::optional<QStringList> catalogueRecord(const db::Database& library, const QString& exercise) {
-    const db::Rows rows = library.select(
-        QStringLiteral("SELECT * FROM strength_exercises WHERE exercise = ? ORDER BY rowid LIMIT 1"), {exercise});
-    if (rows.empty()) return std::nullopt;
-    const db::Row r = rows.first();
-    QStringList values;
-    for (int c = 0; c < rows.columnCount(); ++c) {
-        const QString column = rows.columnNames().at(c);
-        const bool level = column.compare(QStringLiteral("Beginner"), Qt::CaseInsensitive) == 0 ||
-                           column.compare(QStringLiteral("Intermediate"), Qt::CaseInsensitive) == 0 ||
-                           column.compare(QStringLiteral("Advanced"), Qt::CaseInsensitive) == 0;
-        if (r.isNull(c))
-            values << QString();
-        else if (level)
-            values << (r.number(c) != 0.0 ? QStringLiteral("Y") : QStringLiteral("N"));
-        else
-            values << r.text(c);
-    }
-    return values;
+    const QString group = majorMuscleGroup(library, exercise);
+    return group.isEmpty() ? QStringLiteral("Total Body") : group;
 }
 
 WorkoutTemplate loadTemplate(const db::Database& library, const db::Database& user, const QString& userId,

@@ -37,14 +37,10 @@ std::optional<Goal> strengthGoal(const db::Database& user, const QString& userId
 
 // ---- the library
 
-// The picker's names: the exercises (every type but "Stretch") or the stretches.
-QStringList pickerExercises(const db::Database& library, bool stretches);
+// (The picker's lists and the catalogue's records are the strength library's:
+// strength/catalogue.h, strength/datatags.h.)
 // The muscle group of a catalogue exercise; "Total Body" when the catalogue lacks it.
 QString catalogueMuscleGroup(const db::Database& library, const QString& exercise);
-// The catalogue row of an exercise as data-tag values, in column order (the
-// level flags as "Y" or "N", numbers with a point, empty for no value); none
-// when the catalogue lacks it.
-std::optional<QStringList> catalogueRecord(const db::Database& library, const QString& exercise);
 
 // ---- a workout's sets (the texts the set grid shows)
 

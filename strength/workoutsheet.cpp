@@ -13,12 +13,12 @@ const QString Font2 = QStringLiteral("<font face=\"Arial\" size=\"2\">");
 QString esc(const QString& s) { return txt::htmlEscape(s); }
 }  // namespace
 
-QStringList exerciseInfoValues(const SheetRow& row, const CatalogueRecord& catalogue) {
-    if (catalogue) {
-        if (std::optional<QStringList> values = catalogue(row.exercise)) return *values;
+QStringList catalogueRecord(const db::Database& library, const SheetRow& row) {
+    if (!row.exercise.trimmed().isEmpty()) {
+        if (std::optional<QStringList> known = exerciseInfoFields(library, row.exercise)) return *known;
     }
-    QStringList values{row.muscleGroup, row.exercise};
-    while (values.size() < CatalogueColumns) values << QString();
+    QStringList values = unknownExerciseInfoFields(library, row.exercise);
+    if (!values.isEmpty()) values[0] = row.muscleGroup;  // the catalogue's first column
     return values;
 }
 
@@ -66,14 +66,14 @@ QStringList workoutSheetLines(const WorkoutSheet& sheet, const CatalogueRecord& 
               << cell(QStringLiteral("<td width=20% align=center>") + Font2, r.intensity)
               << cell(QStringLiteral("<td width=30%>") + Font2, r.goal)
               << cell(QStringLiteral("<td width=30%>") + Font2, r.notes) << QStringLiteral("</tr>")
-              << tagRecord(QStringLiteral("exerciseinfo"), exerciseInfoValues(r, catalogue));
+              << dataTag(QStringLiteral("exerciseinfo"), catalogue(r));
     }
     lines << QStringLiteral("</table>") << QStringLiteral("</font><p>")
-          << tagRecord(QStringLiteral("name"), {sheet.name})
-          << tagRecord(QStringLiteral("description"), {sheet.description})
-          << tagRecord(QStringLiteral("exercise"), exercises) << tagRecord(QStringLiteral("set"), sets)
-          << tagRecord(QStringLiteral("reps"), reps) << tagRecord(QStringLiteral("weight"), weights)
-          << tagRecord(QStringLiteral("intensity"), intensities) << tagRecord(QStringLiteral("goal"), goals)
+          << dataTag(QStringLiteral("name"), {sheet.name})
+          << dataTag(QStringLiteral("description"), {sheet.description})
+          << dataTag(QStringLiteral("exercise"), exercises) << dataTag(QStringLiteral("set"), sets)
+          << dataTag(QStringLiteral("reps"), reps) << dataTag(QStringLiteral("weight"), weights)
+          << dataTag(QStringLiteral("intensity"), intensities) << dataTag(QStringLiteral("goal"), goals)
           << QStringLiteral("</body>") << QStringLiteral("</html>");
     return lines;
 }

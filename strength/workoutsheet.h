@@ -8,13 +8,17 @@
 //   exercise, set, reps, weight, intensity, goal
 //                 one value per set, in row order
 //
-// Shown texts are HTML-escaped; tag values go through tagField().
+// Shown texts are HTML-escaped; the records are written by the strength
+// library's dataTag() (strength/datatags.h), which keeps every value from
+// breaking its record.
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
+
+namespace db { class Database; }
 
 namespace strength {
 
@@ -40,17 +44,14 @@ struct WorkoutSheet {
     std::vector<SheetRow> rows;
 };
 
-// The catalogue row of an exercise as record values, in the catalogue's
-// column order; none when the catalogue lacks the exercise.
-using CatalogueRecord = std::function<std::optional<QStringList>(const QString& exercise)>;
+// The values of the exerciseinfo record of one set.
+using CatalogueRecord = std::function<QStringList(const SheetRow& row)>;
 
-// The number of values of an exerciseinfo record (the catalogue's columns).
-constexpr int CatalogueColumns = 13;
-
-// The values of the exerciseinfo record of one row: the catalogue's row, or,
-// for an exercise the catalogue lacks, the row's own muscle group and name
-// followed by empty values, so that the k-th record still belongs to the k-th set.
-QStringList exerciseInfoValues(const SheetRow& row, const CatalogueRecord& catalogue);
+// The exerciseinfo values of a set from the catalogue: the exercise's row, or,
+// for an exercise the catalogue lacks, a record of the set's own muscle group
+// and name with nothing else, so that the k-th record still belongs to the
+// k-th set and carries no other exercise's data.
+QStringList catalogueRecord(const db::Database& library, const SheetRow& row);
 
 // The page's lines (without line ends).
 QStringList workoutSheetLines(const WorkoutSheet& sheet, const CatalogueRecord& catalogue);

@@ -18,6 +18,9 @@ protected:
         user = QString::number(userId);
         setUnits("lbs", "lbs", 0);
         signIn(userId);
+        // The tests' own catalogue and templates, not the shipped ones.
+        for (const char* table : {"strength_exercises", "Workout_exercises", "workouts"})
+            MainDb.exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
         seedCatalogue();
         seedTemplates();
         for (int level = 1; level <= 10; ++level)

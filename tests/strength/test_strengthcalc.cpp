@@ -37,9 +37,9 @@ TEST(StrengthCalc, ExerciseBlocks) {
     EXPECT_EQ(blockEnd(rows, 2), 3);  // rows above the given row do not matter
     EXPECT_EQ(blockEnd(rows, 4), 4);
     EXPECT_EQ(blockEnd(rows, 5), 5);  // compared exactly: "squat" is another block
-    EXPECT_EQ(findExercise(rows, "Squat"), 1);
-    EXPECT_EQ(findExercise(rows, "squat"), 6);
-    EXPECT_EQ(findExercise(rows, "Curl"), 0);
+    EXPECT_EQ(firstRowOf(rows, "Squat"), 1);
+    EXPECT_EQ(firstRowOf(rows, "squat"), 6);
+    EXPECT_EQ(firstRowOf(rows, "Curl"), 0);
 }
 
 TEST(StrengthCalc, ReportsAndTitles) {

@@ -9,9 +9,9 @@ namespace {
 const QDate Day(2026, 3, 10);
 }
 
-class StrengthData : public StrengthTest {};
+class StrengthLogData : public StrengthTest {};
 
-TEST_F(StrengthData, AthleteSettings) {
+TEST_F(StrengthLogData, AthleteSettings) {
     setUnits("lbs", "kg", -1);
     AthleteSettings s = athleteSettings(UserDb, user);
     EXPECT_TRUE(s.found);
@@ -26,7 +26,7 @@ TEST_F(StrengthData, AthleteSettings) {
     EXPECT_EQ(s.weightUnit, "kg");
 }
 
-TEST_F(StrengthData, TemplatesWithAndWithoutGoals) {
+TEST_F(StrengthLogData, TemplatesWithAndWithoutGoals) {
     addGoal("Squat", 12, 135);
     addGoal("Bench Press", 6, 155);
     WorkoutTemplate t = loadTemplate(MainDb, UserDb, user, "Leg Day", false);
@@ -48,20 +48,12 @@ TEST_F(StrengthData, TemplatesWithAndWithoutGoals) {
     EXPECT_FALSE(loadTemplate(MainDb, UserDb, user, "Nothing", true).found);
 }
 
-TEST_F(StrengthData, CatalogueLookups) {
-    EXPECT_EQ(pickerExercises(MainDb, false), (QStringList{"Bench Press", "Curl", "Farmer's Walk", "Squat"}));
-    EXPECT_EQ(pickerExercises(MainDb, true), (QStringList{"Hamstring Stretch"}));
+TEST_F(StrengthLogData, MuscleGroupOfAnAddedExercise) {
     EXPECT_EQ(catalogueMuscleGroup(MainDb, "Farmer's Walk"), "Back");
     EXPECT_EQ(catalogueMuscleGroup(MainDb, "Unknown"), "Total Body");
-    const std::optional<QStringList> r = catalogueRecord(MainDb, "Farmer's Walk");
-    ASSERT_TRUE(r);
-    ASSERT_EQ(r->size(), 13);
-    EXPECT_EQ(r->mid(0, 9), (QStringList{"Back", "Farmer's Walk", "Y", "N", "N", "Free Weights", "desc", "0.5", ""}));
-    EXPECT_EQ(r->mid(10), (QStringList{"do it", "Barbell", ""}));
-    EXPECT_FALSE(catalogueRecord(MainDb, "Unknown"));
 }
 
-TEST_F(StrengthData, SavingADayReplacesItsSetsAndWritesTheCalendarFields) {
+TEST_F(StrengthLogData, SavingADayReplacesItsSetsAndWritesTheCalendarFields) {
     UserDb.exec("INSERT INTO calendar (User_ID, \"Date\", \"Key\", Name, WorkoutType) VALUES (?, ?, 7, ?, 'Strength')",
                 {user, "2026-03-10", "Ann's Day"});
     WorkoutDay w;
@@ -126,7 +118,7 @@ TEST_F(StrengthData, SavingADayReplacesItsSetsAndWritesTheCalendarFields) {
     EXPECT_EQ(UserDb.scalar("SELECT Intensity FROM calendar").toInt(), 0);
 }
 
-TEST_F(StrengthData, HistoryRowsByFilter) {
+TEST_F(StrengthLogData, HistoryRowsByFilter) {
     auto add = [&](const QString& who, const char* date, const char* group, const char* exercise, QVariant reps,
                    QVariant weight) {
         UserDb.exec("INSERT INTO Daily_Weights (User_ID, \"Date\", Name, \"Key\", muscle_group, exercise, Reps, weight) "

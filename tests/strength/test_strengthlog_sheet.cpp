@@ -43,17 +43,17 @@ TEST_F(StrengthLogTest, PrintWritesTheSheetAndShowsItWithTheWebButtons) {
     EXPECT_TRUE(page.contains("colspan=4>Tuesday, March 10, 2026</b>"));
 
     // The tags read back: the catalogue rows in set order, the sets, the names.
-    const QList<strength::FoundTag> infos = strength::findTags(page, "exerciseinfo");
+    QList<QStringList> infos;
+    for (auto t = strength::findTag(page, "exerciseinfo"); t; t = strength::findTag(page, "exerciseinfo", t->end))
+        infos << strength::tagValues(t->text);
     ASSERT_EQ(infos.size(), 4);
-    EXPECT_EQ(infos[0].field(2), "Back");
-    EXPECT_EQ(infos[0].field(3), "Farmer's Walk");
-    EXPECT_EQ(infos[0].field(4), "Y");
-    EXPECT_EQ(infos[0].field(9), "0.5");
-    EXPECT_EQ(infos[3].field(2), "Arms");  // its own group and name, nothing else
-    EXPECT_EQ(infos[3].field(3), "Mystery Curl");
-    EXPECT_EQ(infos[3].valueCount(), infos[0].valueCount());
-    EXPECT_EQ(strength::findTag(page, "name")->field(2), "Upper/Lower \\ A");
-    EXPECT_EQ(strength::findTag(page, "description")->field(2), "Pull & <push>");
+    EXPECT_EQ(infos[0].mid(0, 3), (QStringList{"Back", "Farmer's Walk", "Y"}));
+    EXPECT_EQ(infos[0][7], "0.5");
+    EXPECT_EQ(infos[3].mid(0, 2), (QStringList{"Arms", "Mystery Curl"}));  // its own group and name, nothing else
+    EXPECT_EQ(infos[3][5], "");
+    EXPECT_EQ(infos[3].size(), infos[0].size());
+    EXPECT_EQ(strength::tagValues(strength::findTag(page, "name")->text), QStringList{"Upper/Lower \\ A"});
+    EXPECT_EQ(strength::tagValues(strength::findTag(page, "description")->text), QStringList{"Pull & <push>"});
     EXPECT_EQ(strength::findTag(page, "exercise")->text,
               "<!--exercise~Farmer's Walk~Farmer's Walk~Farmer's Walk~Mystery Curl~");
     EXPECT_EQ(strength::findTag(page, "set")->text, "<!--set~1~2~3~1~");

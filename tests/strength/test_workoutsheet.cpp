@@ -2,6 +2,7 @@
 
 #include "strength/datatags.h"
 #include "strength/workoutsheet.h"
+#include "base/globals.h"
 #include "harness.h"
 
 #include <QDir>
@@ -14,16 +15,31 @@ namespace {
 const QStringList SquatRecord{"Legs", "Squat", "Y", "N", "N", "Free Weights", "Knees bend", "100", "Squat",
                               "7",    "",      "Barbell", "squat.jpg"};
 
+// A catalogue of two exercises; any other gets its own group and name.
 CatalogueRecord catalogue() {
-    return [](const QString& exercise) -> std::optional<QStringList> {
-        if (exercise == "Squat" || exercise == "Farmer's Walk") {
-            QStringList r = SquatRecord;
-            r[1] = exercise;
+    return [](const SheetRow& row) {
+        QStringList r = SquatRecord;
+        if (row.exercise == "Squat" || row.exercise == "Farmer's Walk") {
+            r[1] = row.exercise;
             return r;
         }
-        return std::nullopt;
+        for (QString& v : r) v.clear();
+        r[0] = row.muscleGroup;
+        r[1] = row.exercise;
+        return r;
     };
 }
+
+QList<FoundTag> findTags(const QString& page, const QString& name) {
+    QList<FoundTag> tags;
+    qsizetype from = 0;
+    while (const std::optional<FoundTag> t = findTag(page, name, from)) {
+        tags << *t;
+        from = t->end;
+    }
+    return tags;
+}
+QStringList valuesOf(const QString& page, const QString& name) { return tagValues(findTag(page, name)->text); }
 
 WorkoutSheet legDay() {
     WorkoutSheet s;
@@ -39,46 +55,6 @@ WorkoutSheet legDay() {
 }
 
 }  // namespace
-
-TEST(DataTags, RecordsAreWrittenAndFoundByExactName) {
-    EXPECT_EQ(tagRecord("set", {"1", "2", "3"}), "<!--set~1~2~3~-->");
-    EXPECT_EQ(tagRecord("exercise", {}), "<!--exercise~-->");
-    const QString page = tagRecord("exerciseinfo", {"a"}) + "\r\n" + tagRecord("exercise", {"Squat", " Row "}) +
-                         "\r\n" + tagRecord("exerciseinfo", {"b"});
-    const auto ex = findTag(page, "exercise");
-    ASSERT_TRUE(ex);
-    EXPECT_EQ(ex->field(1), "<!--exercise");
-    EXPECT_EQ(ex->field(2), "Squat");
-    EXPECT_EQ(ex->field(3), "Row");  // readers drop outer blanks
-    EXPECT_EQ(ex->valueCount(), 2);
-    const QList<FoundTag> infos = findTags(page, "exerciseinfo");
-    ASSERT_EQ(infos.size(), 2);
-    EXPECT_EQ(infos[1].field(2), "b");
-    EXPECT_FALSE(findTag(page, "goal"));
-    EXPECT_FALSE(findTag("<!--name~x~", "name"));  // no closing mark
-}
-
-TEST(DataTags, NoValueCanBreakARecord) {
-    struct Case {
-        const char* value;
-        const char* stored;
-    } cases[] = {
-        {"a~b", "a-b"},
-        {"x-->y", "x-- >y"},
-        {"--->", "--- >"},
-        {"<!--set~1", "<!--set-1"},  // cannot pass for another record
-        {"~-->", "--- >"},
-    };
-    for (const Case& c : cases) {
-        const QString record = tagRecord("goal", {c.value, "next"});
-        EXPECT_EQ(tagField(c.value), QString::fromUtf8(c.stored)) << c.value;
-        const auto found = findTag(record, "goal");
-        ASSERT_TRUE(found) << c.value;
-        EXPECT_EQ(found->valueCount(), 2) << c.value;
-        EXPECT_EQ(found->field(3), "next") << c.value;
-        EXPECT_FALSE(findTag(record, "set")) << c.value;
-    }
-}
 
 TEST(WorkoutSheetPage, LinesOfAWorkoutOfThreeSets) {
     const QStringList lines = workoutSheetLines(legDay(), catalogue());
@@ -124,7 +100,7 @@ TEST(WorkoutSheetPage, EmptyWorkoutAndNoDescription) {
     EXPECT_EQ(lines[10], "<tr><td valign=top><b>Description: </td><td valign=top colspan=4></b></td></tr>");
     EXPECT_EQ(lines[21], "</table>");
     EXPECT_EQ(lines[24], "<!--description~~-->");
-    for (int i = 25; i <= 30; ++i) EXPECT_TRUE(lines[i].endsWith("~-->") && lines[i].count(QChar(0x7e)) == 1) << lines[i].toStdString();
+    for (int i = 25; i <= 30; ++i) EXPECT_TRUE(tagValues(lines[i]).isEmpty() && lines[i].endsWith("~-->")) << lines[i].toStdString();
     EXPECT_FALSE(lines.join("\n").contains("exerciseinfo"));
 }
 
@@ -138,23 +114,30 @@ TEST(WorkoutSheetPage, UserTextsAreEscapedAndMissingExercisesKeepThePairing) {
     EXPECT_EQ(lines[4], "<h2 align=center>Tom &amp; &lt;Jerry&gt; </h2>");
     EXPECT_TRUE(page.contains("<font face=\"Arial\" size=\"2\">Mystery &lt;curl&gt;</td>"));
     EXPECT_TRUE(page.contains("<font face=\"Arial\" size=\"2\">x--&gt;y</td>"));
-    // The missing exercise has a record of its own; the second set's record is the apostrophe's catalogue row.
+    // Values that would break a record are made safe; names stay as typed.
     const QList<FoundTag> infos = findTags(page, "exerciseinfo");
     ASSERT_EQ(infos.size(), 2);
-    EXPECT_EQ(infos[0].valueCount(), CatalogueColumns);
-    EXPECT_EQ(infos[0].field(2), "Arms");
-    EXPECT_EQ(infos[0].field(3), "Mystery <curl>");
-    EXPECT_EQ(infos[0].field(4), "");
-    EXPECT_EQ(infos[1].field(3), "Farmer's Walk");
-    EXPECT_EQ(infos[1].field(7), "Free Weights");
-    const auto goal = findTag(page, "goal");
-    ASSERT_TRUE(goal);
-    EXPECT_EQ(goal->valueCount(), 2);
-    EXPECT_EQ(goal->field(2), "a-b");
-    EXPECT_EQ(findTag(page, "name")->field(2), "Tom & <Jerry>");
+    EXPECT_EQ(tagValues(infos[0].text).mid(0, 2), (QStringList{"Arms", "Mystery <curl>"}));
+    EXPECT_EQ(tagValues(infos[1].text)[5], "Free Weights");
+    EXPECT_EQ(valuesOf(page, "goal"), (QStringList{"a-b", ""}));
+    EXPECT_EQ(valuesOf(page, "name"), QStringList{"Tom & <Jerry>"});
 }
 
 class WorkoutSheetFile : public AppTest {};
+
+TEST_F(WorkoutSheetFile, CatalogueRecordsOfKnownAndUnknownExercises) {
+    MainDb.exec("DELETE FROM strength_exercises");
+    MainDb.exec("INSERT INTO strength_exercises (muscle_group, exercise, Beginner, Intermediate, Advanced, \"Type\", "
+                "Description, Perc_Lift, lift, Instruction, Equipment, Image) "
+                "VALUES ('Back', 'Farmer''s Walk', -1, 0, 0, 'Free Weights', 'Carry', 0.5, '', 'Walk', 'Dumbbells', '')");
+    const QStringList known = catalogueRecord(MainDb, {"Legs", "farmer's walk"});
+    ASSERT_EQ(known.size(), 13);
+    EXPECT_EQ(known.mid(0, 9), (QStringList{"Back", "Farmer's Walk", "Y", "N", "N", "Free Weights", "Carry", "0.5", ""}));
+    const QStringList unknown = catalogueRecord(MainDb, {"Arms", "Mystery Curl"});
+    ASSERT_EQ(unknown.size(), 13);
+    EXPECT_EQ(unknown.mid(0, 3), (QStringList{"Arms", "Mystery Curl", "N"}));
+    EXPECT_EQ(unknown.mid(5).join(""), "");
+}
 
 TEST_F(WorkoutSheetFile, FileNameDropsSlashesAndLinesEndWithCrLf) {
     const QString name = writeWorkoutSheet(folder(), legDay(), catalogue());
