@@ -52,13 +52,4 @@ std::vector<TemplateField> exerciseTemplate(const db::Database& library, const Q
     return fields;
 }
 
-QStringList selectionItems(const db::Database& library, const QString& fieldName) {
-    QStringList items;
-    for (const db::Row r : library.select(QStringLiteral("SELECT unit FROM DefaultUnits WHERE name = ? AND unit IS NOT "
-                                                         "NULL AND unit <> '' ORDER BY rowid"),
-                                          {fieldName}))
-        items << r.text(0);
-    return items;
-}
-
 }  // namespace endurance

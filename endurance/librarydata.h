@@ -5,6 +5,8 @@
 
 #include "endurance/workoutdata.h"
 
+#include "endurance/selectionlists.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -33,6 +35,6 @@ struct TemplateField {
 // The exercise's field template in field order.
 std::vector<TemplateField> exerciseTemplate(const db::Database& library, const QString& exerciseName);
 // The values a field offers to choose from, in stored order (empty: a plain field).
-QStringList selectionItems(const db::Database& library, const QString& fieldName);
+// selectionItems: endurance/selectionlists.h
 
 }  // namespace endurance

@@ -1,4 +1,5 @@
 #include "shell/frmAboutBox.h"
+#include "shell/banner.h"
 
 #include "base/forms.h"
 #include "shell/frmMain.h"
@@ -14,43 +15,6 @@ namespace {
 // The About box keeps the classic blue whatever the theme.
 constexpr qint64 AboutBackColor = 10841658;
 
-QPixmap productPicture(QSize size) {
-    QPixmap shipped(QStringLiteral(":/pictures/about.png"));
-    if (!shipped.isNull()) return shipped.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QColor blue = oleColor(AboutBackColor);
-    QPixmap p(size);
-    QPainter painter(&p);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, size.width(), size.height());
-    g.setColorAt(0, blue.lighter(150));
-    g.setColorAt(1, blue.darker(170));
-    painter.fillRect(p.rect(), g);
-    // A pulse line across the picture.
-    QPainterPath pulse;
-    const double mid = size.height() * 0.72;
-    pulse.moveTo(0, mid);
-    const double step = size.width() / 12.0;
-    for (int i = 1; i <= 12; ++i) {
-        const double x = i * step;
-        if (i == 7) {
-            pulse.lineTo(x - step * 0.6, mid);
-            pulse.lineTo(x - step * 0.4, mid - size.height() * 0.35);
-            pulse.lineTo(x - step * 0.2, mid + size.height() * 0.12);
-        }
-        pulse.lineTo(x, mid);
-    }
-    painter.setPen(QPen(QColor(255, 255, 255, 110), 3));
-    painter.drawPath(pulse);
-    painter.setPen(Qt::white);
-    QFont title(QStringLiteral("Sans Serif"), 32, QFont::Bold);
-    painter.setFont(title);
-    painter.drawText(QRect(22, 14, size.width() - 22, 64), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Verbeno"));
-    QFont sub(QStringLiteral("Sans Serif"), 11);
-    painter.setFont(sub);
-    painter.drawText(QRect(26, 80, size.width() - 26, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Training and nutrition log"));
-    return p;
-}
 }  // namespace
 
 
@@ -62,7 +26,7 @@ frmAboutBox::frmAboutBox() : Window(frmMain::instance()) {
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry((width() - pixels(7065)) / 2, 12, pixels(7065), pixels(2415));
-    Picture1->setPixmap(productPicture(Picture1->size()));
+    Picture1->setPixmap(productBanner(Picture1->size(), QStringLiteral(":/pictures/about.png")));
 
     auto whiteLabel = [this](const QString& name, int top, int height, Qt::Alignment align) {
         auto* l = new QLabel(this);

@@ -1,4 +1,5 @@
 #include "shell/frmCreateAthelete1.h"
+#include "shell/athletedata.h"
 
 #include "base/forms.h"
 #include "shell/frmMain.h"
@@ -138,7 +139,7 @@ void frmCreateAthelete1::Command1_Click(int index) {
 
 void frmCreateAthelete1::nextOrFinish(const QString& name) {
     if (!stepTwo_) {
-        if (!UserDb.select(QStringLiteral("SELECT Name FROM User_Info WHERE Name = ?"), {name}).empty()) {
+        if (athletes::nameTaken(UserDb, name)) {
             msg::info(QStringLiteral("This user already exists.  Please try another name or remove existing athlete."));
             return;
         }
@@ -148,16 +149,15 @@ void frmCreateAthelete1::nextOrFinish(const QString& name) {
         return;
     }
     // Finish: a name taken meanwhile (another computer on the same files) is refused too.
-    if (!UserDb.select(QStringLiteral("SELECT Name FROM User_Info WHERE Name = ?"), {name}).empty()) {
+    if (athletes::nameTaken(UserDb, name)) {
         msg::info(QStringLiteral("This user already exists.  Please try another name or remove existing athlete."));
         showStep(false);
         Command1[0]->setEnabled(true);
         return;
     }
     const QString purpose = Combo1->text();
-    UserDb.exec(QStringLiteral("INSERT INTO User_Info (Name, Fitness_Goals, Purpose, sex) VALUES (?, ?, ?, ?)"),
-                {name, purpose, purpose, Option1[0]->isChecked() ? QStringLiteral("M") : QStringLiteral("F")});
-    CurrentUserID = QString::number(UserDb.lastInsertId());
+    CurrentUserID = QString::number(
+        athletes::create(UserDb, name, purpose, Option1[0]->isChecked() ? QStringLiteral("M") : QStringLiteral("F")));
     DialogCancelled = false;
     done(QDialog::Accepted);
     close();

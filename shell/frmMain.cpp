@@ -13,6 +13,8 @@
 #include "base/procedures.h"
 #include "base/globals.h"
 #include "base/theme.h"
+#include "endurance/frmExerciseForms.h"
+#include "endurance/frmSelections.h"
 #include "planner/daytools.h"
 #include "planner/frmAppointment.h"
 #include "planner/frmSched2.h"
@@ -236,6 +238,13 @@ void frmMain::buildMenus() {
     connect(action(QStringLiteral("itemPassword")), &QAction::triggered, this, [] { ShowChangePassword(); });
     connect(action(QStringLiteral("itmTeams")), &QAction::triggered, this, [] { ShowSetupTeams(); });
     connect(action(QStringLiteral("itemAssociateAthlete")), &QAction::triggered, this, [] { ShowManageTeams(); });
+    for (const char* name : {"itemAerobicList", "itemManageFields"}) action(QString::fromLatin1(name))->setEnabled(true);
+    connect(action(QStringLiteral("itemAerobicList")), &QAction::triggered, this, [] {
+        ShowExerciseForms();
+        // The planner lists the library's items again, renamed and deleted ones included.
+        if (PlannerLoaded()) frmSched2::instance()->reloadExercises();
+    });
+    connect(action(QStringLiteral("itemManageFields")), &QAction::triggered, this, [] { ShowSelections(); });
     connect(action(QStringLiteral("itemhelpAbout")), &QAction::triggered, this, [] { ShowAboutBox(); });
     connect(action(QStringLiteral("itemTerms")), &QAction::triggered, this, [] { ShowTerms(); });
     connect(contents, &QAction::triggered, this, [this] { itemHelpPage(QStringLiteral("helpfile.htm"), true); });

@@ -1,4 +1,6 @@
 #include "shell/frmOpen.h"
+#include "shell/banner.h"
+#include "shell/athletedata.h"
 
 #include "base/databases.h"
 #include "base/forms.h"
@@ -22,26 +24,6 @@ namespace {
 const char* const OpenFailure = "Unable to open database, please check your installation.";
 constexpr QRgb SignInBlue = qRgb(58, 110, 165);  // always the default blue, whatever the theme
 
-QPixmap bannerPicture(QSize size) {
-    QPixmap banner(QStringLiteral(":/pictures/banner.png"));
-    if (!banner.isNull()) return banner.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QPixmap p(size);
-    p.fill(QColor(SignInBlue).darker(130));
-    QPainter painter(&p);
-    QLinearGradient g(0, 0, size.width(), size.height());
-    g.setColorAt(0, QColor(SignInBlue).lighter(140));
-    g.setColorAt(1, QColor(SignInBlue).darker(160));
-    painter.fillRect(p.rect(), g);
-    painter.setPen(Qt::white);
-    QFont f(QStringLiteral("Sans Serif"), 34, QFont::Bold);
-    painter.setFont(f);
-    painter.drawText(p.rect().adjusted(24, 0, 0, -30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Verbeno"));
-    QFont s(QStringLiteral("Sans Serif"), 11);
-    painter.setFont(s);
-    painter.drawText(p.rect().adjusted(28, 60, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Training and nutrition log"));
-    return p;
-}
 }  // namespace
 
 
@@ -55,7 +37,7 @@ frmOpen::frmOpen() : Window(frmMain::instance()) {
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(pixels(180), pixels(120), pixels(7125), pixels(2475));
-    Picture1->setPixmap(bannerPicture(Picture1->size()));
+    Picture1->setPixmap(productBanner(Picture1->size(), QStringLiteral(":/pictures/banner.png")));
 
     lblVersion = new QLabel(this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
@@ -130,9 +112,9 @@ void frmOpen::Form_Load() {
 
 void frmOpen::LoadUsers() {
     Combo1->clear();
-    const db::Rows rows = UserDb.select(QStringLiteral("SELECT Name, User_ID FROM User_Info ORDER BY Name"));
-    if (!rows.empty()) {
-        for (const db::Row r : rows) Combo1->addItem(r.text(QStringLiteral("Name")), r.integer(QStringLiteral("User_ID")));
+    const std::vector<athletes::Athlete> list = athletes::listByName(UserDb);
+    if (!list.empty()) {
+        for (const athletes::Athlete& a : list) Combo1->addItem(a.name, a.id);
         if (Combo1->listCount() > 0) Combo1->setListIndex(0);
     } else {
         Command1->setEnabled(false);

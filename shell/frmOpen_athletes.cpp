@@ -1,5 +1,6 @@
 // The sign-in window's athlete buttons: open, create and remove an athlete.
 
+#include "shell/athletedata.h"
 #include "shell/frmCreateAthelete1.h"
 #include "shell/frmMain.h"
 #include "shell/frmOpen.h"
@@ -31,29 +32,13 @@ void takeSignInState(const db::Row& r) {
     UserAge = static_cast<int>(r.integer(QStringLiteral("age")));
 }
 
-// Every per-athlete table of the user database with the form of its User_ID column.
-struct AthleteTable {
-    const char* name;
-    bool textKey;
-};
-const AthleteTable UserTables[] = {
-    {"User_Info", false},        {"daily_nutrition", true},    {"daily_exercise", true},
-    {"daily_log", true},         {"daily_weights", true},      {"setup_meals", false},
-    {"strength_goals", false},   {"strength_progression", true}, {"user_muscle_groups", true},
-    {"user_nutrients", true},    {"WeighIn", true},            {"WeighIn_goals", true},
-    {"calendar", true},          {"daily_psych", true},        {"Daily_Intervals", true},
-    {"daily_templates", true},   {"HRM", true},                {"HRM_info", true},
-    {"nutrient_goals", true},    {"shopping_cart", true},      {"wellness", true},
-    {"Intensity", false},        {"daily_water", false},       {"wellness_readings", false},
-    {"daily_totals", false},     {"user_associations", false},
-};
-
 // Reads the athlete's row by User_ID or Name and asks for the password when
 // one is set. No rows: the athlete is not to be opened (the reason was shown).
 db::Rows lookUpAthlete(const QString& column, const QVariant& value) {
     db::Rows rows;
     try {
-        rows = UserDb.select(QStringLiteral("SELECT * FROM User_Info WHERE %1 = ?").arg(column), {value});
+        rows = column == QStringLiteral("Name") ? athletes::findByName(UserDb, value.toString())
+                                                : athletes::findById(UserDb, value.toLongLong());
     } catch (const db::Error& e) {
         msg::info(QStringLiteral("Problem opening athlete file:") + e.message());
         return {};
@@ -104,8 +89,7 @@ void frmOpen::command4_Click() {
         msg::execModal(frmUserInfo::instance());
         // The new athlete is the signed-in one from here on, also for the
         // windows that read the name before the profile is saved.
-        const db::Rows rows =
-            UserDb.select(QStringLiteral("SELECT * FROM User_Info WHERE User_ID = ?"), {CurrentUserID.toLongLong()});
+        const db::Rows rows = athletes::findById(UserDb, CurrentUserID.toLongLong());
         if (!rows.empty()) {
             takeSignInState(rows.first());
             UserPassword = rows.first().text(QStringLiteral("Password"));
@@ -138,24 +122,11 @@ void frmOpen::command3_Click() {
         return;
 
     try {
-        const db::Rows again = UserDb.select(QStringLiteral("SELECT User_ID FROM User_Info WHERE Name = ?"), {name});
+        const db::Rows again = athletes::findByName(UserDb, name);
         if (again.empty()) return;
-        const qint64 id = again.first().integer(0);
+        const qint64 id = again.first().integer(QStringLiteral("User_ID"));
         CurrentUserID = QString::number(id);
-        // Each database loses all of the athlete's rows or none of them.
-        {
-            db::Transaction t = UserDb.transaction();
-            for (const AthleteTable& table : UserTables) {
-                UserDb.exec(QStringLiteral("DELETE FROM %1 WHERE User_ID = ?").arg(QString::fromLatin1(table.name)),
-                            {table.textKey ? QVariant(CurrentUserID) : QVariant(id)});
-            }
-            t.commit();
-        }
-        {
-            db::Transaction t = MainDb.transaction();
-            MainDb.exec(QStringLiteral("DELETE FROM web WHERE User_ID = ?"), {CurrentUserID});
-            t.commit();
-        }
+        athletes::remove(UserDb, MainDb, id);
     } catch (const db::Error& e) {
         msg::info(QStringLiteral("The athlete could not be removed completely: ") + e.message());
         try {
@@ -168,8 +139,7 @@ void frmOpen::command3_Click() {
 
     Combo1->clear();
     try {
-        for (const db::Row r : UserDb.select(QStringLiteral("SELECT * FROM User_Info")))
-            Combo1->addItem(r.text(QStringLiteral("Name")), r.integer(QStringLiteral("User_ID")));
+        for (const athletes::Athlete& a : athletes::listById(UserDb)) Combo1->addItem(a.name, a.id);
     } catch (const db::Error& e) {
         msg::info(QStringLiteral("Problem opening athlete file:") + e.message());
     }

@@ -1,4 +1,6 @@
 #include "shell/frmSetupTeams.h"
+#include "shell/athletedata.h"
+#include "shell/teamdata.h"
 #include "base/controls.h"
 
 #include "base/forms.h"
@@ -33,9 +35,9 @@ QLabel* whiteLabel(const QString& text, const QString& name, QWidget* parent) {
 }
 
 
-void addGroupItem(QListWidget* list, const db::Row& r) {
-    auto* item = new QListWidgetItem(r.text(QStringLiteral("Name")), list);
-    item->setData(Qt::UserRole, r.integer(QStringLiteral("Group_ID")));
+void addGroupItem(QListWidget* list, const teams::Team& team) {
+    auto* item = new QListWidgetItem(team.name, list);
+    item->setData(Qt::UserRole, team.id);
 }
 }  // namespace
 
@@ -83,8 +85,7 @@ void frmSetupTeams::Form_Load() {
 
 void frmSetupTeams::loadGroups() {
     lstGroups->clear();
-    const db::Rows rows = UserDb.select(QStringLiteral("SELECT Group_ID, Name FROM user_groups ORDER BY Name"));
-    for (const db::Row r : rows) addGroupItem(lstGroups, r);
+    for (const teams::Team& team : teams::listByName(UserDb)) addGroupItem(lstGroups, team);
 }
 
 void frmSetupTeams::txtTeam_Change() { cmdAdd->setEnabled(!txtTeam->text().isEmpty()); }
@@ -94,13 +95,10 @@ void frmSetupTeams::lstGroups_Click() { cmdDelete->setEnabled(!lstGroups->select
 void frmSetupTeams::cmdAdd_Click() {
     // The name is stored trimmed, so it is also looked up trimmed: "Coach A " is "Coach A".
     const QString name = txtTeam->text().trimmed();
-    const QVariant existing =
-        UserDb.scalar(QStringLiteral("SELECT Group_ID FROM user_groups WHERE Name = ?"), {name});
-    if (existing.isValid()) {
+    if (!teams::add(UserDb, name)) {
         msg::info(QStringLiteral("This team already exists."));
         return;
     }
-    UserDb.exec(QStringLiteral("INSERT INTO user_groups (Name) VALUES (?)"), {name});
     loadGroups();
     txtTeam->clear();
     cmdAdd->setEnabled(false);
@@ -111,7 +109,7 @@ void frmSetupTeams::cmdAdd_Click() {
 void frmSetupTeams::cmdDelete_Click() {
     QListWidgetItem* item = lstGroups->currentItem();
     if (!item || !item->isSelected()) return;
-    UserDb.exec(QStringLiteral("DELETE FROM user_groups WHERE Group_ID = ?"), {item->data(Qt::UserRole)});
+    teams::remove(UserDb, item->data(Qt::UserRole).toLongLong());
     loadGroups();
     cmdDelete->setEnabled(false);
     msg::info(QStringLiteral("Team/Group Deleted."));
@@ -164,11 +162,9 @@ void frmManageTeams::Form_Load() {
     applyFormBackColor(this);
     loading_ = true;
     lstGroups->clear();
-    for (const db::Row r : UserDb.select(QStringLiteral("SELECT Group_ID, Name FROM user_groups ORDER BY Group_ID")))
-        addGroupItem(lstGroups, r);
+    for (const teams::Team& team : teams::listById(UserDb)) addGroupItem(lstGroups, team);
     combo1->clear();
-    for (const db::Row r : UserDb.select(QStringLiteral("SELECT User_ID, Name FROM User_Info ORDER BY User_ID")))
-        combo1->addItem(r.text(QStringLiteral("Name")), r.integer(QStringLiteral("User_ID")));
+    for (const athletes::Athlete& a : athletes::listById(UserDb)) combo1->addItem(a.name, a.id);
     combo1->setCurrentIndex(-1);
     loading_ = false;
     if (combo1->listCount() > 0) combo1->setListIndex(0);
@@ -178,10 +174,7 @@ void frmManageTeams::combo1_Click() {
     loading_ = true;
     lstGroups->clearSelection();
     if (combo1->listIndex() >= 0) {
-        const db::Rows tags = UserDb.select(QStringLiteral("SELECT Group_ID FROM user_associations WHERE User_ID = ?"),
-                                            {combo1->itemData(combo1->listIndex())});
-        for (const db::Row r : tags) {
-            const qint64 group = r.integer(0);
+        for (const qint64 group : teams::tagsOf(UserDb, combo1->itemData(combo1->listIndex()))) {
             for (int i = 0; i < lstGroups->count(); ++i) {
                 if (lstGroups->item(i)->data(Qt::UserRole).toLongLong() == group) {
                     lstGroups->item(i)->setSelected(true);
@@ -196,16 +189,10 @@ void frmManageTeams::combo1_Click() {
 void frmManageTeams::lstGroups_Click() {
     if (loading_ || !lstGroups->currentItem() || combo1->listIndex() < 0) return;
     const qint64 id = combo1->itemData(combo1->listIndex());
-    // The athlete's tags are rewritten as a whole: all or nothing.
-    db::Transaction t(UserDb);
-    UserDb.exec(QStringLiteral("DELETE FROM user_associations WHERE User_ID = ?"), {id});
-    for (int i = 0; i < lstGroups->count(); ++i) {
-        QListWidgetItem* item = lstGroups->item(i);
-        if (item->isSelected())
-            UserDb.exec(QStringLiteral("INSERT INTO user_associations (User_ID, Group_ID) VALUES (?, ?)"),
-                        {id, item->data(Qt::UserRole)});
-    }
-    t.commit();
+    std::vector<qint64> tags;
+    for (int i = 0; i < lstGroups->count(); ++i)
+        if (lstGroups->item(i)->isSelected()) tags.push_back(lstGroups->item(i)->data(Qt::UserRole).toLongLong());
+    teams::setTags(UserDb, id, tags);
 }
 
 void ShowSetupTeams() { msg::execModal(frmSetupTeams::instance()); }

@@ -1,5 +1,7 @@
 verbeno_logic(shell
   calculator_logic.cpp calculator_logic.h
+  athletedata.cpp athletedata.h
+  teamdata.cpp teamdata.h
 )
 
 verbeno_shell(
@@ -14,6 +16,7 @@ verbeno_shell(
   frmSetupTeams.cpp frmSetupTeams.h
   frmTerms.cpp frmTerms.h
   frmAboutBox.cpp frmAboutBox.h
+  banner.cpp banner.h
   Calculator.cpp Calculator.h
   ChangePass.cpp ChangePass.h
 )

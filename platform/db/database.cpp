@@ -1,5 +1,7 @@
 #include "platform/db/database.h"
 
+#include "platform/text/numtext.h"
+
 #include <sqlcipher/sqlite3.h>
 
 #include <QDate>
@@ -117,25 +119,7 @@ double leadingNumber(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return 0.0;
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong) return v.toDouble();
     // Text: its leading number, "." as decimal point; no number counts as 0.
-    const QString s = v.toString().trimmed();
-    int end = 0;
-    if (end < s.size() && (s[end] == u'-' || s[end] == u'+')) ++end;
-    bool digits = false;
-    while (end < s.size() && s[end].isDigit()) { ++end; digits = true; }
-    if (end < s.size() && s[end] == u'.') {
-        ++end;
-        while (end < s.size() && s[end].isDigit()) { ++end; digits = true; }
-    }
-    if (!digits) return 0.0;
-    if (end < s.size() && (s[end] == u'e' || s[end] == u'E')) {
-        int e = end + 1;
-        if (e < s.size() && (s[e] == u'-' || s[e] == u'+')) ++e;
-        if (e < s.size() && s[e].isDigit()) {
-            while (e < s.size() && s[e].isDigit()) ++e;
-            end = e;
-        }
-    }
-    return s.left(end).toDouble();
+    return txt::val(v.toString());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// A new user's first hours: create an athlete, sign out and in with a password,
-// change it, back up, and remove the athlete again.
+// A new user's first hours, one behaviour a test: create an athlete from an
+// empty folder, sign in with a password, change it, back up, remove the athlete.
 
 #include "shell/ChangePass.h"
 #include "shell/frmCreateAthelete1.h"
@@ -14,6 +14,7 @@
 #include "platform/messages/messages.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,56 +38,67 @@ protected:
     QString storedPassword() {
         return UserDb.scalar("SELECT Password FROM User_Info WHERE Name = 'Maria'").toString();
     }
+    // Starts the program on an empty folder and creates Maria through the wizard.
+    void startWithNewAthlete() {
+        responders.expectModal("frmOpen", [this](QDialog* d) {
+            auto* f = static_cast<frmOpen*>(d);
+            EXPECT_EQ(f->Combo1->listCount(), 0);
+            responders.expectMessage("Do you want to add a new athlete?", msg::Yes);
+            responders.expectModal("frmCreateAthelete1", [this](QDialog* w) {
+                auto* c = static_cast<frmCreateAthelete1*>(w);
+                c->Text1->setText("Maria");
+                c->Option1[1]->click();
+                c->Command1[0]->click();
+                c->Combo1->setListIndex(1);
+                c->Command1[0]->click();
+                // The athlete window opens with its note for first-time users; closed unsaved.
+                responders.expectModal("frmNewUser", [](QDialog* note) {
+                    note->close();
+                    return int(QDialog::Rejected);
+                });
+                responders.expectModal("frmUserInfo", [](QDialog* info) {
+                    info->close();
+                    return int(QDialog::Rejected);
+                });
+                responders.expectMessage("Welcome to the Verbeno Maria.");
+                return int(QDialog::Accepted);
+            });
+            f->command4->click();
+            return int(QDialog::Accepted);
+        });
+        ASSERT_TRUE(Main());
+    }
+    void setPassword(const QString& current, const QString& next) {
+        responders.expectModal("ChangePass", [current, next](QDialog* d) {
+            auto* c = static_cast<ChangePass*>(d);
+            EXPECT_EQ(c->txtCurrent->isEnabled(), !current.isEmpty());
+            if (!current.isEmpty()) c->txtCurrent->setText(current);
+            c->Text1->setText(next);
+            c->Text2->setText(next);
+            c->command1->click();
+            return int(QDialog::Accepted);
+        });
+        frmMain::instance()->action("itemPassword")->trigger();
+        // The closed window goes, as it does when the event loop runs between two menu clicks.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
 }  // namespace
 
-TEST_F(LifecycleTest, CreateSignOutSignInChangePasswordBackUpAndRemove) {
-    // Start with an empty program folder: the sign-in window comes up with no athletes.
-    responders.expectModal("frmOpen", [this](QDialog* d) {
-        auto* f = static_cast<frmOpen*>(d);
-        EXPECT_EQ(f->Combo1->listCount(), 0);
-        responders.expectMessage("Do you want to add a new athlete?", msg::Yes);
-        responders.expectModal("frmCreateAthelete1", [this](QDialog* w) {
-            auto* c = static_cast<frmCreateAthelete1*>(w);
-            c->Text1->setText("Maria");
-            c->Option1[1]->click();
-            c->Command1[0]->click();
-            c->Combo1->setListIndex(1);
-            c->Command1[0]->click();
-            // The athlete window opens with its note for first-time users; closed unsaved.
-            responders.expectModal("frmNewUser", [](QDialog* note) {
-                note->close();
-                return int(QDialog::Rejected);
-            });
-            responders.expectModal("frmUserInfo", [](QDialog* info) {
-                info->close();
-                return int(QDialog::Rejected);
-            });
-            responders.expectMessage("Welcome to the Verbeno Maria.");
-            return int(QDialog::Accepted);
-        });
-        f->command4->click();
-        return int(QDialog::Accepted);
-    });
-    ASSERT_TRUE(Main());
+TEST_F(LifecycleTest, AnAthleteCreatedFromAnEmptyFolderIsSignedIn) {
+    startWithNewAthlete();
     EXPECT_EQ(CurrentUserName, "Maria");
-    frmMain* main = frmMain::instance();
-    EXPECT_TRUE(main->action("itemClose")->isEnabled());
+    EXPECT_TRUE(frmMain::instance()->action("itemClose")->isEnabled());
     EXPECT_FALSE(StartupInProgress);
+    EXPECT_EQ(UserDb.scalar("SELECT sex FROM User_Info WHERE Name = 'Maria'").toString(), "F");
+}
 
-    // Give her a password.
-    responders.expectModal("ChangePass", [](QDialog* d) {
-        auto* c = static_cast<ChangePass*>(d);
-        c->Text1->setText("run4fun");
-        c->Text2->setText("run4fun");
-        c->command1->click();
-        return int(QDialog::Accepted);
-    });
-    main->action("itemPassword")->trigger();
+TEST_F(LifecycleTest, APasswordIsStoredHashedAndAskedForAtTheNextSignIn) {
+    startWithNewAthlete();
+    setPassword("", "run4fun");
     EXPECT_NE(storedPassword(), "run4fun");
     EXPECT_TRUE(passwords::verify(storedPassword(), "run4fun"));
 
-    // Sign out and back in with the password.
     responders.expectModal("frmOpen", [this](QDialog* d) {
         auto* f = static_cast<frmOpen*>(d);
         EXPECT_EQ(f->Combo1->text(), "Maria");
@@ -97,34 +109,33 @@ TEST_F(LifecycleTest, CreateSignOutSignInChangePasswordBackUpAndRemove) {
         f->Command1->click();
         return int(QDialog::Accepted);
     });
-    main->action("itemClose")->trigger();
-    EXPECT_EQ(main->windowTitle(), "Verbeno - Maria");
+    frmMain::instance()->action("itemClose")->trigger();
+    EXPECT_EQ(frmMain::instance()->windowTitle(), "Verbeno - Maria");
+}
 
-    // Change the password: the old one is asked for first.
-    responders.expectModal("ChangePass", [](QDialog* d) {
-        auto* c = static_cast<ChangePass*>(d);
-        EXPECT_TRUE(c->txtCurrent->isEnabled());
-        c->txtCurrent->setText("run4fun");
-        c->Text1->setText("swim2");
-        c->Text2->setText("swim2");
-        c->command1->click();
-        return int(QDialog::Accepted);
-    });
-    main->action("itemPassword")->trigger();
+TEST_F(LifecycleTest, ChangingThePasswordNeedsTheCurrentOne) {
+    startWithNewAthlete();
+    setPassword("", "run4fun");
+    setPassword("run4fun", "swim2");
     EXPECT_TRUE(passwords::verify(storedPassword(), "swim2"));
     EXPECT_FALSE(passwords::verify(storedPassword(), "run4fun"));
+}
 
-    // Back up to another folder; the copy opens and holds her.
+TEST_F(LifecycleTest, ABackupCopyOpensAndHoldsTheAthlete) {
+    startWithNewAthlete();
     QTemporaryDir target;
     responders.expectFile(target.filePath("verbeno.mdb"));
     responders.expectMessage("Backup Complete.");
-    main->action("itmBackupDatabase")->trigger();
+    frmMain::instance()->action("itmBackupDatabase")->trigger();
     EXPECT_EQ(db::Database::open(target.filePath("verbenouser.mdb"), "plumbago")
                   .scalar("SELECT count(*) FROM User_Info WHERE Name = 'Maria'")
                   .toInt(),
               1);
+}
 
-    // Sign out and remove her; nothing of hers is left.
+TEST_F(LifecycleTest, RemovingAnAthleteAfterSignOutLeavesNothingOfHers) {
+    startWithNewAthlete();
+    setPassword("", "swim2");
     const QString id = CurrentUserID;
     UserDb.exec("INSERT INTO daily_log (User_ID, Date, Log) VALUES (?, '2026-12-14', 'easy day')", {id});
     responders.expectModal("frmOpen", [this](QDialog* d) {
@@ -138,7 +149,7 @@ TEST_F(LifecycleTest, CreateSignOutSignInChangePasswordBackUpAndRemove) {
         f->close();  // the user closes the window: the program ends
         return int(QDialog::Rejected);
     });
-    main->action("itemClose")->trigger();
+    frmMain::instance()->action("itemClose")->trigger();
     EXPECT_EQ(responders.endProgramCalls(), 1);
     EXPECT_EQ(UserDb.scalar("SELECT count(*) FROM User_Info").toInt(), 0);
     EXPECT_EQ(UserDb.scalar("SELECT count(*) FROM daily_log WHERE User_ID = ?", {id}).toInt(), 0);

@@ -1,18 +1,23 @@
 #pragma once
 // Rows the strength tests start from: a small catalogue, two workout
-// templates, an athlete with intensity levels, weigh-ins and goals.
+// templates, an athlete with intensity levels, weigh-ins and goals. Over the
+// logic tests' fixture (DataTest) or the window tests' (AppTest).
 
 #include "base/globals.h"
-#include "harness.h"
+#include "dataharness.h"
 #include "platform/db/database.h"
 
 #include <QDate>
 #include <QLocale>
 
-class StrengthTest : public AppTest {
+template <class Base>
+class StrengthRows : public Base {
 protected:
+    using Base::addAthlete;
+    using Base::signIn;
+
     void SetUp() override {
-        AppTest::SetUp();
+        Base::SetUp();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         userId = addAthlete(QStringLiteral("Ann"));
         user = QString::number(userId);
@@ -78,3 +83,5 @@ protected:
     qint64 userId = 0;
     QString user;
 };
+
+using StrengthDataTest = StrengthRows<DataTest>;

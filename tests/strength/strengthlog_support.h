@@ -11,13 +11,14 @@
 #include "shell/frmMain.h"
 #include "shell/frmOpen.h"
 #include "strength/frmStrengthLog.h"
+#include "harness.h"
 #include "strength_support.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
-class StrengthLogTest : public StrengthTest {
+class StrengthLogTest : public StrengthRows<AppTest> {
 protected:
     void TearDown() override {
         NewEntry = false;
@@ -25,7 +26,7 @@ protected:
         EntryName.clear();
         ChangesPending = false;
         frmStrengthLog::showExerciseInformation = nullptr;
-        StrengthTest::TearDown();
+        StrengthRows<AppTest>::TearDown();
     }
     // Signs in as a user does: the planner appears in the main window.
     frmSched2* openPlanner() {

@@ -24,10 +24,8 @@ TEST_F(StrengthLogTest, PrintWritesTheSheetAndShowsItWithTheWebButtons) {
             auto* v = qobject_cast<frmWebView*>(d);
             EXPECT_FALSE(v->cmdSend->isHidden());  // a sheet can be shared
             v->show();
-            v->resize(900, 640);
             QApplication::processEvents();
             EXPECT_TRUE(v->browser->toPlainText().contains("Farmer's Walk"));
-            saveShot(v, "strength_sheet");
             d->close();
             return int(QDialog::Rejected);
         });

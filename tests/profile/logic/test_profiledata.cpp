@@ -2,7 +2,7 @@
 // goals, the first weigh-in and the save with its refusals.
 
 #include "base/globals.h"
-#include "harness.h"
+#include "dataharness.h"
 #include "profile/intensity.h"
 #include "profile/mealslots.h"
 #include "profile/musclegroups.h"
@@ -13,7 +13,7 @@ using namespace profile;
 
 namespace {
 
-class ProfileDataTest : public AppTest {
+class ProfileDataTest : public DataTest {
 protected:
     int count(db::Database& d, const QString& sql, const db::Params& p = {}) {
         return d.scalar(sql, p).toInt();

@@ -3,7 +3,7 @@
 #include "strength/datatags.h"
 #include "strength/workoutsheet.h"
 #include "base/globals.h"
-#include "harness.h"
+#include "dataharness.h"
 
 #include <QDir>
 #include <QFile>
@@ -123,7 +123,7 @@ TEST(WorkoutSheetPage, UserTextsAreEscapedAndMissingExercisesKeepThePairing) {
     EXPECT_EQ(valuesOf(page, "name"), QStringList{"Tom & <Jerry>"});
 }
 
-class WorkoutSheetFile : public AppTest {};
+class WorkoutSheetFile : public DataTest {};
 
 TEST_F(WorkoutSheetFile, CatalogueRecordsOfKnownAndUnknownExercises) {
     MainDb.exec("DELETE FROM strength_exercises");

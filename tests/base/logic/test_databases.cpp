@@ -1,7 +1,7 @@
 #include "base/databases.h"
 #include "base/procedures.h"
 #include "base/globals.h"
-#include "harness.h"
+#include "dataharness.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 
 namespace {
-class DatabasesTest : public AppTest {
+class DatabasesTest : public DataTest {
 protected:
     void SetUp() override {
         createDatabases_ = false;
-        AppTest::SetUp();
+        DataTest::SetUp();
     }
 };
 

@@ -1,7 +1,7 @@
 // The strength log's rows, read and written without a window.
 
 #include "strength/strengthdata.h"
-#include "strength_support.h"
+#include "../strength_support.h"
 
 using namespace strength;
 
@@ -9,7 +9,7 @@ namespace {
 const QDate Day(2026, 3, 10);
 }
 
-class StrengthLogData : public StrengthTest {};
+class StrengthLogData : public StrengthDataTest {};
 
 TEST_F(StrengthLogData, AthleteSettings) {
     setUnits("lbs", "kg", -1);

@@ -1,15 +1,13 @@
 #include "base/globals.h"
 #include "base/reports.h"
-#include "harness.h"
-#include "planner/calendardate.h"
+#include "dataharness.h"
 
-class ReportHeaderTest : public AppTest {};
+class ReportHeaderTest : public DataTest {};
 
 TEST_F(ReportHeaderTest, WritesTheHeadLinesExactly) {
     CurrentUserName = "O'Neil <Jr> & Co";
-    SetSelectedDay(QDate(2026, 12, 14));
     {
-        auto page = WriteReportHeader("DailyNutrition", "nutrition.jpg", "Nutrition", "", "", GetCalendarDate());
+        auto page = WriteReportHeader("DailyNutrition", "nutrition.jpg", "Nutrition", "", "", "2026-12-14");
         page->writeLine("body");
         page->close();
     }
@@ -32,7 +30,7 @@ TEST_F(ReportHeaderTest, WritesTheHeadLinesExactly) {
 TEST_F(ReportHeaderTest, ScheduleLineIsEighthAndRewritingStartsOver) {
     CurrentUserName = "Ann";
     for (int round = 0; round < 2; ++round) {
-        auto page = WriteReportHeader("Tempo Run", "training.jpg", "Exercise/Sports", "9:00 AM", "10:00 AM", GetCalendarDate());
+        auto page = WriteReportHeader("Tempo Run", "training.jpg", "Exercise/Sports", "9:00 AM", "10:00 AM", "2026-12-14");
         page->close();
     }
     const QList<QByteArray> lines = readFile(file("Tempo Run.htm")).split('\n');
@@ -48,7 +46,7 @@ TEST_F(ReportHeaderTest, FileStemsFromNamesStayInTheProgramFolder) {
     EXPECT_EQ(SafePageStem("a\tb\nc"), "abc");
     EXPECT_EQ(SafePageStem("HelpFile"), "HelpFile page");
     CurrentUserName = "Ann";
-    auto page = WriteReportHeader("../evil", "training.jpg", "Exercise/Sports", "", "", GetCalendarDate());
+    auto page = WriteReportHeader("../evil", "training.jpg", "Exercise/Sports", "", "", "2026-12-14");
     page->close();
     EXPECT_EQ(ReportFileName, "..evil.htm");
     EXPECT_TRUE(QFile::exists(file("..evil.htm")));

@@ -1,5 +1,5 @@
 #include "base/globals.h"
-#include "harness.h"
+#include "dataharness.h"
 #include "planner/calendarentries.h"
 #include "planner/daybalance.h"
 #include "planner/dayentries.h"
@@ -12,10 +12,10 @@ using namespace planner;
 namespace {
 const QDate Day(2003, 4, 8);
 
-class EntriesTest : public AppTest {
+class EntriesTest : public DataTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
+        DataTest::SetUp();
         user = QString::number(addAthlete("Ann"));
     }
     void addCalendar(const QDate& day, qint64 key, const QString& name, const QString& type, QVariant image = 0,
