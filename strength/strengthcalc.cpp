@@ -3,8 +3,20 @@
 #include "platform/text/numtext.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace strength {
+
+namespace {
+// A whole number, a half to the even neighbour. Only a value near a half
+// needs the exact decimal rounding; any other rounds to the nearest at once.
+qint64 whole(double value) {
+    if (!std::isfinite(value)) return 0;
+    const double fraction = std::fabs(value - std::trunc(value));
+    if (std::fabs(fraction - 0.5) > 1e-6) return static_cast<qint64>(std::llround(value));
+    return txt::toWhole(value);
+}
+}  // namespace
 
 double templateValue(double value, bool prefill, std::optional<double> goal) {
     if (value != 0.0) return value;
@@ -52,7 +64,7 @@ std::vector<DayTotal> dayTotals(const std::vector<SetSample>& sets, bool weightL
     std::vector<DayTotal> days;
     double repsSum = 0.0;
     auto finishReps = [&] {
-        if (!weightLifted && !days.empty()) days.back().total = txt::toWhole(repsSum);
+        if (!weightLifted && !days.empty()) days.back().total = whole(repsSum);
     };
     for (const SetSample& s : sets) {
         if (days.empty() || days.back().day != s.day) {
@@ -62,8 +74,7 @@ std::vector<DayTotal> dayTotals(const std::vector<SetSample>& sets, bool weightL
         }
         if (weightLifted) {
             if (s.reps && s.weight && *s.reps > 0 && *s.weight > 0)
-                days.back().total =
-                    txt::toWhole(static_cast<double>(days.back().total) + *s.weight * *s.reps);
+                days.back().total = whole(static_cast<double>(days.back().total) + *s.weight * *s.reps);
         } else if (s.reps) {
             repsSum += *s.reps;
         }

@@ -149,7 +149,17 @@ std::vector<SetSample> historySets(const db::Database& user, const QString& user
     std::vector<SetSample> sets;
     const db::Rows rows = user.select(sql, params);
     sets.reserve(rows.size());
-    for (const db::Row r : rows) sets.push_back({txt::parseIsoDate(r.text(0)), optionalNumber(r, 1), optionalNumber(r, 2)});
+    // Rows come day by day: each day's text is read once.
+    QString dayText;
+    QDate day;
+    for (const db::Row r : rows) {
+        const QString text = r.text(0);
+        if (text != dayText) {
+            dayText = text;
+            day = txt::parseIsoDate(text);
+        }
+        sets.push_back({day, optionalNumber(r, 1), optionalNumber(r, 2)});
+    }
     return sets;
 }
 

@@ -71,6 +71,15 @@ TEST(StrengthCalc, DayTotalsOfWeightAndRepetitions) {
     EXPECT_EQ(dayTotals(sets, true), (std::vector<DayTotal>{{d1, 500}, {d2, 0}}));
     EXPECT_EQ(dayTotals(sets, false), (std::vector<DayTotal>{{d1, 17}, {d2, 5}}));
     EXPECT_TRUE(dayTotals({}, true).empty());
+
+    // Halves go to the even neighbour, also from products that are not exact in binary.
+    struct Case {
+        double reps, weight;
+        qint64 total;
+    } cases[] = {{1, 2.5, 2}, {1, 3.5, 4}, {3, 0.1, 0}, {5, 0.1, 0}, {7, 0.5, 4}, {3, 1.15, 3}, {1, 10.4999, 10},
+                 {1, 10.5001, 11}, {2, 0.75, 2}, {10, 0.15, 2}};
+    for (const Case& c : cases)
+        EXPECT_EQ(dayTotals({{d1, c.reps, c.weight}}, true).front().total, c.total) << c.reps << " x " << c.weight;
 }
 
 TEST(StrengthCalc, ChartCeiling) {
