@@ -195,7 +195,15 @@ TEST_F(StrengthLogTest, LoggedWorkoutWithoutSetsKeepsItsEntry) {
                 {user, iso(Day), "Ann's Upper", iso(Day) + " 07:00:00", iso(Day) + " 08:00:00"});
     openPlanner();
     pickDay(Day);
-    viewEntry("Ann's Upper", [this](frmStrengthLog* f) {
+    // A double click on the entry's bar in the day view opens it.
+    ASSERT_EQ(planner()->DayView->appointments().size(), 1u);
+    dayview::Appointment* bar = planner()->DayView->appointments().front();
+    planner()->DayView->setFirstVisibleTime(QTime(6, 0));
+    QApplication::processEvents();
+    const QRect rect = planner()->DayView->appointmentRect(bar);
+    ASSERT_FALSE(rect.isEmpty());
+    responders.expectModal("frmStrengthLog", [this](QDialog* d) {
+        auto* f = static_cast<frmStrengthLog*>(d);
         EXPECT_EQ(f->lblWorkout->text(), "Ann's Upper");
         EXPECT_EQ(f->lblTime->text(), "Scheduled for 7:00 AM to 8:00 AM");
         EXPECT_EQ(f->SS1->maxRows(), 0);
@@ -205,7 +213,10 @@ TEST_F(StrengthLogTest, LoggedWorkoutWithoutSetsKeepsItsEntry) {
         f->cmdAdd->click();
         responders.expectMessage("Workout Information Saved.");
         f->cmdSave->click();
+        return int(QDialog::Accepted);
     });
+    QTest::mouseDClick(planner()->DayView->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    EXPECT_TRUE(responders.allUsed());
     EXPECT_EQ(count("Daily_Weights", "Name = ? AND \"Key\" = '4' AND StartTime = ?", {"Ann's Upper", iso(Day) + " 07:00:00"}),
               1);
     EXPECT_EQ(UserDb.scalar("SELECT Intensity FROM calendar").toInt(), 0);  // none chosen
@@ -235,4 +246,30 @@ TEST_F(StrengthLogTest, RefusedSavesWriteNothing) {
     EXPECT_EQ(count("calendar"), 0);
     EXPECT_EQ(count("Daily_Weights"), 0);
     EXPECT_EQ(count("Daily_Psych"), 0);
+}
+
+TEST_F(StrengthLogTest, ADayThatCannotBeWrittenLeavesNothingOfItself) {
+    // The second day's sets fail to be written, as on a full disk.
+    UserDb.exec(QStringLiteral("CREATE TRIGGER fail_sets BEFORE INSERT ON Daily_Weights WHEN NEW.\"Date\" = '%1' "
+                               "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")
+                    .arg(iso(Day.addDays(1))));
+    openPlanner();
+    pickDay(Day.addDays(1));
+    pickDay(Day, Qt::ControlModifier);
+    addWorkout("Leg Day", [this](frmStrengthLog* f) {
+        f->findChild<QLineEdit*>("txtRating")->setText("9");
+        responders.expectMessage("database or disk is full");
+        responders.expectMessage("Workout Scheduled.");
+        f->cmdSave->click();
+    });
+    EXPECT_EQ(count("calendar", "\"Date\" = ?", {iso(Day)}), 1);
+    EXPECT_EQ(count("Daily_Weights", "\"Date\" = ?", {iso(Day)}), 3);
+    EXPECT_EQ(count("Daily_Psych", "\"Date\" = ?", {iso(Day)}), 1);
+    EXPECT_EQ(count("calendar", "\"Date\" = ?", {iso(Day.addDays(1))}), 0);
+    EXPECT_EQ(count("Daily_Psych", "\"Date\" = ?", {iso(Day.addDays(1))}), 0);
+    for (dayview::Appointment* a : planner()->DayView->appointments())
+        EXPECT_NE(a->start().date(), Day.addDays(1)) << "a bar stands for a day never written";
+    EXPECT_FALSE(planner()->CalView->hasPicture(Day.addDays(1)));
+    EXPECT_TRUE(planner()->CalView->hasPicture(Day));
+    EXPECT_EQ(EntryKey, UserDb.scalar("SELECT \"Key\" FROM calendar").toString());
 }
