@@ -42,8 +42,8 @@ void deleteIntervalPlan(db::Database& library, const QString& name) {
     library.exec(QStringLiteral("DELETE FROM Intervals WHERE Name = ?"), {planName(name)});
 }
 
-std::vector<TemplateField> exerciseTemplate(const db::Database& library, const QString& exerciseName) {
-    std::vector<TemplateField> fields;
+std::vector<TemplateRow> exerciseTemplate(const db::Database& library, const QString& exerciseName) {
+    std::vector<TemplateRow> fields;
     for (const db::Row r :
          library.select(QStringLiteral("SELECT field_name, \"Value\", Formula, Units FROM endurance_templates "
                                        "WHERE Name = ? ORDER BY worder, rowid"),

@@ -1,11 +1,10 @@
 #pragma once
 // What the endurance log reads and writes of the shared library: interval
-// plan templates (table Intervals), the exercises' field templates
-// (endurance_templates) and the selection lists of fields (DefaultUnits).
+// plan templates (table Intervals) and the exercises' field templates
+// (endurance_templates) as a new workout's sheet takes them. The selection
+// lists of fields are endurance/selectionlists.h.
 
 #include "endurance/workoutdata.h"
-
-#include "endurance/selectionlists.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,13 +27,13 @@ std::vector<IntervalRow> intervalPlan(const db::Database& library, const QString
 int saveIntervalPlan(db::Database& library, const QString& name, const std::vector<IntervalRow>& rows);
 void deleteIntervalPlan(db::Database& library, const QString& name);
 
-// One field of an exercise's template; the formula may begin with "=".
-struct TemplateField {
+// One field of an exercise's template as a workout's sheet takes it; the
+// formula may begin with "=".
+struct TemplateRow {
     QString fieldName, value, formula, units;
 };
 // The exercise's field template in field order.
-std::vector<TemplateField> exerciseTemplate(const db::Database& library, const QString& exerciseName);
-// The values a field offers to choose from, in stored order (empty: a plain field).
-// selectionItems: endurance/selectionlists.h
+// Every category's rows of that name count, as the workout knows only the name.
+std::vector<TemplateRow> exerciseTemplate(const db::Database& library, const QString& exerciseName);
 
 }  // namespace endurance

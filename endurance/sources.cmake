@@ -16,10 +16,15 @@ verbeno_logic(endurance
   speed.cpp speed.h
 )
 
-# ---- workout log: rows and library reads
+# ---- workout log: rows and library reads, and the window
 verbeno_logic(endurance
   librarydata.cpp librarydata.h
   workoutdata.cpp workoutdata.h
+)
+verbeno_forms(endurance
+  frmExerciseLog.cpp frmExerciseLog.h
+  frmExerciseLog_calc.cpp frmExerciseLog_fields.cpp frmExerciseLog_intervals.cpp frmExerciseLog_layout.cpp
+  frmExerciseLog_save.cpp
 )
 
 # ---- the exercise and sport library, its field templates and the selection lists

@@ -398,3 +398,53 @@ INSERT INTO endurance_exercises (exercise, Category, "Desc", History, Image, WOR
 INSERT INTO endurance_exercises (exercise, Category, "Desc", History, Image, WORDER) VALUES ('Ice Hockey', 'Sports', 'Ice hockey game or practice.', '', 27, 8);
 INSERT INTO endurance_exercises (exercise, Category, "Desc", History, Image, WORDER) VALUES ('Racquetball', 'Sports', 'Racquetball or squash.', '', 28, 9);
 INSERT INTO endurance_exercises (exercise, Category, "Desc", History, Image, WORDER) VALUES ('Martial Arts', 'Sports', 'Martial arts training.', '', 29, 10);
+
+-- ---------------------------------------------------------------------------
+-- Field templates of the endurance log (endurance_templates): the fields a
+-- new Running, Cycling or Swimming workout starts with. Fields named like a
+-- DefaultUnits list offer its choices; a formula names the value column (B)
+-- and the row of the cells it uses.
+-- ---------------------------------------------------------------------------
+
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Running', 'Weather', '', '', '', 1);
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Running', 'Surface', '', '', '', 2);
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Running', 'Temperature', '', '', '°F', 3);
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Running', 'Feeling', '', '', '', 4);
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Cycling', 'Weather', '', '', '', 1);
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Cycling', 'Terrain', '', '', '', 2);
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Cycling', 'Cadence', '', '', 'rpm', 3);
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Cycling', 'Elevation gain', '', '', 'feet', 4);
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Swimming', 'Pool length', '', '25', 'meters', 1);
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Swimming', 'Lengths', '', '', '', 2);
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Swimming', 'Total distance', '=B1*B2', '', 'meters', 3);
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Swimming', 'Stroke', '', '', '', 4);
+
+INSERT INTO DefaultUnits (name, unit) VALUES ('Stroke', 'Freestyle');
+INSERT INTO DefaultUnits (name, unit) VALUES ('Stroke', 'Backstroke');
+INSERT INTO DefaultUnits (name, unit) VALUES ('Stroke', 'Breaststroke');
+INSERT INTO DefaultUnits (name, unit) VALUES ('Stroke', 'Butterfly');
+INSERT INTO DefaultUnits (name, unit) VALUES ('Stroke', 'Mixed');
+
+-- ---------------------------------------------------------------------------
+-- Interval plans (Intervals): one row per set, shared by every athlete.
+-- ---------------------------------------------------------------------------
+
+INSERT INTO Intervals (Name, "Set", Description, Instruction, Rest, Intensity) VALUES ('8 x 400 m', '1', '400 m', 'Run at 5K race pace', '200 m jog', '8');
+INSERT INTO Intervals (Name, "Set", Description, Instruction, Rest, Intensity) VALUES ('8 x 400 m', '2', '400 m', 'Run at 5K race pace', '200 m jog', '8');
+INSERT INTO Intervals (Name, "Set", Description, Instruction, Rest, Intensity) VALUES ('8 x 400 m', '3', '400 m', 'Run at 5K race pace', '200 m jog', '8');
+INSERT INTO Intervals (Name, "Set", Description, Instruction, Rest, Intensity) VALUES ('8 x 400 m', '4', '400 m', 'Run at 5K race pace', '200 m jog', '8');
+INSERT INTO Intervals (Name, "Set", Description, Instruction, Rest, Intensity) VALUES ('8 x 400 m', '5', '400 m', 'Run at 5K race pace', '200 m jog', '8');
+INSERT INTO Intervals (Name, "Set", Description, Instruction, Rest, Intensity) VALUES ('8 x 400 m', '6', '400 m', 'Run at 5K race pace', '200 m jog', '8');
+INSERT INTO Intervals (Name, "Set", Description, Instruction, Rest, Intensity) VALUES ('8 x 400 m', '7', '400 m', 'Run at 5K race pace', '200 m jog', '8');
+INSERT INTO Intervals (Name, "Set", Description, Instruction, Rest, Intensity) VALUES ('8 x 400 m', '8', '400 m', 'Run at 5K race pace', '200 m jog', '8');
+INSERT INTO Intervals (Name, "Set", Description, Instruction, Rest, Intensity) VALUES ('Pyramid 200-400-800-400-200 m', '1', '200 m', 'Start at mile pace', '1 min walk', '8');
+INSERT INTO Intervals (Name, "Set", Description, Instruction, Rest, Intensity) VALUES ('Pyramid 200-400-800-400-200 m', '2', '400 m', '3K pace', '2 min jog', '8');
+INSERT INTO Intervals (Name, "Set", Description, Instruction, Rest, Intensity) VALUES ('Pyramid 200-400-800-400-200 m', '3', '800 m', '5K pace, even splits', '3 min jog', '7');
+INSERT INTO Intervals (Name, "Set", Description, Instruction, Rest, Intensity) VALUES ('Pyramid 200-400-800-400-200 m', '4', '400 m', '3K pace', '2 min jog', '8');
+INSERT INTO Intervals (Name, "Set", Description, Instruction, Rest, Intensity) VALUES ('Pyramid 200-400-800-400-200 m', '5', '200 m', 'Finish fast', '5 min walk', '9');
+INSERT INTO Intervals (Name, "Set", Description, Instruction, Rest, Intensity) VALUES ('Hill repeats 6 x 60 s', '1', '60 s uphill', 'Strong effort, tall posture', 'Jog down', '8');
+INSERT INTO Intervals (Name, "Set", Description, Instruction, Rest, Intensity) VALUES ('Hill repeats 6 x 60 s', '2', '60 s uphill', 'Strong effort, tall posture', 'Jog down', '8');
+INSERT INTO Intervals (Name, "Set", Description, Instruction, Rest, Intensity) VALUES ('Hill repeats 6 x 60 s', '3', '60 s uphill', 'Strong effort, tall posture', 'Jog down', '8');
+INSERT INTO Intervals (Name, "Set", Description, Instruction, Rest, Intensity) VALUES ('Hill repeats 6 x 60 s', '4', '60 s uphill', 'Strong effort, tall posture', 'Jog down', '9');
+INSERT INTO Intervals (Name, "Set", Description, Instruction, Rest, Intensity) VALUES ('Hill repeats 6 x 60 s', '5', '60 s uphill', 'Strong effort, tall posture', 'Jog down', '9');
+INSERT INTO Intervals (Name, "Set", Description, Instruction, Rest, Intensity) VALUES ('Hill repeats 6 x 60 s', '6', '60 s uphill', 'Hardest of the six', 'Walk down', '9');

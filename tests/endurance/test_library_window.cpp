@@ -29,6 +29,11 @@ namespace {
 
 class LibraryWindow : public AppTest {
 protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        // The tests build the templates they read; the shipped ones stay out.
+        MainDb.exec("DELETE FROM endurance_templates");
+    }
     void TearDown() override {
         DialogResult.clear();
         AppTest::TearDown();

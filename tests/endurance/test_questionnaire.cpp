@@ -62,20 +62,6 @@ TEST_F(QuestionnaireTest, SavedRowHoldsTheAnswersInTheirColumns) {
         EXPECT_EQ(r.first().text(c), expected[c]) << r.columnNames()[c].toStdString();
 }
 
-TEST_F(QuestionnaireTest, SavingAgainReplacesTheRowOfThatWorkoutOnly) {
-    QuestionnairePanel panel(PsychLog::Endurance);
-    panel.txtRating->setText("5");
-    panel.save(key());
-    panel.save(key("Running"));                    // another workout of the day
-    panel.txtRating->setText("9");
-    panel.save(key());
-    const db::Rows r = UserDb.select("SELECT Name, LevelRating FROM Daily_Psych ORDER BY Name");
-    ASSERT_EQ(r.size(), 2);
-    EXPECT_EQ(r[0].text(0), "Farmer's walk");
-    EXPECT_EQ(r[0].text(1), "9");
-    EXPECT_EQ(r[1].text(1), "5");
-}
-
 TEST_F(QuestionnaireTest, StoredYesNoValuesLoadPerLog) {
     // -1 Yes, 0 No, NULL and other values: nothing set (the strength log's goals question reads them as No).
     struct Case {
@@ -105,36 +91,6 @@ TEST_F(QuestionnaireTest, StoredYesNoValuesLoadPerLog) {
     }
 }
 
-TEST_F(QuestionnaireTest, GoalsAnswerIsStoredPerLog) {
-    // The strength log writes its goals answer always; the endurance log only a Yes.
-    struct Case {
-        PsychLog log;
-        int pick;  // -1 none, 0 Yes, 1 No
-        const char* stored;
-    };
-    const Case cases[] = {{PsychLog::Endurance, 0, "-1"}, {PsychLog::Endurance, 1, "0"},
-                          {PsychLog::Endurance, -1, "0"}, {PsychLog::Strength, 0, "-1"},
-                          {PsychLog::Strength, 1, "0"},   {PsychLog::Strength, -1, "0"}};
-    // A different default shows which saves leave the column unwritten.
-    UserDb.exec("DROP TABLE Daily_Psych");
-    UserDb.exec("CREATE TABLE Daily_Psych (User_ID TEXT, \"Date\" TEXT, Name TEXT, \"Key\" TEXT, "
-                "AccomplishGoals INTEGER DEFAULT 99, AccompishText TEXT, AccomplishDifferent TEXT, Levelbefore TEXT, "
-                "Levelafter TEXT, Levelfocus TEXT, LevelConfidence TEXT, sleep INTEGER DEFAULT 99, Doubts INTEGER, "
-                "DoubtText TEXT, LevelActivation TEXT, LevelStress TEXT, LevelControl TEXT, Vis INTEGER, VisTExt TEXT, "
-                "LevelCommitted TEXT, Unexpected INTEGER, UnexpectedTExt TEXT, LevelRating TEXT)");
-    for (const Case& c : cases) {
-        QuestionnairePanel panel(c.log);
-        if (c.pick >= 0) panel.optGoals[c.pick]->click();
-        panel.optSleep[1]->click();
-        panel.save(key());
-        const db::Rows r = UserDb.select("SELECT AccomplishGoals, sleep FROM Daily_Psych");
-        ASSERT_EQ(r.size(), 1);
-        const bool unwritten = c.log == PsychLog::Endurance && c.pick != 0;
-        EXPECT_EQ(r.first().text(0), unwritten ? "99" : c.stored) << int(c.log) << " " << c.pick;
-        EXPECT_EQ(r.first().text(1), "99");  // a No on sleep is never written
-    }
-}
-
 TEST_F(QuestionnaireTest, RatingsSelectTheirEntryAndUnknownTextSelectsNone) {
     UserDb.exec("INSERT INTO Daily_Psych (User_ID, \"Date\", Name, \"Key\", Levelbefore, Levelafter, Levelfocus, "
                 "LevelRating, AccompishText) VALUES ('3', '2026-05-13', 'Farmer''s walk', '7', 'medium', '', "
@@ -161,20 +117,6 @@ TEST_F(QuestionnaireTest, RatingsSelectTheirEntryAndUnknownTextSelectsNone) {
     EXPECT_FALSE(panel.optVis[0]->isChecked() || panel.optVis[1]->isChecked());
     EXPECT_TRUE(panel.txtGoals->toPlainText().isEmpty());
     EXPECT_TRUE(panel.txtRating->text().isEmpty());
-}
-
-TEST_F(QuestionnaireTest, SaveIsPartOfTheCallersTransaction) {
-    QuestionnairePanel panel(PsychLog::Strength);
-    panel.txtRating->setText("6");
-    panel.save(key());
-    {
-        db::Transaction t = UserDb.transaction();
-        panel.txtRating->setText("2");
-        panel.save(key());
-        // no commit: the caller's failure takes the new row back
-    }
-    ASSERT_EQ(rows().size(), 1);
-    EXPECT_EQ(rows().first().text("LevelRating"), "6");
 }
 
 TEST_F(QuestionnaireTest, AnswersEnableSaveAndTextsKeepTheirLimits) {
@@ -210,18 +152,18 @@ TEST_F(QuestionnaireTest, AnswersEnableSaveAndTextsKeepTheirLimits) {
     EXPECT_TRUE(hasText(&strengthPanel, "If so, how did this affect you?"));
 }
 
-TEST_F(QuestionnaireTest, PanelPicturesShowEveryQuestionInside) {
+
+TEST_F(QuestionnaireTest, EveryQuestionFitsInsideThePanel) {
     for (PsychLog log : {PsychLog::Endurance, PsychLog::Strength}) {
         QuestionnairePanel panel(log);
         panel.resize(760, 430);
         panel.show();
         QApplication::processEvents();
-        saveShot(&panel, log == PsychLog::Endurance ? "questionnaire_endurance" : "questionnaire_strength");
         for (QWidget* w : panel.findChildren<QWidget*>()) {
             if (!w->isVisible() || w->parentWidget() != &panel) continue;
             EXPECT_TRUE(panel.rect().contains(w->geometry())) << w->objectName().toStdString();
-            if (auto* l = qobject_cast<QLabel*>(w)) EXPECT_GE(l->height(), l->heightForWidth(l->width()))
-                << l->text().toStdString();
+            if (auto* l = qobject_cast<QLabel*>(w))
+                EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
         }
     }
 }

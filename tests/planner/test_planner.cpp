@@ -569,6 +569,7 @@ TEST_F(PlannerTest, ActivityListsFilterByCategoryAndGroup) {
     MainDb.exec("INSERT INTO workouts (Workout_Name, workout_desc, wtype, muscle_group) VALUES "
                 "('Arms A', 'Curls', 'strength', 'Biceps'), ('Legs A', '', 'strength', 'Legs'), "
                 "(' Soccer drills ', 'Cones', 'sports', 'Legs')");
+    planner::activityWindows().exerciseLog = nullptr;  // as before the endurance log is connected
     frmSched2* planner = signIn();
     planner->optendurance[1]->click();
     QStringList sports;

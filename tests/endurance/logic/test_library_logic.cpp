@@ -14,6 +14,11 @@ namespace {
 
 class LibraryLogic : public DataTest {
 protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        // The tests build the templates they read; the shipped ones stay out.
+        MainDb.exec("DELETE FROM endurance_templates");
+    }
     int count(const QString& table, const QString& where, const db::Params& params = {}) {
         return MainDb.scalar("SELECT count(*) FROM " + table + " WHERE " + where, params).toInt();
     }
