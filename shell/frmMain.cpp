@@ -22,6 +22,9 @@
 #include "platform/messages/messages.h"
 #include "platform/text/numtext.h"
 #include "profile/frmUserInfo.h"
+#include "strength/frmExercise.h"
+#include "strength/frmStrengthGoals.h"
+#include "strength/frmStrengthWorkouts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -220,7 +223,7 @@ void frmMain::buildMenus() {
     // their windows are wired.
     for (const char* name :
          {"itmDailyNutrition", "itmSchedule", "itemFoods", "mnuRecipeBook", "itmMealLibrary", "mnuWebRecipes",
-          "mnuViewShoppingCart", "itmFoodCategories", "itemStrengthGoals", "itemExcercises", "itemManageWorkout",
+          "mnuViewShoppingCart", "itmFoodCategories",
           "mnuWebWorkout", "itemAerobicList", "itemManageFields", "mnuWebAerobics", "itmDataExport",
           "itemWeighIn", "itemTotals", "itmCopy", "itmPaste", "itmDelete"})
         action(QString::fromLatin1(name))->setEnabled(false);
@@ -236,6 +239,15 @@ void frmMain::buildMenus() {
     connect(printSetup, &QAction::triggered, this, &frmMain::itemPrintSetup_Click);
     connect(preferences, &QAction::triggered, this, &frmMain::itemPreferences_Click);
     connect(action(QStringLiteral("itemPassword")), &QAction::triggered, this, [] { ShowChangePassword(); });
+    connect(action(QStringLiteral("itemExcercises")), &QAction::triggered, this,
+            [] { msg::execModal(frmExercise::instance()); });
+    connect(action(QStringLiteral("itemStrengthGoals")), &QAction::triggered, this,
+            [] { msg::execModal(frmStrengthGoals::instance()); });
+    connect(action(QStringLiteral("itemManageWorkout")), &QAction::triggered, this, [] {
+        ShowWorkoutLibrary();
+        // The planner lists the strength workouts by its muscle-group filter.
+        if (PlannerLoaded()) frmSched2::instance()->refreshWorkouts(false);
+    });
     connect(action(QStringLiteral("itmTeams")), &QAction::triggered, this, [] { ShowSetupTeams(); });
     connect(action(QStringLiteral("itemAssociateAthlete")), &QAction::triggered, this, [] { ShowManageTeams(); });
     for (const char* name : {"itemAerobicList", "itemManageFields"}) action(QString::fromLatin1(name))->setEnabled(true);

@@ -171,7 +171,7 @@ QWidget* frmStrengthLog::buildWorkoutPage() {
     cmdDown = toolButton(page, QStringLiteral("cmdDown"), QStringLiteral("\u25BC"), QStringLiteral("Move Exercise Down"));
     cmdAddSet = toolButton(page, QStringLiteral("cmdAddSet"), QStringLiteral("+"), QStringLiteral("Insert Set"));
     cmdRemoveSet = toolButton(page, QStringLiteral("cmdRemoveSet"), QStringLiteral("\u2212"), QStringLiteral("Remove Set"));
-    for (QPushButton* b : {cmdPhoto, cmdUp, cmdDown, cmdAddSet, cmdRemoveSet}) b->setEnabled(false);
+    for (QPushButton* b : {cmdUp, cmdDown, cmdAddSet, cmdRemoveSet}) b->setEnabled(false);
     auto* rowButtons = new QVBoxLayout;
     for (QPushButton* b : {cmdPhoto, cmdUp, cmdDown, cmdAddSet, cmdRemoveSet}) rowButtons->addWidget(b);
     rowButtons->addStretch(1);

@@ -14,7 +14,6 @@
 #include "strength/strengthdata.h"
 
 #include <QDialog>
-#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -135,9 +134,6 @@ public:
     void CreateHTML();
     void cmdPreviewWeights_Click();
     void cmdPhoto_Click();
-    // Shows the exercise information window for PassedText; the photo button
-    // stays disabled while nothing is set.
-    inline static std::function<void()> showExerciseInformation;
 
 private:
     friend class FormSlot<frmStrengthLog>;

@@ -175,7 +175,6 @@ void frmStrengthLog::SS1_Click(int col, int row) {
     const bool dataRow = row >= 1;
     cmdAddSet->setEnabled(dataRow);
     cmdRemoveSet->setEnabled(dataRow);
-    if (showExerciseInformation) cmdPhoto->setEnabled(dataRow);
     CheckMoveButtons();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/grid/grid.h"
 #include "platform/paths/paths.h"
 #include "platform/text/numtext.h"
+#include "strength/frmStrengthInfo.h"
 #include "strength/workoutsheet.h"
 
 #include <QLabel>
@@ -42,7 +43,6 @@ void frmStrengthLog::cmdPreviewWeights_Click() {
 
 void frmStrengthLog::cmdPhoto_Click() {
     const int row = SS1->activeRow();
-    if (row < 1 || !showExerciseInformation) return;
-    PassedText = SS1->text(ColExercise, row);
-    showExerciseInformation();
+    if (row < 1) return;
+    ShowStrengthInfo(SS1->text(ColExercise, row));
 }

@@ -116,9 +116,12 @@ std::optional<GoalSettings> loadGoalSettings(const db::Database& users, const QS
     const db::Row r = rows.first();
     GoalSettings s;
     s.unit = r.text(QStringLiteral("Workout_In"));
-    s.level = r.text(QStringLiteral("StrengthLevel"));
-    s.purpose = r.text(QStringLiteral("StrengthPurpose"));
-    s.strengthClass = r.text(QStringLiteral("Strength"));
+    const auto optionalText = [&r](const QString& column) {
+        return r.isNull(column) ? std::nullopt : std::optional<QString>(r.text(column));
+    };
+    s.level = optionalText(QStringLiteral("StrengthLevel"));
+    s.purpose = optionalText(QStringLiteral("StrengthPurpose"));
+    s.strengthClass = optionalText(QStringLiteral("Strength"));
     s.bench = storedText(r, QStringLiteral("benchpress"));
     s.deadlift = storedText(r, QStringLiteral("deadlift"));
     s.squat = storedText(r, QStringLiteral("squat"));

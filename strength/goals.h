@@ -49,9 +49,9 @@ double weightGoal(const WeightRule& rule, double percLift, const QString& lift);
 // The athlete's choices stored in User_Info.
 struct GoalSettings {
     QString unit;  // Workout_In ("" when Null)
-    QString level;
-    QString purpose;
-    QString strengthClass;
+    std::optional<QString> level;  // nothing when Null
+    std::optional<QString> purpose;
+    std::optional<QString> strengthClass;
     QString bench;  // the stored lifts as text ("" when Null)
     QString deadlift;
     QString squat;

@@ -10,6 +10,18 @@ verbeno_logic(strength
   goals.cpp goals.h
 )
 
+# The strength library's windows: exercise catalogue, muscle-group dialog,
+# exercise information, goal builder and workout library.
+verbeno_forms(strength
+  formparts.cpp formparts.h
+  exercisepicture.cpp exercisepicture.h
+  frmStrengthInfo.cpp frmStrengthInfo.h
+  frmMuscleGroup.cpp frmMuscleGroup.h
+  frmExercise.cpp frmExercise.h
+  frmStrengthGoals.cpp frmStrengthGoals.h
+  frmStrengthWorkouts.cpp frmStrengthWorkouts.h frmStrengthWorkouts_grid.cpp frmStrengthWorkouts_save.cpp
+)
+
 # Strength log: its calculations, its rows and the workout sheet of a logged
 # workout (logic); the strength log window (windows).
 verbeno_logic(strength

@@ -37,6 +37,12 @@ TemplateRefusal checkHeader(const TemplateHeader& header) {
 }
 }  // namespace
 
+QString templateLiftingUnit(const db::Database& users, const QString& userId) {
+    const db::Rows rows =
+        users.select(QStringLiteral("SELECT Workout_In FROM User_Info WHERE User_ID = ?"), {userId.trimmed()});
+    return rows.empty() ? QStringLiteral("kg") : rows.first().text(0);
+}
+
 std::vector<TemplateEntry> listTemplates(const db::Database& library, bool sports) {
     std::vector<TemplateEntry> entries;
     for (const db::Row r : library.select(QStringLiteral("SELECT DISTINCT Workout_Name, Workout_ID FROM workouts "

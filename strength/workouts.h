@@ -12,6 +12,10 @@ namespace db { class Database; }
 
 namespace strength {
 
+// The signed-in athlete's lifting unit for the template grid's weight heading:
+// Workout_In ("" when Null), "kg" when the athlete has no row.
+QString templateLiftingUnit(const db::Database& users, const QString& userId);
+
 struct TemplateEntry {
     QString name;  // trimmed
     qint64 id = 0;

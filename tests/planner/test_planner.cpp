@@ -49,6 +49,9 @@ protected:
         AppTest::SetUp();
         userId = addAthlete("Ann");
         user = QString::number(userId);
+        // The tests build their own workout library instead of the shipped templates.
+        MainDb.exec("DELETE FROM workouts");
+        MainDb.exec("DELETE FROM Workout_exercises");
         for (int i = 0; i < 6; ++i) {
             const char* names[] = {"Breakfast", "Snack1", "Lunch", "Snack2", "Supper", "Snack3"};
             UserDb.exec("INSERT INTO setup_meals (User_ID, meal, Show, \"Position\") VALUES (?, ?, ?, ?)",

@@ -12,7 +12,7 @@
 #include "shell/frmOpen.h"
 #include "strength/frmStrengthLog.h"
 #include "harness.h"
-#include "strength_support.h"
+#include "strengthlog_rows.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -25,7 +25,6 @@ protected:
         EntryKey.clear();
         EntryName.clear();
         ChangesPending = false;
-        frmStrengthLog::showExerciseInformation = nullptr;
         StrengthRows<AppTest>::TearDown();
     }
     // Signs in as a user does: the planner appears in the main window.

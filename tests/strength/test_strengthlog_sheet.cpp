@@ -64,23 +64,17 @@ TEST_F(StrengthLogTest, PrintWritesTheSheetAndShowsItWithTheWebButtons) {
 TEST_F(StrengthLogTest, PhotoButtonShowsTheActiveRowsExercise) {
     openPlanner();
     pickDay(Day);
-    QStringList shown;
-    addWorkout("Leg Day", [&](frmStrengthLog* f) {
-        // Without the information window the button stays off.
+    addWorkout("Leg Day", [this](frmStrengthLog* f) {
+        EXPECT_TRUE(f->cmdPhoto->isEnabled());
+        f->cmdPhoto->click();  // no active row: nothing
         f->SS1->setActiveCell(frmStrengthLog::ColSet, 3);
         emit f->SS1->click(frmStrengthLog::ColSet, 3);
-        EXPECT_FALSE(f->cmdPhoto->isEnabled());
-        f->close();
-    });
-    frmStrengthLog::showExerciseInformation = [&] { shown << PassedText; };
-    addWorkout("Leg Day", [&](frmStrengthLog* f) {
-        f->cmdPhoto_Click();  // no active row: nothing
-        EXPECT_TRUE(shown.isEmpty());
-        f->SS1->setActiveCell(frmStrengthLog::ColSet, 3);
-        emit f->SS1->click(frmStrengthLog::ColSet, 3);
-        ASSERT_TRUE(f->cmdPhoto->isEnabled());
+        responders.expectModal("frmStrengthInfo", [](QDialog* d) {
+            EXPECT_EQ(PassedText, "Bench Press");
+            EXPECT_EQ(d->windowTitle(), "Exercise Information for Bench Press");
+            return int(QDialog::Rejected);
+        });
         f->cmdPhoto->click();
         f->close();
     });
-    EXPECT_EQ(shown, QStringList{"Bench Press"});
 }

@@ -176,8 +176,8 @@ TEST_F(ProfileDataTest, MuscleGroupsRefuseDuplicatesIgnoringCaseAndGroupsInUse) 
     EXPECT_TRUE(muscleGroups(MainDb).contains("Rotator Cuff"));
 
     // Groups used only elsewhere (workouts, associations) are deleted.
-    MainDb.exec("INSERT INTO muscle_associations (exercise, muscle_group) VALUES ('Row', 'Back')");
-    EXPECT_EQ(deleteMuscleGroup(MainDb, "Back"), MuscleGroupChange::Done);
+    MainDb.exec("INSERT INTO muscle_associations (exercise, muscle_group) VALUES ('Row', 'Glutes')");
+    EXPECT_EQ(deleteMuscleGroup(MainDb, "Glutes"), MuscleGroupChange::Done);
 
     EXPECT_EQ(muscleGroupMessage(MuscleGroupChange::AlreadyExists, true), "This Muscle Group already exists.");
     EXPECT_EQ(muscleGroupMessage(MuscleGroupChange::Done, true), "Muscle Group Added.");

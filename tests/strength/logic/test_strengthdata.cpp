@@ -1,7 +1,7 @@
 // The strength log's rows, read and written without a window.
 
 #include "strength/strengthdata.h"
-#include "../strength_support.h"
+#include "../strengthlog_rows.h"
 
 using namespace strength;
 

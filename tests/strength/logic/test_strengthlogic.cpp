@@ -3,7 +3,7 @@
 // and the goal rules.
 
 #include "base/globals.h"
-#include "harness.h"
+#include "dataharness.h"
 #include "platform/db/database.h"
 #include "strength/catalogue.h"
 #include "strength/datatags.h"
@@ -63,7 +63,7 @@ TEST(DataTags, FieldTextsCannotBreakTheRecord) {
     EXPECT_FALSE(findTag("<!--Set~1~-->", "set"));
 }
 
-TEST_F(AppTest, ExerciseInfoRecordCarriesTheCatalogueRowInColumnOrder) {
+TEST_F(DataTest, ExerciseInfoRecordCarriesTheCatalogueRowInColumnOrder) {
     MainDb.exec("DELETE FROM strength_exercises");
     MainDb.exec("INSERT INTO strength_exercises (muscle_group, exercise, Beginner, Intermediate, Advanced, \"Type\", "
                 "Description, Perc_Lift, lift, Instruction, Equipment, Image) "
@@ -204,7 +204,7 @@ TEST(WorkoutPage, RefusesMalformedPagesNamingTheRecord) {
 }
 
 TEST(WorkoutPage, MalformedSamplesAreRefused) {
-    QDir dir(QStringLiteral(VERBENO_TEST_FIXTURES "/workoutpages"));
+    QDir dir(fixture("workoutpages"));
     const QStringList bad = dir.entryList({"bad_*.htm"});
     ASSERT_GE(bad.size(), 6);
     for (const QString& f : bad) {
@@ -217,7 +217,7 @@ TEST(WorkoutPage, MalformedSamplesAreRefused) {
     EXPECT_TRUE(parseWorkoutPage(good.readAll()).ok);
 }
 
-class StrengthData : public AppTest {
+class StrengthData : public DataTest {
 protected:
     qint64 exerciseId(const QString& name) {
         return MainDb.scalar("SELECT Exercise_ID FROM strength_exercises WHERE exercise = ?", {name}).toLongLong();
@@ -472,6 +472,6 @@ TEST_F(StrengthData, GoalsLoadAndSaveOnePerListedExercise) {
     const auto settings = loadGoalSettings(UserDb, id);
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->bench, "185");
-    EXPECT_EQ(settings->purpose, "Bodybuilding");
+    EXPECT_EQ(*settings->purpose, "Bodybuilding");
     EXPECT_EQ(*settings->prefill, -1);
 }
