@@ -109,6 +109,10 @@ void OpenDatabases() {
     WidenColumnToDouble(UserDb, QStringLiteral("User_Info"), QStringLiteral("height"));
     WidenColumnToDouble(UserDb, QStringLiteral("User_Info"), QStringLiteral("currentWeight"));
     WidenColumnToDouble(UserDb, QStringLiteral("Wellness"), QStringLiteral("sleep"));
+
+    // The reading charts look a kind up over a range; files made before had no index for it.
+    UserDb.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_wellness_readings_User_Reading "
+                               "ON wellness_readings (User_ID, Reading, \"Date\")"));
 }
 
 void CreateDatabaseFile(const QString& path, const QString& kind) {

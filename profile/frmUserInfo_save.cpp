@@ -2,6 +2,7 @@
 
 #include "base/mainframe.h"
 #include "base/globals.h"
+#include "body/frmWeighIn.h"
 #include "planner/planner.h"
 #include "platform/buttons/togglegroup.h"
 #include "platform/edits/dateedit.h"
@@ -110,7 +111,8 @@ void frmUserInfo::cmdSave_Click() {
     mainFrame()->closeSignIn();
     ShowPlanner();
     NewAthleteMode = false;
-    // The weigh-in window follows here once it exists.
+    // A new athlete goes on to the first weigh-in.
+    ShowWeighIn();
 }
 
 void frmUserInfo::save_WeighIn() {

@@ -1,7 +1,10 @@
 #include "shell/connectwindows.h"
 
+#include "body/frmWeighIn.h"
+#include "body/frmWellness.h"
 #include "endurance/frmExerciseLog.h"
 #include "planner/activitywindows.h"
+#include "shell/Calculator.h"
 #include "strength/frmStrengthLog.h"
 
 void ConnectWindows() {
@@ -9,4 +12,7 @@ void ConnectWindows() {
     // One line per window, e.g. w.nutrition = [] { ShowNutrition(); };
     w.exerciseLog = [] { ShowExerciseLog(); };
     w.strengthLog = [] { ShowStrengthLog(); };
+    w.weighIn = [] { ShowWeighIn(); };
+    w.wellness = [] { ShowWellness(); };
+    frmWeighIn::calculatorOpener() = [] { ShowCalculatorModal(); };
 }

@@ -22,6 +22,9 @@
 #include "platform/messages/messages.h"
 #include "platform/text/numtext.h"
 #include "profile/frmUserInfo.h"
+#include "body/frmWeighIn.h"
+#include "body/frmWellness.h"
+#include "planner/calendardate.h"
 #include "strength/frmExercise.h"
 #include "strength/frmStrengthGoals.h"
 #include "strength/frmStrengthWorkouts.h"
@@ -225,7 +228,7 @@ void frmMain::buildMenus() {
          {"itmDailyNutrition", "itmSchedule", "itemFoods", "mnuRecipeBook", "itmMealLibrary", "mnuWebRecipes",
           "mnuViewShoppingCart", "itmFoodCategories",
           "mnuWebWorkout", "itemAerobicList", "itemManageFields", "mnuWebAerobics", "itmDataExport",
-          "itemWeighIn", "itemTotals", "itmCopy", "itmPaste", "itmDelete"})
+          "itemTotals", "itmCopy", "itmPaste", "itmDelete"})
         action(QString::fromLatin1(name))->setEnabled(false);
 
     connect(copy, &QAction::triggered, this, &frmMain::itmCopy_Click);
@@ -238,6 +241,7 @@ void frmMain::buildMenus() {
     connect(backup, &QAction::triggered, this, &frmMain::itmBackupDatabase_Click);
     connect(printSetup, &QAction::triggered, this, &frmMain::itemPrintSetup_Click);
     connect(preferences, &QAction::triggered, this, &frmMain::itemPreferences_Click);
+    connect(action(QStringLiteral("itemWeighIn")), &QAction::triggered, this, [] { ShowWeighIn(); });
     connect(action(QStringLiteral("itemPassword")), &QAction::triggered, this, [] { ShowChangePassword(); });
     connect(action(QStringLiteral("itemExcercises")), &QAction::triggered, this,
             [] { msg::execModal(frmExercise::instance()); });
@@ -289,7 +293,7 @@ void frmMain::buildToolbar() {
         connect(b, &QToolButton::clicked, this, [this, index] { FB1_Click(index); });
     }
     // Buttons whose windows this program does not have yet stay disabled until wired.
-    for (int index : {4, 5, 7, 9, 14}) toolButtons_[index]->setEnabled(false);
+    for (int index : {4, 9, 14}) toolButtons_[index]->setEnabled(false);
     Picture1->hide();  // shown once an athlete is signed in
 }
 
@@ -433,6 +437,17 @@ void frmMain::FB1_Click(int index) {
     case 3:  // Log
         frmSched2::instance()->selectTab(index + 1);
         frmSched2::instance()->setEnduranceFilter(0);
+        break;
+    case 5:  // Wellness
+        ShowWellness();
+        LoadDayItems();
+        break;
+    case 7:  // Weigh In: only for a day that has come
+        if (SelectedDay() > QDate::currentDate()) {
+            msg::info(QStringLiteral("Please select a Weigh In date in the past or today."));
+            break;
+        }
+        ShowWeighIn();
         break;
     case 6:  // Sports
         frmSched2::instance()->selectTab(3);

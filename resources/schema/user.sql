@@ -526,6 +526,7 @@ CREATE TABLE wellness_readings (
     "Type"  INTEGER
 );
 CREATE INDEX idx_wellness_readings_User_Date ON wellness_readings (User_ID, "Date");
+CREATE INDEX idx_wellness_readings_User_Reading ON wellness_readings (User_ID, Reading, "Date");
 
 -- ---------------------------------------------------------------------------
 -- Coaches and teams (user_groups is shared by the whole installation)

@@ -703,7 +703,7 @@ TEST_F(PlannerTest, CalendarDoubleClickOpensQuickPickOnAnEmptyDayAndTheEntryOthe
     responders.expectModal("frmQuickPick", [](QDialog* d) {
         auto* q = static_cast<frmQuickPick*>(d);
         EXPECT_FALSE(q->cmdPick[0]->isEnabled());  // no nutrition log yet
-        EXPECT_FALSE(q->cmdPick[4]->isEnabled());
+        EXPECT_TRUE(q->cmdPick[4]->isEnabled());  // the weigh-in window is connected
         EXPECT_EQ(q->Label1[1]->text(), "&Strength Training");
         saveShot(q, "frmQuickPick");
         q->Label1[1]->click();

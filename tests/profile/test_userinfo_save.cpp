@@ -176,6 +176,10 @@ TEST_F(UserInfoTest, CreatingAnAthleteCompletesTheProfileAndSignsIn) {
             type(w->txtAge, "28");
             type(w->txtWeight2, "130");
             responders.expectMessage("New Athlete Information Saved.");
+            responders.expectModal("frmWeighIn", [](QDialog* d) {
+                d->close();
+                return int(QDialog::Accepted);
+            });
             w->cmdSave->click();
             EXPECT_FALSE(open->isVisible());  // the save closed the sign-in window
             EXPECT_TRUE(frmSched2::isLoaded());
