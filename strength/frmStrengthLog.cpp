@@ -133,7 +133,7 @@ frmStrengthLog::frmStrengthLog() : Window(mainWindow()) {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(2000);
 
-    resize(std::max(pixels(14400), sizeHint().width()), std::max(pixels(8400), sizeHint().height()));
+    setFixedSize(std::max(pixels(14400), sizeHint().width()), std::max(pixels(8400), sizeHint().height()));
     connectHandlers();
     Form_Load();
 }

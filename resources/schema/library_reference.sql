@@ -406,18 +406,18 @@ INSERT INTO endurance_exercises (exercise, Category, "Desc", History, Image, WOR
 -- and the row of the cells it uses.
 -- ---------------------------------------------------------------------------
 
-INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Running', 'Weather', '', '', '', 1);
-INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Running', 'Surface', '', '', '', 2);
-INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Running', 'Temperature', '', '', '°F', 3);
-INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Running', 'Feeling', '', '', '', 4);
-INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Cycling', 'Weather', '', '', '', 1);
-INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Cycling', 'Terrain', '', '', '', 2);
-INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Cycling', 'Cadence', '', '', 'rpm', 3);
-INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Cycling', 'Elevation gain', '', '', 'feet', 4);
-INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Swimming', 'Pool length', '', '25', 'meters', 1);
-INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Swimming', 'Lengths', '', '', '', 2);
-INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Swimming', 'Total distance', '=B1*B2', '', 'meters', 3);
-INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Swimming', 'Stroke', '', '', '', 4);
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Running', 'Weather', NULL, '', '', 1);
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Running', 'Surface', NULL, '', '', 2);
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Running', 'Temperature', NULL, '', '°F', 3);
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Running', 'Feeling', NULL, '', '', 4);
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Cycling', 'Weather', NULL, '', '', 1);
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Cycling', 'Terrain', NULL, '', '', 2);
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Cycling', 'Cadence', NULL, '', 'rpm', 3);
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Cycling', 'Elevation gain', NULL, '', 'feet', 4);
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Swimming', 'Pool length', NULL, '25', 'meters', 1);
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Swimming', 'Lengths', NULL, '', '', 2);
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Swimming', 'Total distance', '=B1*B2', NULL, 'meters', 3);
+INSERT INTO endurance_templates (Category, Name, field_name, Formula, "Value", Units, worder) VALUES ('Training', 'Swimming', 'Stroke', NULL, '', '', 4);
 
 INSERT INTO DefaultUnits (name, unit) VALUES ('Stroke', 'Freestyle');
 INSERT INTO DefaultUnits (name, unit) VALUES ('Stroke', 'Backstroke');
