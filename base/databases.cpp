@@ -120,7 +120,8 @@ void CreateDatabaseFile(const QString& path, const QString& kind) {
     if (kind == QStringLiteral("user")) {
         scripts << QStringLiteral("user.sql");
     } else {
-        scripts << QStringLiteral("library.sql") << QStringLiteral("library_reference.sql");
+        scripts << QStringLiteral("library.sql") << QStringLiteral("library_reference.sql")
+                << QStringLiteral("library_foods.sql");
     }
     try {
         db::Database d = db::Database::open(path, DatabasePassword(), db::Database::OpenMode::CreateIfMissing);

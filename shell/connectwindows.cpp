@@ -3,14 +3,16 @@
 #include "body/frmWeighIn.h"
 #include "body/frmWellness.h"
 #include "endurance/frmExerciseLog.h"
+#include "nutrition/frmNutrition.h"
 #include "planner/activitywindows.h"
 #include "shell/Calculator.h"
 #include "strength/frmStrengthLog.h"
 
 void ConnectWindows() {
     planner::ActivityWindows& w = planner::activityWindows();
-    // One line per window, e.g. w.nutrition = [] { ShowNutrition(); };
+    // One line per window.
     w.exerciseLog = [] { ShowExerciseLog(); };
+    w.nutrition = [] { ShowNutrition(); };
     w.strengthLog = [] { ShowStrengthLog(); };
     w.weighIn = [] { ShowWeighIn(); };
     w.wellness = [] { ShowWellness(); };

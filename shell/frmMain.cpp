@@ -19,15 +19,16 @@
 #include "planner/frmAppointment.h"
 #include "planner/frmSched2.h"
 #include "planner/planner.h"
+#include "nutrition/frmNutrition.h"
 #include "platform/messages/messages.h"
 #include "platform/text/numtext.h"
 #include "profile/frmUserInfo.h"
-#include "body/frmWeighIn.h"
-#include "body/frmWellness.h"
-#include "planner/calendardate.h"
 #include "strength/frmExercise.h"
 #include "strength/frmStrengthGoals.h"
 #include "strength/frmStrengthWorkouts.h"
+#include "body/frmWeighIn.h"
+#include "body/frmWellness.h"
+#include "planner/calendardate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -225,7 +226,7 @@ void frmMain::buildMenus() {
     // Items whose windows this program does not have yet stay disabled until
     // their windows are wired.
     for (const char* name :
-         {"itmDailyNutrition", "itmSchedule", "itemFoods", "mnuRecipeBook", "itmMealLibrary", "mnuWebRecipes",
+         {"itmSchedule", "itemFoods", "mnuRecipeBook", "itmMealLibrary", "mnuWebRecipes",
           "mnuViewShoppingCart", "itmFoodCategories",
           "mnuWebWorkout", "itemAerobicList", "itemManageFields", "mnuWebAerobics", "itmDataExport",
           "itemTotals", "itmCopy", "itmPaste", "itmDelete"})
@@ -242,6 +243,7 @@ void frmMain::buildMenus() {
     connect(printSetup, &QAction::triggered, this, &frmMain::itemPrintSetup_Click);
     connect(preferences, &QAction::triggered, this, &frmMain::itemPreferences_Click);
     connect(action(QStringLiteral("itemWeighIn")), &QAction::triggered, this, [] { ShowWeighIn(); });
+    connect(action(QStringLiteral("itmDailyNutrition")), &QAction::triggered, this, [] { ShowNutrition(); });
     connect(action(QStringLiteral("itemPassword")), &QAction::triggered, this, [] { ShowChangePassword(); });
     connect(action(QStringLiteral("itemExcercises")), &QAction::triggered, this,
             [] { msg::execModal(frmExercise::instance()); });
@@ -293,7 +295,7 @@ void frmMain::buildToolbar() {
         connect(b, &QToolButton::clicked, this, [this, index] { FB1_Click(index); });
     }
     // Buttons whose windows this program does not have yet stay disabled until wired.
-    for (int index : {4, 9, 14}) toolButtons_[index]->setEnabled(false);
+    for (int index : {9, 14}) toolButtons_[index]->setEnabled(false);
     Picture1->hide();  // shown once an athlete is signed in
 }
 
@@ -452,6 +454,11 @@ void frmMain::FB1_Click(int index) {
     case 6:  // Sports
         frmSched2::instance()->selectTab(3);
         frmSched2::instance()->setEnduranceFilter(1);
+        break;
+    case 4:  // Nutrition: on the default meal; the day's balance afterwards
+        StartMealName.clear();
+        ShowNutrition();
+        UpdateDayBalance();
         break;
     case 12:  // Calc: beside the main window, above it while the user works elsewhere
         ShowCalculator();

@@ -1,3 +1,4 @@
+#include "shell/connectwindows.h"
 #include "shell/frmMain.h"
 #include "shell/frmOpen.h"
 #include "base/procedures.h"
@@ -61,6 +62,7 @@ protected:
     void TearDown() override {
         frmSched2::popupRunner = nullptr;
         planner::activityWindows() = {};
+        ConnectWindows();
         CopyMode = false;
         CopiedDay = QDate();
         EntryKey.clear();
@@ -702,8 +704,8 @@ TEST_F(PlannerTest, CalendarDoubleClickOpensQuickPickOnAnEmptyDayAndTheEntryOthe
     pickDay(Day);
     responders.expectModal("frmQuickPick", [](QDialog* d) {
         auto* q = static_cast<frmQuickPick*>(d);
-        EXPECT_FALSE(q->cmdPick[0]->isEnabled());  // no nutrition log yet
-        EXPECT_TRUE(q->cmdPick[4]->isEnabled());  // the weigh-in window is connected
+        EXPECT_TRUE(q->cmdPick[0]->isEnabled());  // the nutrition log
+        EXPECT_TRUE(q->cmdPick[4]->isEnabled());  // the weigh-in window
         EXPECT_EQ(q->Label1[1]->text(), "&Strength Training");
         saveShot(q, "frmQuickPick");
         q->Label1[1]->click();
