@@ -72,10 +72,10 @@ bool frmStrengthLog::SaveDate(const QDate& day) {
                 msg::info(QStringLiteral("Workout time is out of range, please verify start and end times."));
                 return false;
             }
-            SaveCalendarEntry(name, planner::TypeStrength, day, planner::storedDateTime(start),
-                              planner::storedDateTime(end), 2);
-            if (!strength::loadCalendarFields(UserDb, CurrentUserID, day, name, EntryKey))
-                throw std::runtime_error("The workout's calendar entry could not be written.");
+            const CalendarSave calendar = SaveCalendarEntry(name, planner::TypeStrength, day,
+                                                            planner::storedDateTime(start),
+                                                            planner::storedDateTime(end), 2);
+            if (!calendar) throw std::runtime_error(calendar.error.toStdString());
         }
         strength::WorkoutDay w;
         w.day = day;
