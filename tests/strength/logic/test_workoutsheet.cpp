@@ -1,6 +1,7 @@
 // The workout sheet page and its data tags, without a window.
 
 #include "strength/datatags.h"
+#include "strength/workoutpage.h"
 #include "strength/workoutsheet.h"
 #include "base/globals.h"
 #include "dataharness.h"
@@ -147,4 +148,21 @@ TEST_F(WorkoutSheetFile, FileNameDropsSlashesAndLinesEndWithCrLf) {
     EXPECT_TRUE(bytes.endsWith("</body>\r\n</html>\r\n"));
     EXPECT_EQ(workoutSheetFileName("a\\b/c"), "abc.htm");
     EXPECT_EQ(workoutSheetFileName("/"), "page.htm");
+}
+
+// A log's sheet, shared on the web exchange, comes back through the library's
+// page reader: its rows, its Intensity and Goal columns, and no levels set.
+TEST(WorkoutSheetPage, ReadsBackThroughTheWorkoutPageReader) {
+    const QString page = workoutSheetLines(legDay(), catalogue()).join("\r\n");
+    const WorkoutPageResult r = parseWorkoutPage(page);
+    ASSERT_TRUE(r.ok) << r.field.toStdString() << ": " << r.reason.toStdString();
+    EXPECT_EQ(r.page.name, "Legs/Day");
+    EXPECT_FALSE(r.page.beginner || r.page.intermediate || r.page.advanced);
+    ASSERT_EQ(r.page.rows.size(), 3u);
+    EXPECT_EQ(r.page.rows[1].exercise, "Squat");
+    EXPECT_EQ(r.page.rows[1].set, "2");
+    EXPECT_EQ(r.page.rows[1].weight, "22.5");
+    EXPECT_EQ(r.page.rows[1].goal, "7");         // the Intensity column
+    EXPECT_EQ(r.page.rows[1].comments, "Depth");  // the Goal column
+    EXPECT_TRUE(r.page.rows[1].info.matches);
 }
