@@ -4,9 +4,7 @@
 // conversion, time texts and file tests.
 
 #include <QDateTime>
-#include <QHash>
 #include <QString>
-#include <optional>
 
 // Field n (from 1) of a text whose fields are separated by `delimiter`, with
 // outer blanks removed. A delimiter in the first character belongs to field 1.
@@ -22,20 +20,12 @@ double TimeToHours(const QString& time);
 QString TimeOfDate(const QDateTime& moment);
 // Converts between two `units` rows; "kph" and "mph" are speed targets.
 double ConvertUnits(double value, const QString& fromUnit, const QString& toUnit);
-// ConvertUnits for many values into one unit: each unit's row is read once
-// per converter, and every result equals ConvertUnits' own.
-class UnitConverter {
-public:
-    explicit UnitConverter(const QString& toUnit);
-    double operator()(double value, const QString& fromUnit);
-
-private:
-    QString to_;
-    std::optional<double> toFactor_;  // none: nothing converts into the target
-    QHash<QString, std::optional<double>> from_;
-};
 // Conversion factor of one unit; 1 when the unit is unknown or has none.
 double GetUnitConversion(const QString& unit);
+// The two above read the library's `units` once and keep the factors while the
+// library connection stays the same and writes nothing. A change made to
+// `units` another way (another connection or program) takes effect after this.
+void ForgetUnitConversions();
 // True when the path names an ordinary, visible file.
 bool FileExists(const QString& path);
 // Returns the text before the first delimiter and leaves the rest in `text`.

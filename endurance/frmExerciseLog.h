@@ -20,6 +20,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 class QGroupBox;
@@ -202,6 +203,8 @@ private:
     void connectHandlers();
     void showLapTimes(const QString& lapTimes);
     void connectHistory();
+    // Distances into the unit of the History tab's totals.
+    std::function<double(double, const QString&)> intoHistoryUnit() const;
     void setupHistory();
 
     // Saving (frmExerciseLog_save.cpp).

@@ -149,12 +149,14 @@ void frmExerciseLog::setupHistory() {
     Graph1->attachScrollBar(HScroll);
 }
 
+std::function<double(double, const QString&)> frmExerciseLog::intoHistoryUnit() const {
+    return [unit = cboHistUnit->text()](double distance, const QString& from) { return ConvertUnits(distance, from, unit); };
+}
+
 void frmExerciseLog::ShowHistory() {
     const std::vector<endurance::HistoryRow> rows =
         endurance::historyRows(UserDb, CurrentUserID, lblExercise->text(), txtStart->value(), txtEnd->value());
-    UnitConverter convert(cboHistUnit->text());
-    const endurance::TotalsTexts t = endurance::totalsTexts(endurance::historyTotals(
-        rows, [&convert](double distance, const QString& unit) { return convert(distance, unit); }));
+    const endurance::TotalsTexts t = endurance::totalsTexts(endurance::historyTotals(rows, intoHistoryUnit()));
     txtWorkouts->setText(t.workouts);
     txtTTime->setText(t.hours);
     txtDist->setText(t.distance);
@@ -167,9 +169,7 @@ void frmExerciseLog::RefreshExerciseGraph(int measure) {
     const auto which = endurance::HistoryMeasure(measure);
     const std::vector<endurance::HistoryRow> rows =
         endurance::historyRows(UserDb, CurrentUserID, lblExercise->text(), txtStart->value(), txtEnd->value());
-    UnitConverter convert(cboHistUnit->text());
-    const endurance::HistorySeries series = endurance::historySeries(
-        rows, which, [&convert](double distance, const QString& unit) { return convert(distance, unit); });
+    const endurance::HistorySeries series = endurance::historySeries(rows, which, intoHistoryUnit());
 
     Graph1->setBatched(true);
     Graph1->clearPointLabels();

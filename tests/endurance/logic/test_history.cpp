@@ -146,13 +146,3 @@ TEST_F(HistoryTest, TitleCarriesTheUnitOfDistanceAndSpeedOnly) {
     EXPECT_EQ(historyTitle("Run", HistoryMeasure::Duration, "km", "km/h"), "Run - Duration(hours)");
     EXPECT_EQ(historyTitle("Run", HistoryMeasure::AverageHeartRate, "km", "km/h"), "Run - Average Heart Rate");
 }
-
-TEST_F(HistoryTest, ConverterGivesWhatConvertUnitsGives) {
-    for (const QString& to : {"miles", "km", "meters", "kph", "mph", "parsec", ""}) {
-        UnitConverter convert(to);
-        for (const QString& from : {"miles", "KM", "meters", "yards", "parsec", ""})
-            for (double v : {0.0, 1.0, 7.3, 42.195})
-                EXPECT_EQ(convert(v, from), ConvertUnits(v, from, to))
-                    << from.toStdString() << " -> " << to.toStdString() << " " << v;
-    }
-}
