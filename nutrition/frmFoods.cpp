@@ -105,13 +105,13 @@ void frmFoods::buildDetails() {
     // The frame's own font is for its caption only.
     auto plain = [this](QWidget* w) { w->setFont(font()); };
 
-    Label2_1 = whiteLabel(f, QStringLiteral("Label2_1"), QStringLiteral("Details"), ui::Twips{120, 195, 1200, 285});
+    Label2_1 = whiteLabel(f, QStringLiteral("Label2_1"), QStringLiteral("Details"), ui::Twips{120, 285, 1200, 315});
     Label2_1->setFont(arial(12, true));
-    cmdNew = ui::button(f, QStringLiteral("cmdNew"), QStringLiteral("&New "), ui::Twips{2820, 150, 900, 360});
-    cmdSave = ui::button(f, QStringLiteral("cmdSave"), QStringLiteral("&Save "), ui::Twips{3735, 150, 900, 360});
-    cmdDelete = ui::button(f, QStringLiteral("cmdDelete"), QStringLiteral("&Delete "), ui::Twips{4650, 150, 900, 360});
-    cmdMove = ui::button(f, QStringLiteral("cmdMove"), QStringLiteral("&Move "), ui::Twips{5565, 150, 900, 360});
-    cmdCopy = ui::button(f, QStringLiteral("cmdCopy"), QStringLiteral("&Copy "), ui::Twips{6480, 150, 810, 360});
+    cmdNew = ui::button(f, QStringLiteral("cmdNew"), QStringLiteral("&New "), ui::Twips{2820, 240, 900, 360});
+    cmdSave = ui::button(f, QStringLiteral("cmdSave"), QStringLiteral("&Save "), ui::Twips{3735, 240, 900, 360});
+    cmdDelete = ui::button(f, QStringLiteral("cmdDelete"), QStringLiteral("&Delete "), ui::Twips{4650, 240, 900, 360});
+    cmdMove = ui::button(f, QStringLiteral("cmdMove"), QStringLiteral("&Move "), ui::Twips{5565, 240, 900, 360});
+    cmdCopy = ui::button(f, QStringLiteral("cmdCopy"), QStringLiteral("&Copy "), ui::Twips{6480, 240, 810, 360});
     for (QPushButton* b : {cmdNew, cmdSave, cmdDelete, cmdMove, cmdCopy}) plain(b);
     // Nothing to save, move or delete until a food is chosen or typed.
     for (QPushButton* b : {cmdSave, cmdDelete, cmdMove}) b->setEnabled(false);
@@ -121,22 +121,22 @@ void frmFoods::buildDetails() {
         plain(l);
         return l;
     };
-    caption(QStringLiteral("Label12_0"), QStringLiteral("Food"), ui::Twips{120, 555, 900, 255});
-    txtFood = ui::textBox(f, QStringLiteral("txtFood"), 50, ui::Twips{1080, 525, 3600, 315});
+    caption(QStringLiteral("Label12_0"), QStringLiteral("Food"), ui::Twips{120, 690, 900, 255});
+    txtFood = ui::textBox(f, QStringLiteral("txtFood"), 50, ui::Twips{1080, 660, 3600, 315});
     txtFood->setToolTip(QStringLiteral("Enter a food name."));
     installNameKeyFilter(txtFood);
-    caption(QStringLiteral("Label12_1"), QStringLiteral("Amount"), ui::Twips{120, 885, 900, 255});
-    txtAmount = ui::make<edits::NumberEdit>(f, QStringLiteral("txtAmount"), ui::Twips{1080, 855, 720, 315});
-    cboMeasure = ui::make<lists::ComboBox>(f, QStringLiteral("cboMeasure"), ui::Twips{1830, 855, 2160, 315});
+    caption(QStringLiteral("Label12_1"), QStringLiteral("Amount"), ui::Twips{120, 1020, 900, 255});
+    txtAmount = ui::make<edits::NumberEdit>(f, QStringLiteral("txtAmount"), ui::Twips{1080, 990, 720, 315});
+    cboMeasure = ui::make<lists::ComboBox>(f, QStringLiteral("cboMeasure"), ui::Twips{1830, 990, 2160, 315});
     cboMeasure->setToolTip(QStringLiteral("Select a measurement."));
-    caption(QStringLiteral("Label12_2"), QStringLiteral("Energy"), ui::Twips{120, 1215, 900, 255});
-    txtData[1] = ui::make<edits::NumberEdit>(f, QStringLiteral("txtData_1"), ui::Twips{1080, 1200, 735, 300});
-    caption(QStringLiteral("Label12_3"), QStringLiteral("calories"), ui::Twips{1860, 1215, 660, 255});
-    cmdCalcKJ = ui::button(f, QStringLiteral("cmdCalcKJ"), QStringLiteral("kj to cals"), ui::Twips{2550, 1185, 825, 330});
+    caption(QStringLiteral("Label12_2"), QStringLiteral("Energy"), ui::Twips{120, 1350, 900, 255});
+    txtData[1] = ui::make<edits::NumberEdit>(f, QStringLiteral("txtData_1"), ui::Twips{1080, 1335, 735, 300});
+    caption(QStringLiteral("Label12_3"), QStringLiteral("calories"), ui::Twips{1860, 1350, 840, 255});
+    cmdCalcKJ = ui::button(f, QStringLiteral("cmdCalcKJ"), QStringLiteral("kj to cals"), ui::Twips{2730, 1320, 900, 330});
     cmdCalcKJ->setToolTip(
         QStringLiteral("Enter a kj amount in the calories field and then press this button to convert to calories."));
-    caption(QStringLiteral("Label12_38"), QStringLiteral("Points"), ui::Twips{120, 1530, 900, 255});
-    txtData[0] = ui::make<edits::NumberEdit>(f, QStringLiteral("txtData_0"), ui::Twips{1080, 1515, 735, 300});
+    caption(QStringLiteral("Label12_38"), QStringLiteral("Points"), ui::Twips{120, 1665, 900, 255});
+    txtData[0] = ui::make<edits::NumberEdit>(f, QStringLiteral("txtData_0"), ui::Twips{1080, 1650, 735, 300});
     for (QWidget* w : std::initializer_list<QWidget*>{txtFood, txtAmount, cboMeasure, txtData[0], txtData[1], cmdCalcKJ})
         plain(w);
     for (edits::NumberEdit* e : {txtAmount, txtData[0], txtData[1]}) {
@@ -144,7 +144,7 @@ void frmFoods::buildDetails() {
         e->setSelectAllOnFocus(true);
     }
 
-    Chart = ui::make<chart::Chart>(f, QStringLiteral("Chart"), ui::Twips{4830, 525, 2490, 1350});
+    Chart = ui::make<chart::Chart>(f, QStringLiteral("Chart"), ui::Twips{4830, 660, 2490, 1350});
     plain(Chart);
     Chart->setBatched(true);
     Chart->setKind(chart::Kind::Pie);
@@ -160,7 +160,7 @@ void frmFoods::buildDetails() {
     Chart->setBatched(false);
     Chart->setToolTip(QStringLiteral("Percent of calories from carbohydrate (blue), fat (green) and protein (yellow)."));
 
-    SS1 = ui::make<grid::Grid>(f, QStringLiteral("SS1"), ui::Twips{105, 1935, 7215, 4710});
+    SS1 = ui::make<grid::Grid>(f, QStringLiteral("SS1"), ui::Twips{105, 2070, 7215, 4575});
     plain(SS1);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -278,6 +278,7 @@ void frmFoods::LoadFoodData() {
     loadedGroup_ = food->groupId;
     const nutrition::FoodRow& row = food->row;
     txtFood->setText(row.name);
+    txtFood->setCursorPosition(0);
     if (row.amount) txtAmount->setValue(*row.amount);
     else txtAmount->setNull();
     try {

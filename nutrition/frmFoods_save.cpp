@@ -33,7 +33,7 @@ void frmFoods::FormatGrid() {
     SS1->setRowHeight(grid::HeaderRow, 300);
     SS1->setColWidth(0, 0);
     const char* headers[GridColumns] = {"Nutrient", "Amount", "Percent of RDA", "RDA"};
-    const double widths[GridColumns] = {2000, 1000, 1400, 1500};
+    const double widths[GridColumns] = {2500, 1000, 1650, 1150};
     for (int c = 1; c <= GridColumns; ++c) {
         SS1->setText(c, grid::HeaderRow, QString::fromLatin1(headers[c - 1]));
         SS1->setColWidth(c, widths[c - 1]);

@@ -59,21 +59,21 @@ frmGraphs::frmGraphs() : Window(mainWindow()) {
     small.setPointSize(8);
     setFont(small);
 
-    whiteLabel(this, QStringLiteral("lblStart"), QStringLiteral("Start Date"), ui::Twips{45, 120, 780, 255});
-    txtStartDate = ui::make<edits::DateEdit>(this, QStringLiteral("txtStartDate"), ui::Twips{870, 90, 2460, 315});
-    whiteLabel(this, QStringLiteral("lblEnd"), QStringLiteral("End Date"), ui::Twips{3375, 120, 735, 255});
-    txtEndDate = ui::make<edits::DateEdit>(this, QStringLiteral("txtEndDate"), ui::Twips{4155, 90, 2475, 315});
+    whiteLabel(this, QStringLiteral("lblStart"), QStringLiteral("Start Date"), ui::Twips{45, 120, 930, 255});
+    txtStartDate = ui::make<edits::DateEdit>(this, QStringLiteral("txtStartDate"), ui::Twips{1020, 90, 2460, 315});
+    whiteLabel(this, QStringLiteral("lblEnd"), QStringLiteral("End Date"), ui::Twips{3525, 120, 885, 255});
+    txtEndDate = ui::make<edits::DateEdit>(this, QStringLiteral("txtEndDate"), ui::Twips{4455, 90, 2475, 315});
     for (edits::DateEdit* d : {txtStartDate, txtEndDate}) d->setDisplayFormat(QStringLiteral("dddd, MMMM d, yyyy"));
-    cmdPrint = ui::button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print "), ui::Twips{7605, 75, 855, 345});
+    cmdPrint = ui::button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print "), ui::Twips{8010, 75, 1005, 345});
 
-    whiteLabel(this, QStringLiteral("lblGraph1"), QStringLiteral("Graph 1"), ui::Twips{45, 465, 780, 255});
-    cbodisplay[0] = ui::make<lists::ComboBox>(this, QStringLiteral("cbodisplay_0"), ui::Twips{855, 435, 2500, 315});
-    whiteLabel(this, QStringLiteral("lblGraph2"), QStringLiteral("Graph 2"), ui::Twips{3375, 480, 735, 255});
-    cbodisplay[1] = ui::make<lists::ComboBox>(this, QStringLiteral("cbodisplay_1"), ui::Twips{4140, 450, 2500, 315});
-    whiteLabel(this, QStringLiteral("lblStyle"), QStringLiteral("Graph Style"), ui::Twips{6660, 495, 900, 255});
-    cboStyle = ui::make<lists::ComboBox>(this, QStringLiteral("cboStyle_0"), ui::Twips{7590, 465, 1365, 315});
+    whiteLabel(this, QStringLiteral("lblGraph1"), QStringLiteral("Graph 1"), ui::Twips{45, 465, 930, 255});
+    cbodisplay[0] = ui::make<lists::ComboBox>(this, QStringLiteral("cbodisplay_0"), ui::Twips{1020, 435, 2460, 315});
+    whiteLabel(this, QStringLiteral("lblGraph2"), QStringLiteral("Graph 2"), ui::Twips{3525, 465, 885, 255});
+    cbodisplay[1] = ui::make<lists::ComboBox>(this, QStringLiteral("cbodisplay_1"), ui::Twips{4455, 435, 2475, 315});
+    whiteLabel(this, QStringLiteral("lblStyle"), QStringLiteral("Graph Style"), ui::Twips{6975, 465, 990, 255});
+    cboStyle = ui::make<lists::ComboBox>(this, QStringLiteral("cboStyle_0"), ui::Twips{8010, 435, 1365, 315});
 
-    SSFrame1 = ui::frame(this, QStringLiteral("SSFrame1"), QString(), ui::Twips{45, 855, 9330, 4740});
+    SSFrame1 = ui::frame(this, QStringLiteral("SSFrame1"), QString(), ui::Twips{45, 855, 9390, 4740});
     Label1 = ui::label(SSFrame1, QStringLiteral("Label1"),
                        QStringLiteral("Left Button - Hold down to drag a zoom rectangle on the graph. Right Button - "
                                       "Zoom Out"),
@@ -87,8 +87,8 @@ frmGraphs::frmGraphs() : Window(mainWindow()) {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(2000);
 
-    resize(pixels(9420), pixels(5625));
-    setMinimumSize(pixels(9420), pixels(4500));
+    resize(pixels(9480), pixels(5625));
+    setMinimumSize(pixels(9480), pixels(4500));
 
     for (int i = 0; i < 2; ++i)
         connect(cbodisplay[i], &lists::ComboBox::click, this, [this, i] { cbodisplay_Click(i); });
