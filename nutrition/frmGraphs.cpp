@@ -164,6 +164,7 @@ void frmGraphs::RefreshNutrientGraph() {
         return;
     }
     Graph1->setBatched(true);
+    Settitle();
     Graph1->clearPointLabels();
     const int n = int(days.size());
     Graph1->setPointCount(1, n);
@@ -180,7 +181,6 @@ void frmGraphs::RefreshNutrientGraph() {
     // One maximum over both series; without any value the chart picks its own.
     Graph1->setAxisMax(chart::Axis::Y, max > 0 ? 1.1 * max : std::nan(""));
     Graph1->setXLabelStyle(-45, QFont(QStringLiteral("Arial"), 7));
-    Settitle();
     Graph1->setBatched(false);
 }
 
