@@ -9,11 +9,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <functional>
+#include <sqlcipher/sqlite3.h>
 
 namespace {
 
 const QString MainDbFile = QStringLiteral("verbeno.mdb");
 const QString UserDbFile = QStringLiteral("verbenouser.mdb");
+// Suffix of a database file while it is being created.
+const QString PartSuffix = QStringLiteral(".part");
 
 QString resourceText(const QString& name) {
     QFile f(QStringLiteral(":/schema/") + name);
@@ -100,19 +104,31 @@ void OpenDatabases() {
     // Each open replaces both connections; a failure leaves the later one closed.
     MainDb.close();
     UserDb.close();
-    MainDb = db::Database::open(MainDbPath, key);
-    UserDb = db::Database::open(UserDbPath, key);
-
-    // Columns that older files kept as whole numbers hold fractions now.
-    WidenColumnToDouble(MainDb, QStringLiteral("Workout_exercises"), QStringLiteral("weight"));
-    WidenColumnToDouble(UserDb, QStringLiteral("strength_goals"), QStringLiteral("weight"));
-    WidenColumnToDouble(UserDb, QStringLiteral("User_Info"), QStringLiteral("height"));
-    WidenColumnToDouble(UserDb, QStringLiteral("User_Info"), QStringLiteral("currentWeight"));
-    WidenColumnToDouble(UserDb, QStringLiteral("Wellness"), QStringLiteral("sleep"));
-
-    // The reading charts look a kind up over a range; files made before had no index for it.
-    UserDb.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_wellness_readings_User_Reading "
-                               "ON wellness_readings (User_ID, Reading, \"Date\")"));
+    ForgetUnitConversions();  // another library may have other units
+    // A failure names the file it concerns, so that whoever reports it can say which.
+    auto naming = [](const QString& file, const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const db::Error& e) {
+            throw db::Error(e.code(), QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), e.message()),
+                            e.sql());
+        }
+    };
+    naming(MainDbPath, [&] {
+        MainDb = db::Database::open(MainDbPath, key);
+        // Columns that older files kept as whole numbers hold fractions now.
+        WidenColumnToDouble(MainDb, QStringLiteral("Workout_exercises"), QStringLiteral("weight"));
+    });
+    naming(UserDbPath, [&] {
+        UserDb = db::Database::open(UserDbPath, key);
+        WidenColumnToDouble(UserDb, QStringLiteral("strength_goals"), QStringLiteral("weight"));
+        WidenColumnToDouble(UserDb, QStringLiteral("User_Info"), QStringLiteral("height"));
+        WidenColumnToDouble(UserDb, QStringLiteral("User_Info"), QStringLiteral("currentWeight"));
+        WidenColumnToDouble(UserDb, QStringLiteral("Wellness"), QStringLiteral("sleep"));
+        // The reading charts look a kind up over a range; files made before had no index for it.
+        UserDb.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_wellness_readings_User_Reading "
+                                   "ON wellness_readings (User_ID, Reading, \"Date\")"));
+    });
 }
 
 void CreateDatabaseFile(const QString& path, const QString& kind) {
@@ -134,15 +150,47 @@ void CreateDatabaseFile(const QString& path, const QString& kind) {
     }
 }
 
+void CreateDatabasePair(const QString& mainPath, const QString& userPath) {
+    // Both files are made under names the program never opens and take their
+    // own names only when both are complete: a start that fails half-way (a
+    // full disk) leaves neither, so the next start simply tries again.
+    const QString mainPart = mainPath + PartSuffix;
+    const QString userPart = userPath + PartSuffix;
+    auto removeParts = [&] {
+        for (const QString& f : {mainPart, userPart}) {
+            QFile::remove(f);
+            QFile::remove(f + QStringLiteral("-journal"));
+        }
+    };
+    removeParts();  // left by a start that was cut off
+    try {
+        CreateDatabaseFile(mainPart, QStringLiteral("library"));
+        CreateDatabaseFile(userPart, QStringLiteral("user"));
+    } catch (...) {
+        removeParts();
+        throw;
+    }
+    QFile main(mainPart);
+    if (!main.rename(mainPath)) {
+        const QString reason = main.errorString();
+        removeParts();
+        throw db::Error(SQLITE_CANTOPEN, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(mainPath), reason));
+    }
+    QFile user(userPart);
+    if (!user.rename(userPath)) {
+        const QString reason = user.errorString();
+        QFile::remove(mainPath);
+        removeParts();
+        throw db::Error(SQLITE_CANTOPEN, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(userPath), reason));
+    }
+}
+
 void PrepareProgramFolder() {
     const QDir folder(paths::programFolder());
     if (ReadIni(QStringLiteral("Program"), QStringLiteral("Path")).isEmpty()) {
         const QString mainPath = folder.filePath(MainDbFile);
         const QString userPath = folder.filePath(UserDbFile);
-        if (!QFileInfo::exists(mainPath) && !QFileInfo::exists(userPath)) {
-            CreateDatabaseFile(mainPath, QStringLiteral("library"));
-            CreateDatabaseFile(userPath, QStringLiteral("user"));
-        }
+        if (!QFileInfo::exists(mainPath) && !QFileInfo::exists(userPath)) CreateDatabasePair(mainPath, userPath);
     }
     // Shipped pages and pictures: copied once, never over a file the user has.
     for (const QString& base : {QStringLiteral(":/help"), QStringLiteral(":/pictures")}) {

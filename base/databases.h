@@ -9,13 +9,20 @@ QString DatabasePassword();
 
 // Opens both databases into MainDb and UserDb from [Program] Path (empty: the
 // program folder) and widens the columns that older files kept as whole
-// numbers. Throws db::Error at the first failure; what opened before stays open.
+// numbers. Throws db::Error at the first failure, its message naming the file
+// and the reason ("/home/ann/verbenouser.mdb: file not found"); what
+// opened before stays open.
 void OpenDatabases();
 
 // First start: creates both database files in the program folder (schema and
 // reference rows) when neither exists and no other folder is configured, and
-// copies the shipped help pages and pictures that are missing.
+// copies the shipped help pages and pictures that are missing. Throws db::Error
+// when the files cannot be created; then neither exists.
 void PrepareProgramFolder();
+
+// Creates the library and the user file as a pair: both or, on any failure
+// (thrown as db::Error), neither.
+void CreateDatabasePair(const QString& mainPath, const QString& userPath);
 
 // Creates one database file from schema scripts of the resources ("user" or
 // "library"). Throws db::Error; a failed file is removed.

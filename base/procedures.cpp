@@ -5,8 +5,9 @@
 #include "platform/text/numtext.h"
 
 #include <QFileInfo>
-#include <optional>
 #include <QLocale>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -73,13 +74,51 @@ QString TimeOfDate(const QDateTime& moment) {
 }
 
 namespace {
-// Conversion factor of a `units` row; no row gives no value.
+// The `units` table as read once from the library: factor by name (NOCASE, as
+// the table compares names), no value for a row without one. It stays valid
+// while the library connection is the same and has written nothing since.
+struct UnitFactors {
+    const void* connection = nullptr;
+    qint64 changes = -1;
+    std::unordered_map<QString, std::optional<double>> byName;
+};
+
+UnitFactors& unitFactors() {
+    static UnitFactors cache;
+    return cache;
+}
+
+QString unitKey(const QString& name) {
+    // SQLite's NOCASE folds the ASCII letters only.
+    QString key = name;
+    for (QChar& c : key)
+        if (c.unicode() < 128) c = c.toLower();
+    return key;
+}
+
+// The row of a unit, or nullptr when the library has none of that name.
+const std::optional<double>* unitRow(const QString& unit) {
+    UnitFactors& cache = unitFactors();
+    if (cache.connection != MainDb.handle() || cache.changes != MainDb.changeCount()) {
+        cache.byName.clear();
+        for (const db::Row r : MainDb.select(QStringLiteral("SELECT Name, Conversion FROM units")))
+            cache.byName.emplace(unitKey(r.text(0)), r.isNull(1) ? std::nullopt : std::optional(r.number(1)));
+        cache.connection = MainDb.handle();
+        cache.changes = MainDb.changeCount();
+    }
+    const auto it = cache.byName.find(unitKey(unit));
+    return it == cache.byName.end() ? nullptr : &it->second;
+}
+
+// Conversion factor of a `units` row (0 for a row without one); no row gives no value.
 std::optional<double> unitFactor(const QString& unit) {
-    const db::Rows rows = MainDb.select(QStringLiteral("SELECT Conversion FROM units WHERE Name = ?"), {unit});
-    if (rows.empty()) return std::nullopt;
-    return rows.first().number(0);
+    const std::optional<double>* row = unitRow(unit);
+    if (!row) return std::nullopt;
+    return row->value_or(0.0);
 }
 }  // namespace
+
+void ForgetUnitConversions() { unitFactors() = {}; }
 
 double ConvertUnits(double value, const QString& fromUnit, const QString& toUnit) {
     if (fromUnit.isEmpty() || toUnit.isEmpty() || value == 0.0) return 0.0;
@@ -101,9 +140,9 @@ double ConvertUnits(double value, const QString& fromUnit, const QString& toUnit
 }
 
 double GetUnitConversion(const QString& unit) {
-    const db::Rows rows = MainDb.select(QStringLiteral("SELECT conversion FROM units WHERE name = ?"), {unit});
-    if (rows.empty() || rows.first().isNull(0)) return 1.0;
-    return rows.first().number(0);
+    const std::optional<double>* row = unitRow(unit);
+    if (!row || !*row) return 1.0;
+    return **row;
 }
 
 bool FileExists(const QString& path) {

@@ -22,6 +22,10 @@ QString TimeOfDate(const QDateTime& moment);
 double ConvertUnits(double value, const QString& fromUnit, const QString& toUnit);
 // Conversion factor of one unit; 1 when the unit is unknown or has none.
 double GetUnitConversion(const QString& unit);
+// The two above read the library's `units` once and keep the factors while the
+// library connection stays the same and writes nothing. A change made to
+// `units` another way (another connection or program) takes effect after this.
+void ForgetUnitConversions();
 // True when the path names an ordinary, visible file.
 bool FileExists(const QString& path);
 // Returns the text before the first delimiter and leaves the rest in `text`.

@@ -33,14 +33,10 @@ int minutesOf(const QTime& t, bool endOfDay) {
 // could not be stored.
 bool writeCalendarRow(const QString& name, const QDate& day, const QDateTime& start, const QDateTime& end,
                       int picture, QString* error) {
-    SaveCalendarEntry(name, planner::TypeExercise, day, planner::storedDateTime(start), planner::storedDateTime(end),
-                      picture);
-    const bool stored =
-        UserDb.scalar(QStringLiteral("SELECT count(*) FROM calendar WHERE User_ID = ? AND \"Date\" = ? AND \"Key\" = ?"),
-                      {CurrentUserID, txt::isoDate(day), txt::toWhole(txt::val(EntryKey))})
-            .toLongLong() > 0;
-    if (!stored) *error = QStringLiteral("the calendar entry was not stored");
-    return stored;
+    const CalendarSave saved = SaveCalendarEntry(name, planner::TypeExercise, day, planner::storedDateTime(start),
+                                                 planner::storedDateTime(end), picture);
+    if (!saved) *error = saved.error;
+    return bool(saved);
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include "nutrition/nutritionwindows.h"
 #include "planner/activitywindows.h"
 #include "shell/Calculator.h"
+#include "strength/frmStrengthLog.h"
 
 void ConnectWindows() {
     planner::ActivityWindows& w = planner::activityWindows();
     // One line per window.
     w.exerciseLog = [] { ShowExerciseLog(); };
     w.nutrition = [] { ShowNutrition(); };
+    w.strengthLog = [] { ShowStrengthLog(); };
     w.weighIn = [] { ShowWeighIn(); };
     w.wellness = [] { ShowWellness(); };
     frmWeighIn::calculatorOpener() = [] { ShowCalculatorModal(); };

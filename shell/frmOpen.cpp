@@ -96,16 +96,15 @@ void frmOpen::Form_Load() {
     setAutoFillBackground(true);
 
     lblVersion->setText(QStringLiteral("Version 1    December 14, 2026"));
-    // Each failing step is reported and the load goes on with the next one.
+    // One report per fault: when the databases do not open, the athletes
+    // cannot be listed either, and saying so again would tell nothing new.
     try {
         OpenDatabases();
-    } catch (const std::exception&) {
-        msg::info(QString::fromLatin1(OpenFailure));
-    }
-    try {
         LoadUsers();
-    } catch (const std::exception&) {
-        msg::info(QString::fromLatin1(OpenFailure));
+    } catch (const std::exception& e) {
+        Combo1->clear();
+        Command1->setEnabled(false);
+        msg::info(QString::fromLatin1(OpenFailure) + QStringLiteral("\n\n") + QString::fromUtf8(e.what()));
     }
     UpdateDatabase();
 }

@@ -1,3 +1,4 @@
+#include "base/databases.h"
 #include "base/procedures.h"
 #include "base/forms.h"
 #include "base/globals.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
 
 TEST(GlobalText, DelimitedFields) {
     struct Case { const char* text; int n; const char* delim; const char* expected; };
@@ -101,6 +103,49 @@ TEST_F(GlobalDbTest, UnitConversions) {
     EXPECT_DOUBLE_EQ(GetUnitConversion("cup"), 236.6);
     EXPECT_DOUBLE_EQ(GetUnitConversion("parsec"), 1.0);
     EXPECT_DOUBLE_EQ(GetUnitConversion("blank"), 1.0);
+}
+
+TEST_F(GlobalDbTest, UnitFactorsAreReadOnceAndAgainOnlyAfterTheLibraryChanges) {
+    // Counts the statements that read `units` on the library connection.
+    static int unitReads;
+    unitReads = 0;
+    sqlite3_trace(
+        MainDb.handle(),
+        [](void*, const char* sql) {
+            if (QByteArray(sql).contains("FROM units")) ++unitReads;
+        },
+        nullptr);
+    MainDb.exec("INSERT OR REPLACE INTO units (Name, type, Conversion) VALUES ('mile', 'distance', 1), "
+                "('km', 'distance', 0.621371), ('cup', 'volume', 236.6)");
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_NEAR(ConvertUnits(10, "KM", "Mile"), 6.21371, 1e-9);
+        ASSERT_DOUBLE_EQ(GetUnitConversion("cup"), 236.6);
+    }
+    EXPECT_EQ(unitReads, 1);
+
+    // A change through the library connection is seen at once.
+    MainDb.exec("UPDATE units SET Conversion = 240 WHERE Name = 'cup'");
+    EXPECT_DOUBLE_EQ(GetUnitConversion("cup"), 240.0);
+    EXPECT_EQ(unitReads, 2);
+
+    // A change made by another connection, once the cache is told to forget.
+    {
+        db::Database other = db::Database::open(MainDbPath, DatabasePassword());
+        other.exec("UPDATE units SET Conversion = 250 WHERE Name = 'cup'");
+    }
+    ForgetUnitConversions();
+    EXPECT_DOUBLE_EQ(GetUnitConversion("cup"), 250.0);
+    sqlite3_trace(MainDb.handle(), nullptr, nullptr);
+
+    // Opening the databases again (another library, say) reads the factors afresh.
+    MainDb.exec("UPDATE units SET Conversion = 260 WHERE Name = 'cup'");
+    ASSERT_DOUBLE_EQ(GetUnitConversion("cup"), 260.0);
+    {
+        db::Database other = db::Database::open(MainDbPath, DatabasePassword());
+        other.exec("UPDATE units SET Conversion = 270 WHERE Name = 'cup'");
+    }
+    OpenDatabases();
+    EXPECT_DOUBLE_EQ(GetUnitConversion("cup"), 270.0);
 }
 
 TEST_F(GlobalDbTest, FileExistsOnlyForVisibleFiles) {

@@ -442,6 +442,16 @@ TEST_F(ExerciseLogTest, ADayThatCannotBeWrittenLeavesNothingBehind) {
     EXPECT_EQ(rows("Daily_Intervals").size(), 0);
     EXPECT_TRUE(p()->DayView->appointments().empty());
     EXPECT_FALSE(p()->CalView->hasPicture(QDate(2026, 3, 10)));
+
+    // A calendar row the database refuses: the reason it gives is told.
+    UserDb.exec("CREATE TRIGGER refuse_calendar BEFORE INSERT ON calendar "
+                "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+    responders.expectMessage("could not be saved: the disk is full");
+    responders.expectMessage("could not be saved: the disk is full");
+    responders.expectMessage("The workout was not scheduled on any day.");
+    w->cmdSave->click();
+    EXPECT_EQ(rows("calendar").size(), 0);
+    EXPECT_TRUE(p()->DayView->appointments().empty());
     w->close();
 }
 

@@ -49,17 +49,48 @@ TEST_F(SignInTest, AthletesAreListedByNameWithTheFirstSelected) {
     saveShot(f, "frmOpen");
 }
 
-TEST_F(SignInTest, UnreadableDatabaseIsReportedForEachFailingStep) {
-    MainDb.close();
-    UserDb.close();
-    WriteIni("Program", "DbPassword", "wrong");
-    responders.expectMessage("Unable to open database, please check your installation.");
-    responders.expectMessage("Unable to open database, please check your installation.");
-    frmOpen* f = frmOpen::instance();
-    EXPECT_EQ(f->Combo1->listCount(), 0);
-    EXPECT_TRUE(f->Command5->isEnabled());
-    ASSERT_EQ(responders.messages().size(), 2u);
-    EXPECT_EQ(responders.messages()[0].title, "Message");
+TEST_F(SignInTest, AnUnreadableDatabaseIsReportedOnceWithItsFileAndReason) {
+    struct Case {
+        const char* fault;
+        std::function<void(const QDir&)> make;
+        const char* file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"wrong key", [](const QDir&) { WriteIni("Program", "DbPassword", "wrong"); }, "verbeno.mdb",
+         "is not a database"},
+        {"malformed file",
+         [](const QDir& home) {
+             QFile f(home.filePath("verbenouser.mdb"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray(8192, 'x'));
+         },
+         "verbenouser.mdb", "is not a database"},
+        {"missing file", [](const QDir& home) { QFile::remove(home.filePath("verbenouser.mdb")); }, "verbenouser.mdb",
+         "file not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        MainDb.close();
+        UserDb.close();
+        PrepareProgramFolder();
+        c.make(QDir(folder()));
+        const size_t before = responders.messages().size();
+        responders.expectMessage("Unable to open database, please check your installation.");
+        frmOpen* f = frmOpen::instance();
+        ASSERT_EQ(responders.messages().size(), before + 1) << "the fault was reported more than once, or never";
+        const auto& m = responders.messages().back();
+        EXPECT_EQ(m.title, "Message");
+        EXPECT_TRUE(m.text.contains(file(c.file))) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(c.reason)) << m.text.toStdString();
+        EXPECT_EQ(f->Combo1->listCount(), 0);
+        EXPECT_FALSE(f->Command1->isEnabled());
+        EXPECT_TRUE(f->Command5->isEnabled());
+        delete f;
+        WriteIni("Program", "DbPassword", "plumbago");
+        QFile::remove(file("verbeno.mdb"));
+        QFile::remove(file("verbenouser.mdb"));
+    }
 }
 
 TEST_F(SignInTest, LocateDatabaseSwitchesToAnotherFolder) {

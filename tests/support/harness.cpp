@@ -2,6 +2,7 @@
 
 #include "platform/filedialogs/filedialogs.h"
 #include "platform/messages/messages.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,6 +73,7 @@ void AppTest::TearDown() {
         if (w && w->testAttribute(Qt::WA_DeleteOnClose)) delete w.data();
     EXPECT_TRUE(responders.allUsed()) << "A scripted prompt was never shown";
     responders.uninstall();
+    ReleaseProgramFolder();  // a start-up the test ran holds the folder
     DataTest::TearDown();
 }
 

@@ -2,6 +2,7 @@
 #include "base/procedures.h"
 #include "base/globals.h"
 #include "dataharness.h"
+#include "diskfaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,6 +50,39 @@ TEST_F(DatabasesTest, FirstStartCreatesBothEncryptedFilesWithEveryTable) {
     UserDb.exec("INSERT INTO User_Info (Name) VALUES ('Kept')");
     PrepareProgramFolder();
     EXPECT_EQ(UserDb.scalar("SELECT count(*) FROM User_Info").toInt(), 1);
+}
+
+TEST_F(DatabasesTest, AFirstStartOnAFullDiskLeavesNeitherFileAndALaterStartCreatesBoth) {
+    {
+        // The library file fits; the disk fills while the user file is made.
+        DiskFull full("verbenouser");
+        try {
+            PrepareProgramFolder();
+            ADD_FAILURE() << "a failed creation was not reported";
+        } catch (const db::Error& e) {
+            EXPECT_TRUE(e.message().contains("full")) << e.message().toStdString();
+        }
+        EXPECT_GT(full.refusals(), 0);
+    }
+    EXPECT_EQ(QDir(folder()).entryList({"*.mdb*"}, QDir::Files), QStringList());
+
+    // Space freed: the next start makes both, and they open.
+    PrepareProgramFolder();
+    EXPECT_EQ(QDir(folder()).entryList({"*.mdb*"}, QDir::Files), QStringList({"verbeno.mdb", "verbenouser.mdb"}));
+    OpenDatabases();
+    EXPECT_TRUE(UserDb.tableExists("User_Info"));
+    EXPECT_GT(MainDb.scalar("SELECT count(*) FROM Nutrients").toInt(), 0);
+}
+
+TEST_F(DatabasesTest, AnOpenFailureNamesTheFileAndTheReason) {
+    PrepareProgramFolder();
+    QFile::remove(file("verbenouser.mdb"));
+    try {
+        OpenDatabases();
+        FAIL() << "a missing file opened";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.message(), file("verbenouser.mdb") + ": file not found");
+    }
 }
 
 TEST_F(DatabasesTest, ColumnsReadByPositionStandWhereTheReadersLookForThem) {

@@ -114,3 +114,31 @@ TEST_F(DbTest, LikeEscapingKeepsWildcardsLiteral) {
     EXPECT_EQ(count("a_b"), 1);
     EXPECT_EQ(count("JUICE"), 2);
 }
+
+TEST_F(DbTest, APreparedStatementRunsManyTimesAndSurvivesAFailedRun) {
+    db::Database d = db::Database::open(path(), "secret", db::Database::OpenMode::CreateIfMissing);
+    d.exec("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT COLLATE NOCASE, amount DOUBLE)");
+    db::Statement insert(d, "INSERT INTO t (id, name, amount) VALUES (?, ?, ?)");
+    {
+        db::Transaction tx(d);
+        for (int i = 1; i <= 100; ++i) EXPECT_EQ(insert.exec({i, QString("food %1").arg(i), i / 4.0}), 1);
+        tx.commit();
+    }
+    EXPECT_THROW(insert.exec({1, "taken", 0.0}), db::Error);  // the key is taken
+    EXPECT_THROW(insert.exec({101, "too few"}), db::Error);
+    EXPECT_EQ(insert.exec({101, "after the failures", QVariant()}), 1);
+
+    db::Statement byName(d, "SELECT id, amount FROM t WHERE name = ?");
+    const db::Rows first = byName.select({"FOOD 8"});
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_EQ(first[0].integer(0), 8);
+    EXPECT_DOUBLE_EQ(first[0].number("amount"), 2.0);
+    EXPECT_TRUE(byName.select({"none"}).empty());
+    EXPECT_TRUE(byName.select({"after the failures"})[0].isNull(1));
+    EXPECT_EQ(d.scalar("SELECT count(*) FROM t").toInt(), 101);
+}
+
+TEST_F(DbTest, AConnectionKeepsSixtyFourMegabytesOfPages) {
+    db::Database d = create();
+    EXPECT_EQ(d.scalar("PRAGMA cache_size").toLongLong(), -65536);  // in KiB
+}
