@@ -164,7 +164,6 @@ struct Chart::Private {
             data->seriesLabels.resize(s);
         }
     }
-
     void ensurePoint(int s, int p) {
         if (s < 1 || p < 1) return;
         ensureSeries(s);
@@ -469,7 +468,8 @@ QString Chart::seriesLabel(int series) const {
 
 void Chart::setSeriesLabel(int series, const QString& text) {
     if (series < 1) return;
-    d->ensureSeries(series);  // naming a series adds no point to it
+    // Naming a series gives it no point.
+    d->ensureSeries(series);
     d->data->seriesLabels[series - 1] = text;
     d->data->touch();
 }
