@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 namespace txt {
 
@@ -91,7 +92,18 @@ double roundHalfEven(double value, int decimals) {
     return value < 0 ? -r : r;
 }
 
-qint64 toWhole(double value) { return static_cast<qint64>(roundHalfEven(value, 0)); }
+qint64 toWhole(double value) {
+    // Beyond the 64-bit range (or no number at all) a cast would be undefined:
+    // such values take the nearest end of the range, and NaN gives 0.
+    constexpr double limit = 9223372036854775808.0;  // 2^63
+    if (std::isnan(value)) return 0;
+    if (value >= limit) return std::numeric_limits<qint64>::max();
+    if (value <= -limit) return std::numeric_limits<qint64>::min();
+    // From 15 digits on the value has no shown decimals to round by: its own
+    // nearest whole number (a half to even) is exact.
+    if (std::fabs(value) >= 1e15) return static_cast<qint64>(std::nearbyint(value));
+    return static_cast<qint64>(roundHalfEven(value, 0));
+}
 
 double val(const QString& text) {
     const QString s = text.trimmed();

@@ -335,7 +335,7 @@ TEST(PlannerSettings, ValuesOutOfRangeFallBackToDefaults) {
         // stored, Tab, FirstDay, Cal, Interval
         {"", 1, 0, 0, 1},       {"0", 1, 0, 0, 0},     {"4", 4, 4, 0, 4},   {"3", 3, 3, 3, 3},
         {"9", 1, 6, 0, 1},      {"-2", 1, 0, 0, 1},    {"2\\", 2, 2, 0, 2}, {"abc", 1, 0, 0, 0},
-        {"5", 1, 5, 0, 1},
+        {"5", 1, 5, 0, 1},      {"9.3e18", 1, 6, 0, 1}, {"-9.3e18", 1, 0, 0, 1}, {"1e400", 1, 6, 0, 1},
     };
     for (const auto& [stored, tab, firstDay, cal, interval] : cases) {
         EXPECT_EQ(tabSetting(stored), tab) << stored;

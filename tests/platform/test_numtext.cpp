@@ -1,6 +1,7 @@
 #include "platform/text/numtext.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace txt;
 
@@ -17,6 +18,20 @@ TEST(NumText, RoundHalfEven) {
     EXPECT_EQ(toWhole(63.5), 64);
     EXPECT_EQ(toWhole(-0.5), 0);
     EXPECT_EQ(toWhole(2.5000001), 3);
+}
+
+TEST(NumText, WholeNumbersBeyondTheRangeAreClamped) {
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    constexpr qint64 least = std::numeric_limits<qint64>::min();
+    struct Case { double value; qint64 expected; };
+    const Case cases[] = {
+        {9.3e18, most},   {-9.3e18, least}, {9223372036854775808.0, most}, {-9223372036854775808.0, least},
+        {1e300, most},    {-1e300, least},  {std::numeric_limits<double>::infinity(), most},
+        {-std::numeric_limits<double>::infinity(), least}, {std::numeric_limits<double>::quiet_NaN(), 0},
+        {9007199254740993.0, 9007199254740992}, {-4611686018427387904.0, -4611686018427387904},
+        {1125899906842624.5, 1125899906842624}, {1125899906842625.5, 1125899906842626},
+    };
+    for (const Case& c : cases) EXPECT_EQ(toWhole(c.value), c.expected) << c.value;
 }
 
 TEST(NumText, LeadingNumberOfText) {
