@@ -19,7 +19,9 @@ QString plainDecimal(double value) {
     // 'f' with 15 decimals may carry noise; rebuild from 15 significant digits.
     const QString g = QString::number(std::fabs(value), 'g', 15);
     if (g.contains(u'e')) {
-        const double back = g.toDouble();
+        double back = g.toDouble();
+        // Near the largest double the 15-digit rounding overflows: keep the value.
+        if (!std::isfinite(back)) back = std::fabs(value);
         int exp = static_cast<int>(std::floor(std::log10(back)));
         int decimals = std::max(0, 14 - exp);
         s = QString::number(back, 'f', std::min(decimals, 340));

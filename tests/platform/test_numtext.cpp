@@ -35,6 +35,12 @@ TEST(NumText, WholeNumbersBeyondTheRangeAreClamped) {
         {1125899906842624.5, 1125899906842624}, {1125899906842625.5, 1125899906842626},
     };
     for (const Case& c : cases) EXPECT_EQ(toWhole(c.value), c.expected) << c.value;
+
+    // The largest doubles round to 15 digits beyond the range: they stay themselves.
+    constexpr double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(roundHalfEven(largest, 0), largest);
+    EXPECT_EQ(roundHalfEven(-largest, 2), -largest);
+    EXPECT_TRUE(format(-largest, QStringLiteral("#,##0.0")).startsWith("-179,769,313,486,231,570,"));
 }
 
 TEST(NumText, LeadingNumberOfText) {
