@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Verbeno needs (only the missing ones) and builds it.
-# Usage: scripts/setup.sh [build-dir]
+# Usage: scripts/setup.sh [build-dir]      (or --packages-only: install, do not build)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build}"
@@ -24,6 +24,8 @@ if ((${#missing[@]})); then
     "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
   fi
 fi
+
+[ "$build" = "--packages-only" ] && exit 0
 
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
