@@ -64,6 +64,8 @@ TEST(PlannerTimes, StoredAndRegionalFormsReadBack) {
         {"2003-02-30 10:00:00", QDateTime()},
         {"2003-03-05 25:00", QDateTime()},
         {"2003-03-05 13:00 PM", QDateTime()},
+        {"3/5/-2000", QDateTime()},  // no year before 1: it could not be stored and read back
+        {"3/5/0 9:00 AM", QDateTime()},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(readDateTime(text), expected) << text;
     EXPECT_EQ(storedDateTime(QDateTime(QDate(2003, 3, 5), QTime(9, 5))), "2003-03-05 09:05:00");
