@@ -1,80 +1,118 @@
-// A year of entries: marking every day of the planner's calendar, rebuilding
-// one day and computing a day's balance.
+// The planner's own code on ten years of generated records (two athletes):
+// opening the planner, marking every day of its calendar, moving to another
+// day (log, day view, day items, balance, water), rebuilding the day view and
+// computing the day's balance. Run: ./bench/bench_planner
 
-#include "core/databases.h"
-#include "core/globals.h"
-#include "planner/calendarentries.h"
-#include "planner/daybalance.h"
-#include "planner/pictures.h"
+#include "generated.h"
+
+#include "shell/connectwindows.h"
+#include "shell/frmMain.h"
+#include "shell/frmOpen.h"
+#include "planner/dayentries.h"
+#include "planner/frmSched2.h"
+#include "planner/planner.h"
 #include "platform/calendar/monthcalendar.h"
-#include "platform/paths/paths.h"
+#include "platform/dayview/dayview.h"
+#include "platform/lists/combobox.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
+#include <QPushButton>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
-struct YearOfEntries {
-    YearOfEntries() {
-        paths::setProgramFolder(dir.path());
-        PrepareProgramFolder();
-        OpenDatabases();
-        UserDb.exec("INSERT INTO User_Info (Name) VALUES ('Bench')");
-        user = QString::number(UserDb.lastInsertId());
-        db::Transaction t(UserDb);
-        const QDate first(2025, 1, 1);
-        qint64 key = 0;
-        for (int i = 0; i < 365; ++i) {
-            const QDate day = first.addDays(i);
-            const QString d = day.toString(Qt::ISODate);
-            for (int e = 0; e < 3; ++e)
-                UserDb.exec("INSERT INTO calendar (User_ID, \"Date\", \"Key\", Name, WorkoutType, StartTime, EndTime, "
-                            "Image, Cals) VALUES (?, ?, ?, 'Run', ?, ?, ?, ?, 300)",
-                            {user, d, ++key, e == 2 ? "Appointment" : "Exercise", d + " 07:00:00", d + " 08:00:00",
-                             4 + e});
-            UserDb.exec("INSERT INTO daily_nutrition (User_ID, \"Date\", Meal_ID, \"Type\", Food_ID, Name, calories) "
-                        "VALUES (?, ?, 1, '', 1, 'Food', 2400)",
-                        {user, d});
-        }
-        t.commit();
+// Signs the first athlete in as a user does, on the sign-in window, once; the
+// planner then is the one on screen (a benchmark may have closed and reopened it).
+frmSched2* signedInPlanner() {
+    static const bool signedIn = [] {
+        tenYears();
+        frmMain::instance()->showNormal();
+        frmMain::instance()->resize(1100, 760);
+        frmOpen* open = frmOpen::instance();
+        open->Combo1->setListIndex(0);
+        open->Command1->click();
+        QApplication::processEvents();
+        return frmSched2::isLoaded();
+    }();
+    if (!signedIn || !frmSched2::isLoaded() || !frmSched2::instance()->isVisible()) {
+        std::fprintf(stderr, "the planner is not on screen\n");
+        std::exit(1);
     }
-    QTemporaryDir dir;
-    QString user;
-};
-
-YearOfEntries& year() {
-    static YearOfEntries y;
-    return y;
+    return frmSched2::instance();
 }
 
-void MarkEveryDayOfAYear(benchmark::State& state) {
-    calendar::MonthCalendar view;
+// Two busy days of the signed-in athlete near the end of the ten years: the
+// last with a strength workout (a Monday or Friday), the last with an endurance one.
+QDate lastDayWith(const QString& workoutType) {
+    return QDate::fromString(UserDb.scalar(QStringLiteral("SELECT max(\"Date\") FROM calendar WHERE User_ID = ? "
+                                                          "AND WorkoutType = ?"),
+                                           {CurrentUserID, workoutType})
+                                 .toString(),
+                             Qt::ISODate);
+}
+
+void PlannerOpensOnTenYears(benchmark::State& state) {
+    signedInPlanner();
     for (auto _ : state) {
-        view.clearDayPictures();
-        for (const auto& [date, pictures] : planner::dayMarks(UserDb, year().user)) {
-            QList<QPixmap> strip;
-            for (const planner::MarkPicture& p : pictures)
-                strip << (p.list == planner::MarkPicture::Item ? planner::itemPicture(p.number)
-                                                              : planner::exercisePicture(p.number));
-            view.setDayPictures(date, strip);
-        }
+        state.PauseTiming();
+        UnloadPlanner();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        ShowPlanner();
+        QApplication::processEvents();
     }
 }
-BENCHMARK(MarkEveryDayOfAYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlannerOpensOnTenYears)->Unit(benchmark::kMillisecond);
+
+void MarkEveryDayOfTenYears(benchmark::State& state) {
+    frmSched2* planner = signedInPlanner();
+    for (auto _ : state) planner->LoadCalendarImages(QDate(), 0);
+}
+BENCHMARK(MarkEveryDayOfTenYears)->Unit(benchmark::kMillisecond);
+
+void ChangeOfSelectedDay(benchmark::State& state) {
+    frmSched2* planner = signedInPlanner();
+    const QDate dayA = lastDayWith(QStringLiteral("Strength"));
+    const QDate dayB = lastDayWith(QStringLiteral("Exercise"));
+    bool a = false;
+    for (auto _ : state) {
+        planner->CalView->setValue((a = !a) ? dayA : dayB);
+        QApplication::processEvents();
+    }
+    // The day really changed: the day view shows the selected day's entries.
+    const QDate shown = planner->CalView->value();
+    if (planner->DayView->date() != shown ||
+        planner->DayView->count() != int(planner::dayEntries(UserDb, CurrentUserID, shown).size()))
+        state.SkipWithError("the day view did not follow the calendar");
+}
+BENCHMARK(ChangeOfSelectedDay)->Unit(benchmark::kMillisecond);
+
+void LoadDayViewOfOneDay(benchmark::State& state) {
+    frmSched2* planner = signedInPlanner();
+    planner->CalView->setValue(lastDayWith(QStringLiteral("Strength")));
+    for (auto _ : state) planner->LoadDayView();
+}
+BENCHMARK(LoadDayViewOfOneDay)->Unit(benchmark::kMicrosecond);
 
 void DayBalanceOfOneDay(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(planner::loadDayBalance(UserDb, year().user, QDate(2025, 7, 1)));
+    frmSched2* planner = signedInPlanner();
+    planner->CalView->setValue(lastDayWith(QStringLiteral("Strength")));
+    for (auto _ : state) UpdateDayBalance();
 }
 BENCHMARK(DayBalanceOfOneDay)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallMainFrame();
+    ConnectWindows();
     benchmark::Initialize(&argc, argv);
+    signedInPlanner();
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

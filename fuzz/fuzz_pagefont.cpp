@@ -1,7 +1,7 @@
 // Page text sizes: the base size of any page and rewriting its font sizes.
 // Input: a change (first byte), then the page's bytes.
 
-#include "core/pagefontsize.h"
+#include "base/pagefontsize.h"
 #include "fuzzinput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,8 +2,8 @@
 // GetTagValue, GetDelimitedField, GetTabField and PopToken on any text.
 // Input: a key up to a NUL, a delimiter up to a NUL, a field number, the text.
 
-#include "core/global.h"
-#include "core/globals.h"
+#include "base/procedures.h"
+#include "base/globals.h"
 #include "fuzzinput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

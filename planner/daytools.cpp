@@ -1,7 +1,7 @@
 #include "planner/daytools.h"
 
-#include "core/globals.h"
-#include "core/theme.h"
+#include "base/globals.h"
+#include "base/theme.h"
 #include "planner/calendarentries.h"
 #include "planner/dayentries.h"
 #include "planner/frmSched2.h"
@@ -55,7 +55,13 @@ void PasteDay() {
                               .arg(e.name));
                 break;
             }
-            copyEntry(UserDb, CurrentUserID, CopiedDay, e, day, a->key(), a->start(), a->end());
+            try {
+                copyEntry(UserDb, CurrentUserID, CopiedDay, e, day, a->key(), a->start(), a->end());
+            } catch (const std::exception&) {
+                // The bar would stand for an entry that was never stored.
+                DiscardEntryAppointment(a);
+                throw;
+            }
             p->LoadCalendarImages(day, 1);
         }
     } catch (const std::exception& e) {
@@ -108,11 +114,20 @@ void ImportSchedule() {
         break;
     }
     for (const Competition& c : schedule.competitions) {
-        if (!AddEntryAppointment(c.name, c.start, c.end, TypeCompetition)) {
+        dayview::Appointment* added = AddEntryAppointment(c.name, c.start, c.end, TypeCompetition);
+        if (!added) {
             msg::info(QStringLiteral("Appointment is out of range, please verify schedule text file."));
             return;
         }
-        SaveCalendarEntry(c.name, TypeCompetition, c.date, storedDateTime(c.start), storedDateTime(c.end), 1);
+        const CalendarSave saved =
+            SaveCalendarEntry(c.name, TypeCompetition, c.date, storedDateTime(c.start), storedDateTime(c.end), 1);
+        if (!saved) {
+            // The lines before stay imported; this one and the rest are not.
+            DiscardEntryAppointment(added);
+            msg::msgBox(QStringLiteral("\"%1\" could not be imported: %2").arg(c.name, saved.error),
+                        msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+            return;
+        }
     }
 }
 

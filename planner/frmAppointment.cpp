@@ -1,8 +1,9 @@
 #include "planner/frmAppointment.h"
+#include "base/forms.h"
 
-#include "core/global.h"
-#include "core/globals.h"
-#include "core/theme.h"
+#include "base/procedures.h"
+#include "base/globals.h"
+#include "base/theme.h"
 #include "planner/calendarentries.h"
 #include "planner/calendardate.h"
 #include "planner/frmSched2.h"
@@ -148,12 +149,20 @@ void frmAppointment::cmdSave_Click() {
     frmSched2* planner = frmSched2::instance();
 
     if (!existing_) {
-        if (!AddEntryAppointment(text, start, end, planner::TypeAppointment)) {
+        dayview::Appointment* added = AddEntryAppointment(text, start, end, planner::TypeAppointment);
+        if (!added) {
             msg::info(QStringLiteral("Appointment is out of range, please verify start and end times."));
             return;
         }
-        SaveCalendarEntry(text, planner::TypeAppointment, day, planner::storedDateTime(start),
-                          planner::storedDateTime(end), kind);
+        const CalendarSave saved = SaveCalendarEntry(text, planner::TypeAppointment, day,
+                                                     planner::storedDateTime(start), planner::storedDateTime(end), kind);
+        if (!saved) {
+            // Nothing was stored: no bar may stand for it, and the dialog keeps what was typed.
+            DiscardEntryAppointment(added);
+            msg::msgBox(QStringLiteral("The appointment could not be saved: ") + saved.error,
+                        msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+            return;
+        }
         msg::info(QStringLiteral("Appointment Scheduled."));
         close();
         return;

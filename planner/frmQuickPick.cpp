@@ -1,8 +1,9 @@
 #include "planner/frmQuickPick.h"
+#include "base/forms.h"
 
-#include "core/global.h"
-#include "core/globals.h"
-#include "core/theme.h"
+#include "base/procedures.h"
+#include "base/globals.h"
+#include "base/theme.h"
 #include "planner/activitywindows.h"
 #include "planner/frmAppointment.h"
 #include "planner/frmSched2.h"

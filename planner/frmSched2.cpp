@@ -1,10 +1,11 @@
 #include "planner/frmSched2.h"
+#include "base/controls.h"
 
-#include "core/forms.h"
-#include "core/frmMain.h"
-#include "core/global.h"
-#include "core/globals.h"
-#include "core/theme.h"
+#include "base/forms.h"
+#include "base/mainframe.h"
+#include "base/procedures.h"
+#include "base/globals.h"
+#include "base/theme.h"
 #include "planner/activitywindows.h"
 #include "planner/calendarentries.h"
 #include "planner/calendardate.h"
@@ -60,19 +61,11 @@ frmSched2* frmSched2::instance() {
     return f;
 }
 
-bool frmSched2::isLoaded() { return FormSlot<frmSched2>::loaded(); }
-
 namespace {
 QLabel* label(const QString& caption, QWidget* parent, const QString& name = {}) {
     auto* l = new QLabel(caption, parent);
     if (!name.isEmpty()) l->setObjectName(name);
     return l;
-}
-
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
 }
 
 QLineEdit* balanceBox(const QString& name, QWidget* parent) {
@@ -139,10 +132,10 @@ frmSched2::frmSched2() {
 
     connectEvents();
 
-    window_ = frmMain::instance()->mdiArea()->addSubWindow(this, Qt::SubWindow | Qt::FramelessWindowHint);
+    window_ = mainFrame()->mdiArea()->addSubWindow(this, Qt::SubWindow | Qt::FramelessWindowHint);
     window_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(frmMain::instance(), &frmMain::themeChanged, this, &frmSched2::applyTheme);
-    connect(frmMain::instance(), &frmMain::firstDayChanged, this, &frmSched2::setFirstDayOfWeek);
+    connect(mainFrameEvents(), &MainFrameEvents::themeChanged, this, &frmSched2::applyTheme);
+    connect(mainFrameEvents(), &MainFrameEvents::firstDayChanged, this, &frmSched2::setFirstDayOfWeek);
 }
 
 QWidget* frmSched2::buildSchedulePage() {
@@ -151,8 +144,8 @@ QWidget* frmSched2::buildSchedulePage() {
     cbointerval = new lists::ComboBox(page);
     cbointerval->setObjectName(QStringLiteral("cbointerval"));
     cbointerval->setMinimumWidth(pixels(1260));
-    cmdView = button(QStringLiteral("&View "), QStringLiteral("cmdView"), page);
-    cmdDelete = button(QStringLiteral("&Delete "), QStringLiteral("cmdDelete"), page);
+    cmdView = ui::button(page, QStringLiteral("cmdView"), QStringLiteral("&View "));
+    cmdDelete = ui::button(page, QStringLiteral("cmdDelete"), QStringLiteral("&Delete "));
     cmdView->setEnabled(false);
     cmdDelete->setEnabled(false);
     DayView = new dayview::DayView(page);
@@ -191,7 +184,7 @@ QWidget* frmSched2::buildStrengthPage() {
         group->addButton(optType[i], i);
     }
     optType[0]->setChecked(true);
-    cmdAddWorkout = button(QStringLiteral("&Add "), QStringLiteral("cmdAddWorkout"), page);
+    cmdAddWorkout = ui::button(page, QStringLiteral("cmdAddWorkout"), QStringLiteral("&Add "));
     cmdAddWorkout->setEnabled(false);
     lstWorkouts = new lists::ListBox(page);
     lstWorkouts->setObjectName(QStringLiteral("lstWorkouts"));
@@ -232,7 +225,7 @@ QWidget* frmSched2::buildExercisePage() {
         group->addButton(optendurance[i], i);
     }
     optendurance[2]->setChecked(true);  // the list starts with every exercise
-    cmdAddEndurance = button(QStringLiteral("&Add "), QStringLiteral("cmdAddEndurance"), page);
+    cmdAddEndurance = ui::button(page, QStringLiteral("cmdAddEndurance"), QStringLiteral("&Add "));
     cmdAddEndurance->setEnabled(false);
     ListView1 = new lists::ListBox(page);
     ListView1->setObjectName(QStringLiteral("ListView1"));
@@ -611,7 +604,7 @@ void frmSched2::openEntry(const QString& type) {
 
 void frmSched2::CalView_MouseDown(Qt::MouseButton button, const QPoint& pos) {
     if (button != Qt::RightButton) return;
-    frmMain* main = frmMain::instance();
+    MainFrame* main = mainFrame();
     main->action(QStringLiteral("itmPaste"))->setEnabled(CopyMode);
     main->action(QStringLiteral("itmDelete"))->setEnabled(false);
     const bool marked = CalView->hasPicture(CalView->value());
@@ -681,6 +674,10 @@ qint64 GetDayCaloriesOut() {
     onPlanner([&](frmSched2* p) { calories = p->GetDayCaloriesOut(); });
     return calories;
 }
+
+QList<QDate> SelectedCalendarDays() { return frmSched2::instance()->CalView->selectedDays(); }
+
+void ShowPlannerTab(int tab) { frmSched2::instance()->selectTab(tab); }
 
 QDate SelectedDay() { return frmSched2::instance()->CalView->value(); }
 

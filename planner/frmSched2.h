@@ -9,6 +9,7 @@
 // and water), frmSched2_log.cpp (day log), frmSched2_lists.cpp (day items and
 // activity lists).
 
+#include "base/forms.h"
 #include <QDate>
 #include <QWidget>
 #include <functional>
@@ -21,7 +22,6 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
-template <class Form> class FormSlot;
 
 namespace calendar {
 class MonthCalendar;
@@ -42,12 +42,12 @@ namespace tabs {
 class TabStrip;
 }
 
-class frmSched2 : public QWidget {
+class frmSched2 : public Window<frmSched2, QWidget> {
     Q_OBJECT
 public:
-    // The planner, loaded (and shown) on first use.
+    // Loads the planner on first use (its load finds this instance).
     static frmSched2* instance();
-    static bool isLoaded();
+    // The planner, loaded (and shown) on first use.
 
     // ---- controls
     tabs::TabStrip* Tab1 = nullptr;

@@ -2,8 +2,8 @@
 
 #include "planner/frmSched2.h"
 
-#include "core/global.h"
-#include "core/globals.h"
+#include "base/procedures.h"
+#include "base/globals.h"
 #include "planner/activitywindows.h"
 #include "planner/calendarentries.h"
 #include "planner/dayentries.h"

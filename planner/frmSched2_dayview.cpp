@@ -4,9 +4,9 @@
 
 #include "planner/frmSched2.h"
 
-#include "core/global.h"
-#include "core/globals.h"
-#include "core/theme.h"
+#include "base/procedures.h"
+#include "base/globals.h"
+#include "base/theme.h"
 #include "planner/activitywindows.h"
 #include "planner/calendarentries.h"
 #include "planner/dayentries.h"
@@ -124,8 +124,8 @@ dayview::Appointment* AddEntryAppointment(const QString& text, const QDateTime& 
     return a;
 }
 
-void SaveCalendarEntry(const QString& name, const QString& workoutType, const QDate& day, const QString& start,
-                       const QString& end, int image) {
+CalendarSave SaveCalendarEntry(const QString& name, const QString& workoutType, const QDate& day,
+                               const QString& start, const QString& end, int image) {
     try {
         bool numeric = false;
         qint64 key = EntryKey.trimmed().toLongLong(&numeric);
@@ -140,8 +140,14 @@ void SaveCalendarEntry(const QString& name, const QString& workoutType, const QD
         };
         planner::writeCalendarEntry(UserDb, CurrentUserID, key,
                                     {name, workoutType, day, stored(start), stored(end), image});
-        frmSched2::instance()->LoadCalendarImages(day, 1);
     } catch (const std::exception& e) {
-        msg::msgBox(QString::fromStdString(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+        return {false, QString::fromUtf8(e.what())};
     }
+    frmSched2::instance()->LoadCalendarImages(day, 1);
+    return {true, {}};
+}
+
+void DiscardEntryAppointment(dayview::Appointment* appointment) {
+    if (appointment && frmSched2::isLoaded()) frmSched2::instance()->DayView->remove(appointment->key());
+    EntryKey.clear();
 }

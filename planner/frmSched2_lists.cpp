@@ -2,7 +2,7 @@
 
 #include "planner/frmSched2.h"
 
-#include "core/globals.h"
+#include "base/globals.h"
 #include "planner/activitywindows.h"
 #include "planner/pictures.h"
 #include "platform/calendar/monthcalendar.h"

@@ -5,7 +5,7 @@
 
 #include "planner/frmSched2.h"
 
-#include "core/globals.h"
+#include "base/globals.h"
 #include "planner/daylog.h"
 #include "platform/calendar/monthcalendar.h"
 #include "platform/edits/richtextbox.h"

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 namespace dayview {
@@ -30,6 +31,12 @@ void LoadCalendarImages(const QDate& day, int mode);
 // Calories of the selected day's calendar entries.
 qint64 GetDayCaloriesOut();
 
+// The days selected in the planner's month calendar (a new workout is saved
+// on each of them), in date order.
+QList<QDate> SelectedCalendarDays();
+// Shows one of the planner's list tabs, counted from 1 ("Schedule").
+void ShowPlannerTab(int tab);
+
 // Adding a new entry: adds its appointment to the planner's day view under a
 // new key (unique among the athlete's entries), puts the key into EntryKey and
 // sets the appointment's item data (type TAB key) and bar colour. Returns
@@ -38,8 +45,23 @@ qint64 GetDayCaloriesOut();
 dayview::Appointment* AddEntryAppointment(const QString& text, const QDateTime& start, const QDateTime& end,
                                           const QString& workoutType);
 
+// What a calendar write came to. On failure nothing was stored (an earlier
+// row of the entry stays as it was), the day's mark is unchanged, and `error`
+// holds the database's description for the caller to report.
+struct CalendarSave {
+    bool saved = false;
+    QString error;
+    explicit operator bool() const { return saved; }
+};
+
 // Writes (replaces) the athlete's calendar row of that day, EntryKey and type,
 // and re-marks the day. start and end are date-and-time texts; they are
-// stored in the program's own form.
-void SaveCalendarEntry(const QString& name, const QString& workoutType, const QDate& day, const QString& start,
-                       const QString& end, int image);
+// stored in the program's own form. Shows nothing: a caller that added an
+// appointment for the entry reports the error and calls
+// DiscardEntryAppointment, so that no bar stands for a row never stored.
+[[nodiscard]] CalendarSave SaveCalendarEntry(const QString& name, const QString& workoutType, const QDate& day,
+                                             const QString& start, const QString& end, int image);
+
+// Takes back an appointment that AddEntryAppointment added when its entry
+// could not be saved: removes its bar from the day view and clears EntryKey.
+void DiscardEntryAppointment(dayview::Appointment* appointment);

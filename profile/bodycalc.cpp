@@ -15,14 +15,18 @@ double conditionFactor(const QString& condition) {
     return 1.0;
 }
 
+double bmrEstimate(double pounds, double age, bool female, double femaleShare, const QString& condition) {
+    const double a = female ? 11.0 : 12.0;
+    const double b = female ? femaleShare : 0.04;
+    const double base = pounds * a;
+    return conditionFactor(condition) * (base - base * b - 4.7 * age);
+}
+
 std::optional<qint64> basalMetabolicRate(double weight, double age, bool female, bool weightInKg,
                                          const QString& condition) {
     if (weight == 0 || age == 0) return std::nullopt;
-    const double u = weightInKg ? 2.2 : 1.0;
-    const double a = female ? 11.0 : 12.0;
-    const double b = female ? 0.03 : 0.04;
-    const double base = weight * u * a;
-    return txt::toWhole(conditionFactor(condition) * (base - base * b - 4.7 * age));
+    const double pounds = weightInKg ? weight * 2.2 : weight;
+    return txt::toWhole(bmrEstimate(pounds, age, female, 0.03, condition));
 }
 
 std::optional<double> bodyMassIndex(double weight, double height, bool metric) {
@@ -56,8 +60,12 @@ BodyFatResult bodyFatPercent(double weight, double leanMass) {
         r.refused = true;
         return r;
     }
-    if (weight != 0) r.percent = txt::roundHalfEven((weight - leanMass) / weight * 100, 2);
+    if (weight != 0) r.percent = fatPercentOf(weight, leanMass);
     return r;
+}
+
+double fatPercentOf(double weight, double leanMass) {
+    return txt::roundHalfEven((weight - leanMass) / weight * 100, 2);
 }
 
 }  // namespace profile

@@ -12,6 +12,12 @@ namespace profile {
 // 1.25); any other text, also none, gives 1.0.
 double conditionFactor(const QString& condition);
 
+// The BMR formula before any rounding, on a weight in pounds: the pounds
+// times 12 for a man (11 for a woman), less 4 % of that for a man (the
+// caller's `femaleShare` for a woman), less 4.7 per year of age, times the
+// condition's factor.
+double bmrEstimate(double pounds, double age, bool female, double femaleShare, const QString& condition);
+
 // Kilocalories per day, a whole number. `weightInKg` multiplies the weight by
 // 2.2 (the formula works in pounds). None when the weight or the age is 0.
 std::optional<qint64> basalMetabolicRate(double weight, double age, bool female, bool weightInKg,
@@ -28,6 +34,10 @@ double frameFactor(int frameIndex);
 // Lean body mass to two decimals, in the athlete's body unit. None when the
 // weight or the height is 0.
 std::optional<double> leanBodyMass(double weight, double height, bool metric, bool male, int frameIndex);
+
+// The share of the weight that is not lean mass, in percent to two decimals.
+// The weight must not be 0.
+double fatPercentOf(double weight, double leanMass);
 
 // Body fat in percent to two decimals.
 struct BodyFatResult {

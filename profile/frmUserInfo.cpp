@@ -2,13 +2,13 @@
 
 #include "profile/frmUserInfo.h"
 
-#include "core/forms.h"
-#include "core/frmCondition.h"
-#include "core/frmMain.h"
-#include "core/frmNewUser.h"
-#include "core/global.h"
-#include "core/globals.h"
-#include "core/theme.h"
+#include "base/forms.h"
+#include "profile/frmCondition.h"
+#include "base/mainframe.h"
+#include "profile/frmNewUser.h"
+#include "base/procedures.h"
+#include "base/globals.h"
+#include "base/theme.h"
 #include "platform/buttons/togglegroup.h"
 #include "platform/edits/dateedit.h"
 #include "platform/edits/numberedit.h"
@@ -33,8 +33,6 @@
 #include <QRadioButton>
 #include <QTimer>
 
-frmUserInfo* frmUserInfo::instance() { return FormSlot<frmUserInfo>::get(); }
-bool frmUserInfo::isLoaded() { return FormSlot<frmUserInfo>::loaded(); }
 
 namespace {
 // The designed size of the window (9435 x 6690 twips); it grows where the
@@ -43,7 +41,7 @@ constexpr int DesignedWidth = 9435 / TwipsPerPixel;
 constexpr int DesignedHeight = 6690 / TwipsPerPixel;
 }  // namespace
 
-frmUserInfo::frmUserInfo() : QDialog(frmMain::instance()) {
+frmUserInfo::frmUserInfo() : Window(mainWindow()) {
     setObjectName(QStringLiteral("frmUserInfo"));
     setWindowTitle(QStringLiteral("Athlete Information"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -10,6 +10,7 @@
 // frmUserInfo_strength.cpp (muscle groups, burn rates), frmUserInfo_heart.cpp
 // (zones, pulse countdown), frmUserInfo_save.cpp (save, first weigh-in).
 
+#include "base/forms.h"
 #include <QDialog>
 
 class QAbstractButton;
@@ -33,13 +34,10 @@ class ComboBox;
 class ListBox;
 }  // namespace lists
 namespace tabs { class TabStrip; }
-template <class Form> class FormSlot;
 
-class frmUserInfo : public QDialog {
+class frmUserInfo : public Window<frmUserInfo> {
     Q_OBJECT
 public:
-    static frmUserInfo* instance();
-    static bool isLoaded();
 
     // ---- the window
     tabs::TabStrip* SSActiveTabs1 = nullptr;

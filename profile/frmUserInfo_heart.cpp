@@ -1,8 +1,9 @@
 // Heart Rate tab: the heart-rate row, the zone calculation with its labels,
 // and the resting-pulse countdown.
 
-#include "core/global.h"
-#include "core/globals.h"
+#include "base/procedures.h"
+#include "base/forms.h"
+#include "base/globals.h"
 #include "platform/edits/numberedit.h"
 #include "platform/lists/combobox.h"
 #include "platform/messages/messages.h"

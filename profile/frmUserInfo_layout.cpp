@@ -1,6 +1,7 @@
 // The five tabs of the athlete information window: controls and their places.
 
 #include "platform/buttons/togglegroup.h"
+#include "base/controls.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
 #include "platform/edits/numberedit.h"
@@ -24,6 +25,11 @@
 #include <QVBoxLayout>
 
 namespace {
+
+QPushButton* withTip(QPushButton* b, const QString& tip) {
+    b->setToolTip(tip);
+    return b;
+}
 
 QLabel* label(QWidget* parent, const QString& text, const QString& name = {}) {
     auto* l = new QLabel(text, parent);
@@ -55,13 +61,6 @@ lists::ComboBox* combo(QWidget* parent, const QString& name, int minWidth = 0) {
     return c;
 }
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QString& tip = {}) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    if (!tip.isEmpty()) b->setToolTip(tip);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* textBox(QWidget* parent, const QString& name, int maxLength = 0) {
     auto* t = new QLineEdit(parent);
@@ -145,7 +144,7 @@ QWidget* frmUserInfo::buildPersonalTab() {
     personal->addLayout(row({txtWeight2, label(Frame3, QStringLiteral("as of")), lblStartDate}), r++, 1, 1, 2);
 
     cboFitness = combo(Frame3, QStringLiteral("cboFitness"), 120);
-    Command12 = button(Frame3, QStringLiteral("Command12"), QStringLiteral("Test..."));
+    Command12 = ui::button(Frame3, QStringLiteral("Command12"), QStringLiteral("Test..."));
     personal->addWidget(label(Frame3, QStringLiteral("Condition")), r, 0);
     personal->addLayout(row({cboFitness, Command12}), r++, 1, 1, 2);
 
@@ -291,10 +290,10 @@ QWidget* frmUserInfo::buildWeightTab() {
     txtBMI = number(fat, QStringLiteral("txtBMI"));
     txtBodyfat = number(fat, QStringLiteral("txtBodyfat"));
     txtBodyFatGoal = number(fat, QStringLiteral("txtBodyFatGoal"));
-    cmdLBM = button(fat, QStringLiteral("cmdLBM"), QStringLiteral("Calc"));
-    calcBMR = button(fat, QStringLiteral("calcBMR"), QStringLiteral("Calc"), QStringLiteral("Calculate your BMR."));
-    cmdBMI = button(fat, QStringLiteral("cmdBMI"), QStringLiteral("Calc"));
-    cmdBodyfat = button(fat, QStringLiteral("cmdBodyfat"), QStringLiteral("Calc"));
+    cmdLBM = ui::button(fat, QStringLiteral("cmdLBM"), QStringLiteral("Calc"));
+    calcBMR = withTip(ui::button(fat, QStringLiteral("calcBMR"), QStringLiteral("Calc")), QStringLiteral("Calculate your BMR."));
+    cmdBMI = ui::button(fat, QStringLiteral("cmdBMI"), QStringLiteral("Calc"));
+    cmdBodyfat = ui::button(fat, QStringLiteral("cmdBodyfat"), QStringLiteral("Calc"));
     for (QPushButton* b : {cmdLBM, calcBMR, cmdBMI, cmdBodyfat}) b->setFixedWidth(50);
     struct Line {
         const char* caption;
@@ -355,15 +354,15 @@ QWidget* frmUserInfo::buildNutritionTab() {
     txtMealStartTime->setFixedWidth(80);
     chkShowMeal = new QCheckBox(QStringLiteral("Show this meal in daily schedule"), meals);
     chkShowMeal->setObjectName(QStringLiteral("chkShowMeal"));
-    cmdAddMeal = button(meals, QStringLiteral("cmdAddMeal"), QStringLiteral("&Add/Update"));
-    cmdNewMeal = button(meals, QStringLiteral("cmdNewMeal"), QStringLiteral("&New Meal"));
+    cmdAddMeal = ui::button(meals, QStringLiteral("cmdAddMeal"), QStringLiteral("&Add/Update"));
+    cmdNewMeal = ui::button(meals, QStringLiteral("cmdNewMeal"), QStringLiteral("&New Meal"));
     lstMeals = new lists::ListBox(meals);
     lstMeals->setObjectName(QStringLiteral("lstMeals"));
     lstMeals->setColumnTitles({QStringLiteral("Meal"), QStringLiteral("StartTime"), QStringLiteral("Show")});
     lstMeals->setColumnWidths({90, 72, 40});
-    cmdMealUp = button(meals, QStringLiteral("cmdMealUp"), QStringLiteral("&Up"), QStringLiteral("Move Meal Up"));
-    cmdMealDown = button(meals, QStringLiteral("cmdMealDown"), QStringLiteral("D&own"), QStringLiteral("Move Meal Down"));
-    cmdDelMeal = button(meals, QStringLiteral("cmdDelMeal"), QStringLiteral("&Delete"), QStringLiteral("Delete Meal"));
+    cmdMealUp = withTip(ui::button(meals, QStringLiteral("cmdMealUp"), QStringLiteral("&Up")), QStringLiteral("Move Meal Up"));
+    cmdMealDown = withTip(ui::button(meals, QStringLiteral("cmdMealDown"), QStringLiteral("D&own")), QStringLiteral("Move Meal Down"));
+    cmdDelMeal = withTip(ui::button(meals, QStringLiteral("cmdDelMeal"), QStringLiteral("&Delete")), QStringLiteral("Delete Meal"));
     for (QPushButton* b : {cmdAddMeal, cmdMealUp, cmdMealDown, cmdDelMeal}) b->setEnabled(false);
     m->addWidget(label(meals, QStringLiteral("Meal Name")), 1, 0);
     m->addWidget(txtMeal, 1, 1, 1, 2);
@@ -384,8 +383,8 @@ QWidget* frmUserInfo::buildNutritionTab() {
     SS1 = new grid::Grid(Frame2);
     SS1->setObjectName(QStringLiteral("SS1"));
     n->addWidget(SS1, 1);
-    SSCommand2 = button(Frame2, QStringLiteral("SSCommand2"), QStringLiteral("Set Daily Goals to RDA"));
-    SSCommand3 = button(Frame2, QStringLiteral("SSCommand3"), QStringLiteral("Calculate Macro-Nutrients"));
+    SSCommand2 = ui::button(Frame2, QStringLiteral("SSCommand2"), QStringLiteral("Set Daily Goals to RDA"));
+    SSCommand3 = ui::button(Frame2, QStringLiteral("SSCommand3"), QStringLiteral("Calculate Macro-Nutrients"));
     n->addLayout(row({SSCommand2, SSCommand3}));
     outer->addWidget(Frame2, 5);
     return page;
@@ -421,11 +420,11 @@ QWidget* frmUserInfo::buildStrengthTab() {
     auto* g = new QGridLayout(groups);
     g->addWidget(heading(groups, QStringLiteral("Muscle Groups Setup")), 0, 0, 1, 2);
     txtMuscleGroup = textBox(groups, QStringLiteral("txtMuscleGroup"), 20);
-    cmdAddMuscleGroup = button(groups, QStringLiteral("cmdAddMuscleGroup"), QStringLiteral(" Add"));
+    cmdAddMuscleGroup = ui::button(groups, QStringLiteral("cmdAddMuscleGroup"), QStringLiteral(" Add"));
     lstGroups = new lists::ListBox(groups);
     lstGroups->setObjectName(QStringLiteral("lstGroups"));
     lstGroups->setSorted(true);
-    cmdDelMuscleGroup = button(groups, QStringLiteral("cmdDelMuscleGroup"), QStringLiteral("Delete"));
+    cmdDelMuscleGroup = ui::button(groups, QStringLiteral("cmdDelMuscleGroup"), QStringLiteral("Delete"));
     cmdAddMuscleGroup->setEnabled(false);
     cmdDelMuscleGroup->setEnabled(false);
     g->addWidget(label(groups, QStringLiteral("Muscle Group")), 1, 0, 1, 2);
@@ -448,7 +447,7 @@ QWidget* frmUserInfo::buildStrengthTab() {
         b->addWidget(txtInt[k], k + 2, 1);
         b->addWidget(label(Frame5, profile::intensityExample(k)), k + 2, 2);
     }
-    SSCommand1 = button(Frame5, QStringLiteral("SSCommand1"), QStringLiteral("Restore Defaults"));
+    SSCommand1 = ui::button(Frame5, QStringLiteral("SSCommand1"), QStringLiteral("Restore Defaults"));
     b->addWidget(SSCommand1, 12, 0, 1, 3, Qt::AlignLeft);
     b->setRowStretch(13, 1);
     b->setColumnStretch(2, 1);
@@ -480,8 +479,8 @@ QWidget* frmUserInfo::buildHeartRateTab() {
     info->addWidget(label(Frame1, QStringLiteral("Timer Interval")));
     cboSetTimer = combo(Frame1, QStringLiteral("cboSetTimer"), 80);
     for (const QString& e : profile::timerEntries()) cboSetTimer->addItem(e);
-    cmdGo[0] = button(Frame1, QStringLiteral("cmdGo_0"), QStringLiteral("Start"));
-    cmdGo[1] = button(Frame1, QStringLiteral("cmdGo_1"), QStringLiteral("Stop"));
+    cmdGo[0] = ui::button(Frame1, QStringLiteral("cmdGo_0"), QStringLiteral("Start"));
+    cmdGo[1] = ui::button(Frame1, QStringLiteral("cmdGo_1"), QStringLiteral("Stop"));
     cmdGo[1]->hide();
     info->addLayout(row({cboSetTimer, cmdGo[0], cmdGo[1]}));
     info->addStretch(1);
@@ -501,8 +500,7 @@ QWidget* frmUserInfo::buildHeartRateTab() {
     z->addLayout(row({txtRHR, label(zones, QStringLiteral("beats per minute"))}), r++, 2, 1, 3);
     z->addWidget(label(zones, QStringLiteral("Maximum Heart Rate (MHR)")), r, 0, 1, 2);
     z->addLayout(row({txtMHR}), r++, 2, 1, 3);
-    cmdCalculate = button(zones, QStringLiteral("cmdCalculate"), QStringLiteral("Calculate MHR and Training Zones"),
-                          QStringLiteral("Click to calculate heart rate zones"));
+    cmdCalculate = withTip(ui::button(zones, QStringLiteral("cmdCalculate"), QStringLiteral("Calculate MHR and Training Zones")), QStringLiteral("Click to calculate heart rate zones"));
     cmdCalculate->setEnabled(false);
     z->addWidget(cmdCalculate, r++, 0, 1, 5, Qt::AlignLeft);
     z->addWidget(label(zones, QStringLiteral("Start BPM")), r, 1);

@@ -1,8 +1,8 @@
 // Nutrition tab: the meal slots (written at once) and the nutrient goal grid
 // (written by the window's save).
 
-#include "core/global.h"
-#include "core/globals.h"
+#include "base/procedures.h"
+#include "base/globals.h"
 #include "platform/edits/timeedit.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/listbox.h"

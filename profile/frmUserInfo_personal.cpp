@@ -1,7 +1,7 @@
 // Personal tab: the choice lists, the unit and sex options, the points
 // target and the diet split with its chart.
 
-#include "core/global.h"
+#include "base/procedures.h"
 #include "platform/buttons/togglegroup.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/numberedit.h"

@@ -1,8 +1,8 @@
 // Saving the athlete information and the first weigh-in written from the profile.
 
-#include "core/frmMain.h"
-#include "core/frmOpen.h"
-#include "core/globals.h"
+#include "base/mainframe.h"
+#include "base/globals.h"
+#include "body/frmWeighIn.h"
 #include "planner/planner.h"
 #include "platform/buttons/togglegroup.h"
 #include "platform/edits/dateedit.h"
@@ -100,7 +100,7 @@ void frmUserInfo::cmdSave_Click() {
             for (int c = 2; c <= 3; ++c)
                 if (SS1->text(c, r).trimmed().isEmpty()) SS1->setText(c, r, QStringLiteral("0"));
         if (!txtName->text().isEmpty())
-            frmMain::instance()->setWindowTitle(QStringLiteral("Verbeno") + QStringLiteral(" ") + txtName->text());
+            mainWindow()->setWindowTitle(QStringLiteral("Verbeno") + QStringLiteral(" ") + txtName->text());
     }
     if (!newAthlete) {
         msg::info(QStringLiteral("Information Saved."));
@@ -108,10 +108,11 @@ void frmUserInfo::cmdSave_Click() {
     }
     msg::info(QStringLiteral("New Athlete Information Saved."));
     close();
-    if (frmOpen::isLoaded()) frmOpen::instance()->unloadFromCode();
+    mainFrame()->closeSignIn();
     ShowPlanner();
     NewAthleteMode = false;
-    // The weigh-in window follows here once it exists.
+    // A new athlete goes on to the first weigh-in.
+    ShowWeighIn();
 }
 
 void frmUserInfo::save_WeighIn() {

@@ -1,7 +1,7 @@
 // Strength/Exercise tab: the shared muscle-group list and the burn rates of
 // the ten intensity levels.
 
-#include "core/globals.h"
+#include "base/globals.h"
 #include "platform/edits/numberedit.h"
 #include "platform/lists/listbox.h"
 #include "platform/messages/messages.h"

@@ -1,6 +1,6 @@
 // Weight tab: the four calculators and the weekly goal with its summary.
 
-#include "core/globals.h"
+#include "base/globals.h"
 #include "platform/edits/numberedit.h"
 #include "platform/lists/combobox.h"
 #include "platform/messages/messages.h"

@@ -526,6 +526,14 @@ void Chart::setLegendVisible(bool visible) {
     d->markDirty();
 }
 
+void Chart::setTitleFont(const QFont& font) {
+    d->view.titleFont = font;
+    d->view.titleFontSet = true;
+    d->markDirty();
+}
+
+QFont Chart::titleFont() const { return d->view.titleFont; }
+
 void Chart::setXLabelStyle(int angle, const QFont& font) {
     d->view.xLabelAngle = angle;
     d->view.xLabelFont = font;

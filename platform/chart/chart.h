@@ -140,6 +140,9 @@ public:
     void setSeriesColor(int series, const QColor& color);
     QColor seriesColor(int series) const;
     void setLegendVisible(bool visible);
+    // The title's font (small charts need a small one).
+    void setTitleFont(const QFont& font);
+    QFont titleFont() const;
     // Point labels under the x axis: angle (90: upright, -45: slanting) and font.
     void setXLabelStyle(int angle, const QFont& font);
     // Room between the chart's edges and the plot, in pixels.

@@ -41,6 +41,8 @@ struct ViewSettings {
     bool legend = false;
     int xLabelAngle = 90;
     QFont xLabelFont;
+    QFont titleFont;  // the engine's own when not set
+    bool titleFontSet = false;
     QMargins margins{8, 8, 8, 8};
 };
 

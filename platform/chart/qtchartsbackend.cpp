@@ -79,6 +79,7 @@ public:
         if (chart_->isZoomed()) chart_->zoomReset();
         chart_->removeAllSeries();
         chart_->setTitle(data.title);
+        if (view.titleFontSet) chart_->setTitleFont(view.titleFont);
         chart_->setMargins(view.margins);
         chart_->legend()->setVisible(view.legend);
         auto colorOf = [&](int s) {

@@ -1,13 +1,13 @@
 #include "platform/colors/olecolor.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QPalette>
 
 namespace colors {
 
 QColor fromOle(qint64 value) {
     if (value & 0x80000000LL) {
-        const QPalette pal = QApplication::palette();
+        const QPalette pal = QGuiApplication::palette();
         switch (value & 0xFF) {
         case 0x01: return QColor(0, 78, 152);  // desktop: no such colour here, a deep blue stands in
         case 0x05: return pal.color(QPalette::Base);

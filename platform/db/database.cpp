@@ -1,5 +1,7 @@
 #include "platform/db/database.h"
 
+#include "platform/text/numtext.h"
+
 #include <sqlcipher/sqlite3.h>
 
 #include <QDate>
@@ -20,9 +22,9 @@ namespace {
     throw Error(code, message, sql);
 }
 
-struct Statement {
+struct StatementHandle {
     sqlite3_stmt* stmt = nullptr;
-    ~Statement() { sqlite3_finalize(stmt); }
+    ~StatementHandle() { sqlite3_finalize(stmt); }
 };
 
 void bindValue(sqlite3* h, sqlite3_stmt* stmt, int index, const QVariant& v, const QString& sql) {
@@ -81,18 +83,28 @@ void bindValue(sqlite3* h, sqlite3_stmt* stmt, int index, const QVariant& v, con
     if (rc != SQLITE_OK) fail(h, sql);
 }
 
-void prepare(sqlite3* h, const QString& sql, const Params& params, Statement& st) {
+sqlite3_stmt* compile(sqlite3* h, const QString& sql) {
     if (!h) throw Error(SQLITE_MISUSE, QStringLiteral("database not open"), sql);
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(h, text.constData(), static_cast<int>(text.size()), &st.stmt, nullptr) != SQLITE_OK)
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(h, text.constData(), static_cast<int>(text.size()), &stmt, nullptr) != SQLITE_OK)
         fail(h, sql);
-    if (!st.stmt) throw Error(SQLITE_MISUSE, QStringLiteral("empty statement"), sql);
-    const int expected = sqlite3_bind_parameter_count(st.stmt);
+    if (!stmt) throw Error(SQLITE_MISUSE, QStringLiteral("empty statement"), sql);
+    return stmt;
+}
+
+void bindAll(sqlite3* h, sqlite3_stmt* stmt, const QString& sql, const Params& params) {
+    const int expected = sqlite3_bind_parameter_count(stmt);
     if (expected != static_cast<int>(params.size()))
         throw Error(SQLITE_RANGE,
                     QStringLiteral("statement expects %1 parameters, %2 given").arg(expected).arg(params.size()),
                     sql);
-    for (int i = 0; i < expected; ++i) bindValue(h, st.stmt, i + 1, params[i], sql);
+    for (int i = 0; i < expected; ++i) bindValue(h, stmt, i + 1, params[i], sql);
+}
+
+void prepare(sqlite3* h, const QString& sql, const Params& params, StatementHandle& st) {
+    st.stmt = compile(h, sql);
+    bindAll(h, st.stmt, sql, params);
 }
 
 QVariant columnValue(sqlite3_stmt* stmt, int i) {
@@ -117,25 +129,7 @@ double leadingNumber(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return 0.0;
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong) return v.toDouble();
     // Text: its leading number, "." as decimal point; no number counts as 0.
-    const QString s = v.toString().trimmed();
-    int end = 0;
-    if (end < s.size() && (s[end] == u'-' || s[end] == u'+')) ++end;
-    bool digits = false;
-    while (end < s.size() && s[end].isDigit()) { ++end; digits = true; }
-    if (end < s.size() && s[end] == u'.') {
-        ++end;
-        while (end < s.size() && s[end].isDigit()) { ++end; digits = true; }
-    }
-    if (!digits) return 0.0;
-    if (end < s.size() && (s[end] == u'e' || s[end] == u'E')) {
-        int e = end + 1;
-        if (e < s.size() && (s[e] == u'-' || s[e] == u'+')) ++e;
-        if (e < s.size() && s[e].isDigit()) {
-            while (e < s.size() && s[e].isDigit()) ++e;
-            end = e;
-        }
-    }
-    return s.left(end).toDouble();
+    return txt::val(v.toString());
 }
 
 }  // namespace
@@ -212,8 +206,9 @@ void Database::close() {
 }
 
 Database Database::open(const QString& path, const QString& key, OpenMode mode) {
+    constexpr int CacheKibibytes = 64 * 1024;
     if (mode == OpenMode::ExistingOnly && !QFileInfo(path).isFile())
-        throw Error(SQLITE_CANTOPEN, QStringLiteral("file not found: %1").arg(path));
+        throw Error(SQLITE_CANTOPEN, QStringLiteral("file not found"));
     Database d;
     const QByteArray file = path.toUtf8();
     // The missing-file check above keeps an existing-only open from creating
@@ -234,35 +229,48 @@ Database Database::open(const QString& path, const QString& key, OpenMode mode) 
     // A wrong key or a file that is no database shows up on the first read.
     d.select(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     d.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    // Room for about 64 MB of pages: ten years of daily records then stay read
+    // and decrypted between queries instead of coming from the file each time.
+    d.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(CacheKibibytes));
     return d;
 }
 
-Rows Database::select(const QString& sql, const Params& params) const {
-    Statement st;
-    prepare(handle_, sql, params, st);
+Rows Database::readAll(sqlite3* h, sqlite3_stmt* stmt, const QString& sql) {
     Rows rows;
-    const int n = sqlite3_column_count(st.stmt);
-    for (int i = 0; i < n; ++i) rows.columns_ << QString::fromUtf8(sqlite3_column_name(st.stmt, i));
+    const int n = sqlite3_column_count(stmt);
+    for (int i = 0; i < n; ++i) rows.columns_ << QString::fromUtf8(sqlite3_column_name(stmt, i));
     for (;;) {
-        const int rc = sqlite3_step(st.stmt);
+        const int rc = sqlite3_step(stmt);
         if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) fail(handle_, sql);
+        if (rc != SQLITE_ROW) fail(h, sql);
         std::vector<QVariant> row;
         row.reserve(n);
-        for (int i = 0; i < n; ++i) row.push_back(columnValue(st.stmt, i));
+        for (int i = 0; i < n; ++i) row.push_back(columnValue(stmt, i));
         rows.data_.push_back(std::move(row));
     }
     return rows;
 }
 
-int Database::exec(const QString& sql, const Params& params) {
-    Statement st;
-    prepare(handle_, sql, params, st);
+namespace {
+int runToEnd(sqlite3* h, sqlite3_stmt* stmt, const QString& sql) {
     int rc;
-    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) fail(handle_, sql);
-    return sqlite3_changes(handle_);
+    if (rc != SQLITE_DONE) fail(h, sql);
+    return sqlite3_changes(h);
+}
+}  // namespace
+
+Rows Database::select(const QString& sql, const Params& params) const {
+    StatementHandle st;
+    prepare(handle_, sql, params, st);
+    return readAll(handle_, st.stmt, sql);
+}
+
+int Database::exec(const QString& sql, const Params& params) {
+    StatementHandle st;
+    prepare(handle_, sql, params, st);
+    return runToEnd(handle_, st.stmt, sql);
 }
 
 void Database::execScript(const QString& script) {
@@ -283,6 +291,7 @@ QVariant Database::scalar(const QString& sql, const Params& params) const {
 }
 
 qint64 Database::lastInsertId() const { return handle_ ? sqlite3_last_insert_rowid(handle_) : 0; }
+qint64 Database::changeCount() const { return handle_ ? sqlite3_total_changes(handle_) : 0; }
 
 bool Database::tableExists(const QString& table) const {
     return !select(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"),
@@ -352,6 +361,34 @@ Transaction::~Transaction() {
         // The connection already rolled back (e.g. after a busy error); nothing to undo.
     }
     --db_->transactionDepth_;
+}
+
+// ---------------------------------------------------------------- Statement
+
+Statement::Statement(Database& database, const QString& sql)
+    : handle_(database.handle()), stmt_(compile(database.handle(), sql)), sql_(sql) {}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+Statement::Statement(Statement&& other) noexcept
+    : handle_(other.handle_), stmt_(other.stmt_), sql_(std::move(other.sql_)) {
+    other.stmt_ = nullptr;
+}
+
+int Statement::exec(const Params& params) {
+    sqlite3_reset(stmt_);
+    bindAll(handle_, stmt_, sql_, params);
+    const int changed = runToEnd(handle_, stmt_, sql_);
+    sqlite3_reset(stmt_);
+    return changed;
+}
+
+Rows Statement::select(const Params& params) {
+    sqlite3_reset(stmt_);
+    bindAll(handle_, stmt_, sql_, params);
+    Rows rows = Database::readAll(handle_, stmt_, sql_);
+    sqlite3_reset(stmt_);
+    return rows;
 }
 
 QString escapeLike(const QString& text) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -121,6 +122,9 @@ public:
     // First column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const Params& params = {}) const;
     qint64 lastInsertId() const;
+    // Rows this connection has changed since it opened: a cheap stamp by which
+    // a cache of read rows tells whether this connection may have changed them.
+    qint64 changeCount() const;
 
     bool tableExists(const QString& table) const;
     QStringList columnNames(const QString& table) const;
@@ -135,6 +139,8 @@ public:
 
 private:
     friend class Transaction;
+    friend class Statement;
+    static Rows readAll(sqlite3* handle, sqlite3_stmt* stmt, const QString& sql);
     sqlite3* handle_ = nullptr;
     QString path_;
     int transactionDepth_ = 0;
@@ -155,6 +161,29 @@ private:
     Database* db_;
     QString savepoint_;
     bool done_ = false;
+};
+
+// A statement prepared once and run many times with new values, for bulk
+// writes and repeated reads. It belongs to the connection it was made on and
+// must not outlive it.
+class Statement {
+public:
+    Statement(Database& database, const QString& sql);
+    ~Statement();
+    Statement(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    Statement& operator=(Statement&&) = delete;
+
+    // Binds the values, runs the statement to its end; returns the changed rows.
+    int exec(const Params& params = {});
+    // Binds the values and reads the whole result.
+    Rows select(const Params& params = {});
+
+private:
+    sqlite3* handle_;
+    sqlite3_stmt* stmt_;
+    QString sql_;
 };
 
 // Escapes the LIKE wildcards of a user's text for "... LIKE ? ESCAPE '\'".

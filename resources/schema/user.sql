@@ -363,7 +363,8 @@ CREATE TABLE daily_nutrition (
     Molybdenum            DOUBLE,               -- 44
     Chloride              DOUBLE                -- 45
 );
-CREATE INDEX idx_daily_nutrition_User_Date ON daily_nutrition (User_ID, "Date");
+-- A day's meal is read by athlete, day and meal slot.
+CREATE INDEX idx_daily_nutrition_User_Date_Meal ON daily_nutrition (User_ID, "Date", Meal_ID);
 CREATE INDEX idx_daily_nutrition_Meal_Type ON daily_nutrition (Meal_ID, "Type");
 
 -- One row per athlete: position 0 User_ID, position k (1 to 37) the goal of
@@ -526,6 +527,7 @@ CREATE TABLE wellness_readings (
     "Type"  INTEGER
 );
 CREATE INDEX idx_wellness_readings_User_Date ON wellness_readings (User_ID, "Date");
+CREATE INDEX idx_wellness_readings_User_Reading ON wellness_readings (User_ID, Reading, "Date");
 
 -- ---------------------------------------------------------------------------
 -- Coaches and teams (user_groups is shared by the whole installation)

@@ -1,7 +1,8 @@
-#include "core/frmMain.h"
-#include "core/frmOpen.h"
-#include "core/global.h"
-#include "core/globals.h"
+#include "shell/connectwindows.h"
+#include "shell/frmMain.h"
+#include "shell/frmOpen.h"
+#include "base/procedures.h"
+#include "base/globals.h"
 #include "harness.h"
 #include "planner/activitywindows.h"
 #include "planner/calendardate.h"
@@ -49,6 +50,9 @@ protected:
         AppTest::SetUp();
         userId = addAthlete("Ann");
         user = QString::number(userId);
+        // The tests build their own workout library instead of the shipped templates.
+        MainDb.exec("DELETE FROM workouts");
+        MainDb.exec("DELETE FROM Workout_exercises");
         for (int i = 0; i < 6; ++i) {
             const char* names[] = {"Breakfast", "Snack1", "Lunch", "Snack2", "Supper", "Snack3"};
             UserDb.exec("INSERT INTO setup_meals (User_ID, meal, Show, \"Position\") VALUES (?, ?, ?, ?)",
@@ -58,6 +62,7 @@ protected:
     void TearDown() override {
         frmSched2::popupRunner = nullptr;
         planner::activityWindows() = {};
+        ConnectWindows();
         CopyMode = false;
         CopiedDay = QDate();
         EntryKey.clear();
@@ -131,8 +136,9 @@ protected:
             const QDate day = p()->CalView->value();
             const QDateTime start(day, NewEntryStart.time());
             if (!AddEntryAppointment(PassedText, start, start.addSecs(3600), TypeStrength)) return;
-            SaveCalendarEntry(PassedText, TypeStrength, day, planner::storedDateTime(start),
-                              planner::storedDateTime(start.addSecs(3600)), 2);
+            if (!SaveCalendarEntry(PassedText, TypeStrength, day, planner::storedDateTime(start),
+                                   planner::storedDateTime(start.addSecs(3600)), 2))
+                return;
             for (int set = 1; set <= 2; ++set)
                 UserDb.exec("INSERT INTO Daily_Weights (User_ID, \"Date\", Name, \"Key\", StartTime, EndTime, exercise, "
                             "Sets, Reps, weight) VALUES (?, ?, ?, ?, ?, ?, 'Squat', ?, 8, 100)",
@@ -569,6 +575,7 @@ TEST_F(PlannerTest, ActivityListsFilterByCategoryAndGroup) {
     MainDb.exec("INSERT INTO workouts (Workout_Name, workout_desc, wtype, muscle_group) VALUES "
                 "('Arms A', 'Curls', 'strength', 'Biceps'), ('Legs A', '', 'strength', 'Legs'), "
                 "(' Soccer drills ', 'Cones', 'sports', 'Legs')");
+    planner::activityWindows().exerciseLog = nullptr;  // as before the endurance log is connected
     frmSched2* planner = signIn();
     planner->optendurance[1]->click();
     QStringList sports;
@@ -608,6 +615,77 @@ TEST_F(PlannerTest, ActivityListsFilterByCategoryAndGroup) {
     planner->cboMuscleGroup->setListIndex(0);
     EXPECT_EQ(planner->lstWorkouts->listCount(), 2);
     EXPECT_TRUE(planner->optType[0]->isChecked());
+}
+
+TEST_F(PlannerTest, AnAppointmentThatCannotBeStoredIsReportedAndLeavesNoRowNorBar) {
+    frmSched2* planner = signIn();
+    pickDay(Day);
+    UserDb.exec("CREATE TRIGGER refuse_calendar BEFORE INSERT ON calendar "
+                "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+    responders.expectModal("frmAppointment", [&](QDialog* d) {
+        auto* f = static_cast<frmAppointment*>(d);
+        QTest::keyClicks(f->txtAppt, "Dentist");
+        responders.expectMessage("the disk is full");
+        f->cmdSave->click();
+        EXPECT_TRUE(f->isVisible()) << "the dialog closed on a failed save";
+        EXPECT_EQ(f->txtAppt->toPlainText(), "Dentist");
+        EXPECT_EQ(count("calendar"), 0);
+        EXPECT_EQ(planner->DayView->count(), 0);
+        EXPECT_FALSE(planner->CalView->hasPicture(Day));
+        EXPECT_TRUE(EntryKey.isEmpty());
+
+        // Once the fault is gone the same dialog saves, under one key, with one bar.
+        UserDb.exec("DROP TRIGGER refuse_calendar");
+        responders.expectMessage("Appointment Scheduled.");
+        f->cmdSave->click();
+        EXPECT_FALSE(f->isVisible());
+        return int(QDialog::Accepted);
+    });
+    frmMain::instance()->toolButton(0)->click();
+    ASSERT_EQ(calendarRows(Day).size(), 1);
+    ASSERT_EQ(planner->DayView->count(), 1);
+    EXPECT_EQ(planner->DayView->appointments()[0]->executeParameters(),
+              "Appointment\t" + QString::number(calendarRows(Day)[0].integer("Key")));
+    EXPECT_TRUE(planner->CalView->hasPicture(Day));
+}
+
+TEST_F(PlannerTest, ScheduleImportStopsAtALineThatCannotBeStored) {
+    frmSched2* planner = signIn();
+    pickDay(QDate(2026, 6, 14));
+    UserDb.exec("CREATE TRIGGER refuse_meet BEFORE INSERT ON calendar WHEN NEW.Name = 'Club Meet' "
+                "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+    QFile f(file("season.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("VerbenoSchedule\r\nSpring 10K\tRoad\t2026-06-14\t9:00 AM\t10:30 AM\r\n"
+            "Club Meet\tTrack\t2026-06-14\t1:00 PM\t5:00 PM\r\n"
+            "Summer 5K\tRoad\t2026-06-14\t6:00 PM\t7:00 PM\r\n");
+    f.close();
+    responders.expectFile(file("season.txt"));
+    responders.expectMessage("\"Club Meet\" could not be imported: the disk is full");
+    frmMain::instance()->action("itmImportSchedule")->trigger();
+    const db::Rows rows = UserDb.select("SELECT Name FROM calendar");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].text(0), "Spring 10K");
+    ASSERT_EQ(planner->DayView->count(), 1);
+    EXPECT_EQ(planner->DayView->appointments()[0]->text(), "Spring 10K");
+}
+
+TEST_F(PlannerTest, APasteThatCannotBeStoredLeavesNoBarOnTheDay) {
+    frmSched2* planner = signIn();
+    pickDay(Day);
+    planner::writeCalendarEntry(UserDb, user, 1,
+                                {"Physio", TypeAppointment, Day, Day.toString(Qt::ISODate) + " 08:00:00",
+                                 Day.toString(Qt::ISODate) + " 09:00:00", 0});
+    planner->LoadCalendarImages(Day, 1);
+    popup("itmCopy");
+    UserDb.exec("CREATE TRIGGER refuse_calendar BEFORE INSERT ON calendar "
+                "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+    pickDay(Day.addDays(1));
+    responders.expectMessage("the disk is full");
+    frmMain::instance()->itmPaste_Click();  // the Edit menu's Paste: no reload of the day follows
+    EXPECT_EQ(calendarRows(Day.addDays(1)).size(), 0);
+    EXPECT_EQ(planner->DayView->count(), 0);
+    EXPECT_FALSE(planner->CalView->hasPicture(Day.addDays(1)));
 }
 
 TEST_F(PlannerTest, ScheduleImportOfAGoodAndOfAMalformedFile) {
@@ -698,8 +776,8 @@ TEST_F(PlannerTest, CalendarDoubleClickOpensQuickPickOnAnEmptyDayAndTheEntryOthe
     pickDay(Day);
     responders.expectModal("frmQuickPick", [](QDialog* d) {
         auto* q = static_cast<frmQuickPick*>(d);
-        EXPECT_FALSE(q->cmdPick[0]->isEnabled());  // no nutrition log yet
-        EXPECT_FALSE(q->cmdPick[4]->isEnabled());
+        EXPECT_TRUE(q->cmdPick[0]->isEnabled());  // the nutrition log
+        EXPECT_TRUE(q->cmdPick[4]->isEnabled());  // the weigh-in window
         EXPECT_EQ(q->Label1[1]->text(), "&Strength Training");
         saveShot(q, "frmQuickPick");
         q->Label1[1]->click();

@@ -1,8 +1,8 @@
 // The athlete information window: loading a record, the calculators, the
 // weekly goal, the lists and options, the diet split and the nutrient grid.
 
-#include "core/frmMain.h"
-#include "core/globals.h"
+#include "shell/frmMain.h"
+#include "base/globals.h"
 #include "userinfo_support.h"
 
 #include <QKeyEvent>

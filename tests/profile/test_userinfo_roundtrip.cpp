@@ -1,8 +1,8 @@
 // A new athlete fills every tab, saves, and finds every value again on the
 // next opening, in both unit systems.
 
-#include "core/frmMain.h"
-#include "core/globals.h"
+#include "shell/frmMain.h"
+#include "base/globals.h"
 #include "planner/frmSched2.h"
 #include "platform/edits/timeedit.h"
 #include "platform/text/numtext.h"
@@ -110,6 +110,12 @@ TEST_P(UserInfoRoundTrip, EveryValueComesBackAsSaved) {
     for (const char* computed : {"txtBMR", "txtBMI", "txtIdealWeight", "txtBodyfat", "lblCals", "lblExercise"})
         EXPECT_NE(before.value(computed).toDouble(), 0.0) << computed;
     responders.expectMessage("New Athlete Information Saved.");
+    // The first weigh-in follows, showing the one just written.
+    responders.expectModal("frmWeighIn", [](QDialog* d) {
+        EXPECT_TRUE(d->findChild<QPushButton*>("cmdDelete")->isEnabled());
+        d->close();
+        return int(QDialog::Accepted);
+    });
     w->cmdSave->click();
     EXPECT_FALSE(NewAthleteMode);
     EXPECT_FALSE(frmUserInfo::isLoaded());

@@ -1,8 +1,8 @@
 // Saving and closing the athlete information window, the Athlete menu item
 // that opens it, and the creation of an athlete that runs through it.
 
-#include "core/frmCreateAthelete1.h"
-#include "core/frmOpen.h"
+#include "shell/frmCreateAthelete1.h"
+#include "shell/frmOpen.h"
 #include "planner/frmSched2.h"
 #include "platform/messages/messages.h"
 #include "platform/text/numtext.h"
@@ -176,6 +176,10 @@ TEST_F(UserInfoTest, CreatingAnAthleteCompletesTheProfileAndSignsIn) {
             type(w->txtAge, "28");
             type(w->txtWeight2, "130");
             responders.expectMessage("New Athlete Information Saved.");
+            responders.expectModal("frmWeighIn", [](QDialog* d) {
+                d->close();
+                return int(QDialog::Accepted);
+            });
             w->cmdSave->click();
             EXPECT_FALSE(open->isVisible());  // the save closed the sign-in window
             EXPECT_TRUE(frmSched2::isLoaded());

@@ -2,8 +2,8 @@
 // Driving the athlete information window the way a user does: typing into
 // fields, leaving them, choosing list entries and clicking buttons.
 
-#include "core/frmMain.h"
-#include "core/globals.h"
+#include "shell/frmMain.h"
+#include "base/globals.h"
 #include "harness.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"

@@ -1,11 +1,8 @@
 #include "harness.h"
 
-#include "core/databases.h"
-#include "core/frmMain.h"
-#include "core/globals.h"
 #include "platform/filedialogs/filedialogs.h"
 #include "platform/messages/messages.h"
-#include "platform/paths/paths.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,13 +61,8 @@ void Responders::uninstall() {
 }
 
 void AppTest::SetUp() {
-    ASSERT_TRUE(dir_.isValid());
-    paths::setProgramFolder(dir_.path());
     responders.install();
-    if (createDatabases_) {
-        PrepareProgramFolder();
-        OpenDatabases();
-    }
+    DataTest::SetUp();
 }
 
 void AppTest::TearDown() {
@@ -81,41 +73,8 @@ void AppTest::TearDown() {
         if (w && w->testAttribute(Qt::WA_DeleteOnClose)) delete w.data();
     EXPECT_TRUE(responders.allUsed()) << "A scripted prompt was never shown";
     responders.uninstall();
-    MainDb.close();
-    UserDb.close();
-    CurrentUserID.clear();
-    CurrentUserName.clear();
-    UserPassword.clear();
-    PassedText.clear();
-    ReportFileName.clear();
-    ModalCall = false;
-    StartupInProgress = false;
-    FormBackColor = DefaultFormBackColor;
-    paths::resetProgramFolder();
-}
-
-QString AppTest::file(const QString& name) const { return QDir(dir_.path()).filePath(name); }
-
-qint64 AppTest::addAthlete(const QString& name, const QString& sex) {
-    UserDb.exec(QStringLiteral("INSERT INTO User_Info (Name, sex, Purpose, Fitness_Goals) VALUES (?, ?, '', '')"),
-                {name, sex});
-    return UserDb.lastInsertId();
-}
-
-void AppTest::signIn(qint64 userId) {
-    const db::Rows rows = UserDb.select(QStringLiteral("SELECT * FROM User_Info WHERE User_ID = ?"), {userId});
-    ASSERT_EQ(rows.size(), 1);
-    const db::Row r = rows.first();
-    CurrentUserID = QString::number(userId);
-    CurrentUserName = r.text(QStringLiteral("Name"));
-    UserSex = r.text(QStringLiteral("sex"));
-    WeightUnit = r.text(QStringLiteral("Workout_In"));
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
+    ReleaseProgramFolder();  // a start-up the test ran holds the folder
+    DataTest::TearDown();
 }
 
 QString saveShot(QWidget* widget, const QString& name) {

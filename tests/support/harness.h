@@ -3,6 +3,8 @@
 // responders installed, so message boxes, modal dialogs, file dialogs and the
 // end of the program are scripted. A prompt the test did not expect fails it.
 
+#include "dataharness.h"
+
 #include <QDialog>
 #include <QString>
 #include <QTemporaryDir>
@@ -50,30 +52,16 @@ private:
     int beeps_ = 0;
 };
 
-// Fixture with a fresh program folder. With `databases` the folder gets both
-// database files and they are opened (MainDb, UserDb).
-class AppTest : public ::testing::Test {
+// Fixture of the window tests: a fresh program folder with both databases
+// (see DataTest) and the responders installed; windows the test left open are
+// closed afterwards, and a scripted prompt that never came fails the test.
+class AppTest : public DataTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Call from SetUp overrides when a test wants no databases yet.
-    bool createDatabases_ = true;
-
-    QString folder() const { return dir_.path(); }
-    QString file(const QString& name) const;
     Responders responders;
-
-    // Adds a User_Info row and returns its User_ID.
-    qint64 addAthlete(const QString& name, const QString& sex = QStringLiteral("M"));
-    // Sets the sign-in state of an athlete row without any window.
-    void signIn(qint64 userId);
-
-private:
-    QTemporaryDir dir_;
 };
 
-// Reads a whole file as bytes.
-QByteArray readFile(const QString& path);
 // Saves a widget's picture for looking at it (under $VERBENO_SHOTS or the build folder).
 QString saveShot(QWidget* widget, const QString& name);

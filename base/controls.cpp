@@ -1,0 +1,56 @@
+#include "base/controls.h"
+
+#include "base/procedures.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace ui {
+
+void place(QWidget* control, const Twips& at) {
+    control->setGeometry(pixels(at.left), pixels(at.top), pixels(at.width), pixels(at.height));
+}
+
+namespace {
+template <class Control>
+Control* captioned(QWidget* parent, const QString& name, const QString& caption, const std::optional<Twips>& at) {
+    auto* c = new Control(caption, parent);
+    c->setObjectName(name);
+    if (at) place(c, *at);
+    return c;
+}
+}  // namespace
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, std::optional<Twips> at) {
+    auto* b = captioned<QPushButton>(parent, name, caption, at);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& caption, std::optional<Twips> at) {
+    return captioned<QLabel>(parent, name, caption, at);
+}
+
+QLineEdit* textBox(QWidget* parent, const QString& name, int maxLength, std::optional<Twips> at) {
+    auto* t = make<QLineEdit>(parent, name, at);
+    if (maxLength > 0) t->setMaxLength(maxLength);
+    return t;
+}
+
+QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption, std::optional<Twips> at) {
+    return captioned<QCheckBox>(parent, name, caption, at);
+}
+
+QRadioButton* option(QWidget* parent, const QString& name, const QString& caption, std::optional<Twips> at) {
+    return captioned<QRadioButton>(parent, name, caption, at);
+}
+
+QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, std::optional<Twips> at) {
+    return captioned<QGroupBox>(parent, name, caption, at);
+}
+
+}  // namespace ui

@@ -1,0 +1,209 @@
+#include "base/databases.h"
+
+#include "base/procedures.h"
+#include "base/globals.h"
+#include "platform/paths/paths.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <functional>
+#include <sqlcipher/sqlite3.h>
+
+namespace {
+
+const QString MainDbFile = QStringLiteral("verbeno.mdb");
+const QString UserDbFile = QStringLiteral("verbenouser.mdb");
+// Suffix of a database file while it is being created.
+const QString PartSuffix = QStringLiteral(".part");
+
+QString resourceText(const QString& name) {
+    QFile f(QStringLiteral(":/schema/") + name);
+    if (!f.open(QIODevice::ReadOnly)) throw db::Error(1, QStringLiteral("missing resource schema/%1").arg(name));
+    return QString::fromUtf8(f.readAll());
+}
+
+QString quoteName(const QString& name) {
+    QString n = name;
+    n.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + n + u'"';
+}
+
+}  // namespace
+
+QString DatabasePassword() {
+    const QString value = ReadIni(QStringLiteral("Program"), QStringLiteral("DbPassword"));
+    return value.isEmpty() ? QStringLiteral("plumbago") : value;
+}
+
+void WidenColumnToDouble(db::Database& database, const QString& table, const QString& column) {
+    if (!database.tableExists(table))
+        throw db::Error(1, QStringLiteral("no such table: %1").arg(table));
+    const db::Rows info = database.tableInfo(table);
+    bool found = false;
+    bool already = false;
+    for (const db::Row r : info) {
+        if (r.text(QStringLiteral("name")).compare(column, Qt::CaseInsensitive) == 0) {
+            found = true;
+            const QString type = r.text(QStringLiteral("type")).toUpper();
+            already = type.contains(QStringLiteral("DOUB")) || type.contains(QStringLiteral("REAL")) ||
+                      type.contains(QStringLiteral("FLOA"));
+        }
+    }
+    if (!found) throw db::Error(1, QStringLiteral("no such column: %1.%2").arg(table, column));
+    if (already) return;
+
+    // SQLite cannot change a column's type in place: rebuild the table with the
+    // same columns in the same order, copy the rows, and restore its indexes.
+    const QString realName = database.scalar(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"), {table})
+                                 .toString();
+    const db::Rows indexes = database.select(
+        QStringLiteral("SELECT sql FROM sqlite_master WHERE type='index' AND tbl_name=? AND sql IS NOT NULL"),
+        {realName});
+    QStringList defs, names;
+    for (const db::Row r : info) {
+        const QString name = r.text(QStringLiteral("name"));
+        QString type = r.text(QStringLiteral("type"));
+        if (name.compare(column, Qt::CaseInsensitive) == 0) type = QStringLiteral("DOUBLE");
+        QString def = quoteName(name) + u' ' + type;
+        if (r.integer(QStringLiteral("pk")) == 1 && type.compare(QStringLiteral("INTEGER"), Qt::CaseInsensitive) == 0)
+            def += QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
+        const QString upper = type.toUpper();
+        if (upper.contains(QStringLiteral("TEXT")) || upper.contains(QStringLiteral("CHAR")) ||
+            upper.contains(QStringLiteral("MEMO")) || upper.contains(QStringLiteral("DATE")))
+            def += QStringLiteral(" COLLATE NOCASE");
+        if (!r.isNull(QStringLiteral("dflt_value"))) def += QStringLiteral(" DEFAULT ") + r.text(QStringLiteral("dflt_value"));
+        defs << def;
+        names << quoteName(name);
+    }
+    const QString tmp = realName + QStringLiteral("_widen");
+    db::Transaction t = database.transaction();
+    database.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteName(tmp), defs.join(QStringLiteral(", "))));
+    database.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
+                      .arg(quoteName(tmp), names.join(QStringLiteral(", ")), quoteName(realName)));
+    database.exec(QStringLiteral("DROP TABLE %1").arg(quoteName(realName)));
+    database.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteName(tmp), quoteName(realName)));
+    for (const db::Row r : indexes) database.exec(r.text(0));
+    t.commit();
+}
+
+void OpenDatabases() {
+    const QString path = ReadIni(QStringLiteral("Program"), QStringLiteral("Path"));
+    if (path.isEmpty()) {
+        MainDbPath = QDir(paths::programFolder()).filePath(MainDbFile);
+        UserDbPath = QDir(paths::programFolder()).filePath(UserDbFile);
+    } else {
+        // The setting is a prefix, used as it stands (the folder ends with a separator).
+        MainDbPath = path + MainDbFile;
+        UserDbPath = path + UserDbFile;
+    }
+    const QString key = DatabasePassword();
+    // Each open replaces both connections; a failure leaves the later one closed.
+    MainDb.close();
+    UserDb.close();
+    ForgetUnitConversions();  // another library may have other units
+    // A failure names the file it concerns, so that whoever reports it can say which.
+    auto naming = [](const QString& file, const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const db::Error& e) {
+            throw db::Error(e.code(), QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), e.message()),
+                            e.sql());
+        }
+    };
+    naming(MainDbPath, [&] {
+        MainDb = db::Database::open(MainDbPath, key);
+        // Columns that older files kept as whole numbers hold fractions now.
+        WidenColumnToDouble(MainDb, QStringLiteral("Workout_exercises"), QStringLiteral("weight"));
+    });
+    naming(UserDbPath, [&] {
+        UserDb = db::Database::open(UserDbPath, key);
+        WidenColumnToDouble(UserDb, QStringLiteral("strength_goals"), QStringLiteral("weight"));
+        WidenColumnToDouble(UserDb, QStringLiteral("User_Info"), QStringLiteral("height"));
+        WidenColumnToDouble(UserDb, QStringLiteral("User_Info"), QStringLiteral("currentWeight"));
+        WidenColumnToDouble(UserDb, QStringLiteral("Wellness"), QStringLiteral("sleep"));
+        // The reading charts look a kind up over a range; files made before had no index for it.
+        UserDb.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_wellness_readings_User_Reading "
+                                   "ON wellness_readings (User_ID, Reading, \"Date\")"));
+    });
+}
+
+void CreateDatabaseFile(const QString& path, const QString& kind) {
+    QStringList scripts;
+    if (kind == QStringLiteral("user")) {
+        scripts << QStringLiteral("user.sql");
+    } else {
+        scripts << QStringLiteral("library.sql") << QStringLiteral("library_reference.sql")
+                << QStringLiteral("library_foods.sql");
+    }
+    try {
+        db::Database d = db::Database::open(path, DatabasePassword(), db::Database::OpenMode::CreateIfMissing);
+        db::Transaction t = d.transaction();
+        for (const QString& s : scripts) d.execScript(resourceText(s));
+        t.commit();
+    } catch (...) {
+        QFile::remove(path);
+        throw;
+    }
+}
+
+void CreateDatabasePair(const QString& mainPath, const QString& userPath) {
+    // Both files are made under names the program never opens and take their
+    // own names only when both are complete: a start that fails half-way (a
+    // full disk) leaves neither, so the next start simply tries again.
+    const QString mainPart = mainPath + PartSuffix;
+    const QString userPart = userPath + PartSuffix;
+    auto removeParts = [&] {
+        for (const QString& f : {mainPart, userPart}) {
+            QFile::remove(f);
+            QFile::remove(f + QStringLiteral("-journal"));
+        }
+    };
+    removeParts();  // left by a start that was cut off
+    try {
+        CreateDatabaseFile(mainPart, QStringLiteral("library"));
+        CreateDatabaseFile(userPart, QStringLiteral("user"));
+    } catch (...) {
+        removeParts();
+        throw;
+    }
+    QFile main(mainPart);
+    if (!main.rename(mainPath)) {
+        const QString reason = main.errorString();
+        removeParts();
+        throw db::Error(SQLITE_CANTOPEN, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(mainPath), reason));
+    }
+    QFile user(userPart);
+    if (!user.rename(userPath)) {
+        const QString reason = user.errorString();
+        QFile::remove(mainPath);
+        removeParts();
+        throw db::Error(SQLITE_CANTOPEN, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(userPath), reason));
+    }
+}
+
+void PrepareProgramFolder() {
+    const QDir folder(paths::programFolder());
+    if (ReadIni(QStringLiteral("Program"), QStringLiteral("Path")).isEmpty()) {
+        const QString mainPath = folder.filePath(MainDbFile);
+        const QString userPath = folder.filePath(UserDbFile);
+        if (!QFileInfo::exists(mainPath) && !QFileInfo::exists(userPath)) CreateDatabasePair(mainPath, userPath);
+    }
+    // Shipped pages and pictures: copied once, never over a file the user has.
+    for (const QString& base : {QStringLiteral(":/help"), QStringLiteral(":/pictures")}) {
+        QDirIterator it(base, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            const QString relative = source.mid(base.size() + 1);
+            const QString target = folder.filePath(relative);
+            if (QFileInfo::exists(target)) continue;
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            if (QFile::copy(source, target))
+                QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                  QFile::ReadOther);
+        }
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The two database files: the shared library (verbeno.mdb) and the athletes'
+// records (verbenouser.mdb), both encrypted with the database password.
+
+#include <QString>
+
+// Setting [Program] DbPassword of the settings file; "plumbago" when absent.
+QString DatabasePassword();
+
+// Opens both databases into MainDb and UserDb from [Program] Path (empty: the
+// program folder) and widens the columns that older files kept as whole
+// numbers. Throws db::Error at the first failure, its message naming the file
+// and the reason ("/home/ann/verbenouser.mdb: file not found"); what
+// opened before stays open.
+void OpenDatabases();
+
+// First start: creates both database files in the program folder (schema and
+// reference rows) when neither exists and no other folder is configured, and
+// copies the shipped help pages and pictures that are missing. Throws db::Error
+// when the files cannot be created; then neither exists.
+void PrepareProgramFolder();
+
+// Creates the library and the user file as a pair: both or, on any failure
+// (thrown as db::Error), neither.
+void CreateDatabasePair(const QString& mainPath, const QString& userPath);
+
+// Creates one database file from schema scripts of the resources ("user" or
+// "library"). Throws db::Error; a failed file is removed.
+void CreateDatabaseFile(const QString& path, const QString& kind);
+
+// Makes `column` of `table` a double-precision column, keeping the rows and the
+// column order. No change when it already is one. Throws when the table is missing.
+namespace db { class Database; }
+void WidenColumnToDouble(db::Database& database, const QString& table, const QString& column);

@@ -1,0 +1,70 @@
+#pragma once
+// The HTML viewer: shows a page of the program folder (a report or a help
+// page), prints it, makes its text larger or smaller by rewriting the page
+// file, and uploads it to the web exchange.
+//
+// Openers name the page in ReportFileName and decide with ModalCall whether
+// the two web-exchange buttons are offered; the functions at the end do both.
+
+#include "base/forms.h"
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+namespace browser { class PageView; }
+namespace ftp { class Client; enum class Check; }
+namespace lists { class ComboBox; }
+
+class frmWebView : public Window<frmWebView> {
+    Q_OBJECT
+public:
+
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdConnection = nullptr;
+    QPushButton* cmdSend = nullptr;
+    QLabel* Label1 = nullptr;
+    lists::ComboBox* cboFontSize = nullptr;
+    browser::PageView* browser = nullptr;
+    QLabel* PnlState = nullptr;
+    ftp::Client* Ftp = nullptr;
+
+    // The shown page's file and address.
+    static QString pagePath();
+    static QUrl pageAddress();
+
+    void Form_Activate();
+    void Form_Resize();
+    void cboFontSize_Click();
+    void HtmlEdit(int change, int base);
+    void cmdPrint_Click();
+    void cmdSend_Click();
+    void cmdConnection_Click();
+    void SendFile();
+    // True only when the exchange reports a file of that name; a server that
+    // could not be asked is not an existing file (see lastCheck()).
+    bool DoesFileExist(const QString& name);
+    ftp::Check lastCheck() const { return lastCheck_; }
+    void Ftp_StatusChange();
+
+protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    friend class FormSlot<frmWebView>;
+    frmWebView();
+
+    bool selecting_ = false;      // the window itself selects the list's entry
+    bool activatedByShow_ = false;
+    ftp::Check lastCheck_;
+};
+
+// Shows a page of the program folder and returns when the viewer is closed.
+// With `offerUpload` the viewer offers the web-exchange buttons; ModalCall is
+// False afterwards. (Report writers and Help > Glossary, Measurements, Using Formulas.)
+void ShowPageModal(const QString& fileName, bool offerUpload);
+// Shows a page beside the main window and returns at once, without the
+// web-exchange buttons (Help > Contents).
+void ShowPageModeless(const QString& fileName);

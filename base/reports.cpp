@@ -1,0 +1,72 @@
+#include "base/reports.h"
+
+#include "base/globals.h"
+#include "platform/paths/paths.h"
+#include "platform/text/numtext.h"
+
+#include <QDir>
+#include <stdexcept>
+
+ReportPage::ReportPage(const QString& path) : file_(path) {
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file_.errorString()).toStdString());
+}
+
+ReportPage::~ReportPage() { file_.close(); }
+
+void ReportPage::write(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    if (file_.write(bytes) != bytes.size())
+        throw std::runtime_error(
+            QStringLiteral("Cannot write %1: %2").arg(file_.fileName(), file_.errorString()).toStdString());
+}
+
+void ReportPage::writeLine(const QString& line) { write(line + QStringLiteral("\r\n")); }
+
+void ReportPage::close() {
+    if (!file_.isOpen()) return;
+    file_.flush();
+    file_.close();
+}
+
+QString SafePageStem(const QString& name) {
+    QString stem;
+    for (const QChar c : name) {
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) continue;
+        stem += c;
+    }
+    stem = stem.trimmed();
+    if (stem.isEmpty() || stem == QStringLiteral(".") || stem == QStringLiteral("..")) stem = QStringLiteral("page");
+    static const QStringList shipped = {QStringLiteral("helpfile"), QStringLiteral("glossary"),
+                                        QStringLiteral("measuring"), QStringLiteral("formulas")};
+    for (const QString& s : shipped)
+        if (stem.compare(s, Qt::CaseInsensitive) == 0) return stem + QStringLiteral(" page");
+    return stem;
+}
+
+std::unique_ptr<ReportPage> WriteReportHeader(const QString& stem, const QString& picture, const QString& title,
+                                              const QString& scheduledFrom, const QString& scheduledTo,
+                                              const QString& day) {
+    const QString fileStem = SafePageStem(stem);
+    ReportFileName = fileStem + QStringLiteral(".htm");
+    auto page = std::make_unique<ReportPage>(paths::inProgramFolder(ReportFileName));
+    const auto esc = [](const QString& s) { return txt::htmlEscape(s); };
+    page->writeLine(QStringLiteral("<html><head>"));
+    page->writeLine(QStringLiteral("<body bgcolor=\"#ffffff\">"));
+    page->writeLine(QStringLiteral("<font color=\"#000000\" size=\"3\" face=\"Arial\">"));
+    page->writeLine(QStringLiteral("<div align=center> <img src=\"%1\">").arg(esc(picture)));
+    page->writeLine(QStringLiteral("<table border=0 width=400 cellpadding=0>"));
+    page->writeLine(QStringLiteral("<tr><td align=left width=150><b>") + esc(title) +
+                    QStringLiteral(" for: </td><td align=left width=250>") + esc(CurrentUserName) +
+                    QStringLiteral("</b></td></tr>"));
+    page->writeLine(QStringLiteral("<tr><td align=left><b>Date: </td><td align=left>") + day +
+                    QStringLiteral("</b></td></tr>"));
+    if (!scheduledFrom.isEmpty())
+        page->writeLine(QStringLiteral("<tr><td align=left><b>Scheduled for: </td><td align=left>") +
+                        esc(scheduledFrom) + QStringLiteral(" to ") + esc(scheduledTo) +
+                        QStringLiteral("</b></td></tr>"));
+    page->writeLine(QStringLiteral("<tr><td align=left><b>Description: </td><td align=left>") + esc(stem) +
+                    QStringLiteral("</b></td></tr></table>"));
+    page->writeLine(QStringLiteral("<br>"));
+    return page;
+}

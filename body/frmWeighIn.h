@@ -1,0 +1,138 @@
+#pragma once
+// Weigh In: the signed-in athlete's weigh-ins, one per date (weight, height,
+// body fat and its method, BMR, BMI, VO2max, condition, 14 girths, 7
+// skinfolds, a photo) with the measurement goals. The date box is the key of
+// what Save and Delete act on; the list of weigh-in dates sets it. Closing
+// the window turns the latest BMR into the daily calorie target.
+//
+// Split by concern: frmWeighIn.cpp (controls, loading, saving, deleting,
+// photo), frmWeighIn_history.cpp (History tab with its chart, the three
+// calculators and the page).
+
+#include "base/forms.h"
+#include "body/weighindata.h"
+
+#include <QDialog>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+namespace chart { class Chart; }
+namespace edits {
+class DateEdit;
+class MaskedEdit;
+class NumberEdit;
+}  // namespace edits
+namespace lists {
+class ComboBox;
+class ListBox;
+}  // namespace lists
+namespace tabs { class TabStrip; }
+
+class frmWeighIn : public Window<frmWeighIn> {
+    Q_OBJECT
+public:
+    // ---- top row and list
+    edits::DateEdit* cboDate = nullptr;
+    QPushButton* cmdLastWeighIn = nullptr;
+    QPushButton* cmdPreviewExercise = nullptr;  // "&Print "
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    lists::ListBox* lstWeighIns = nullptr;
+    QLabel* lblSex = nullptr;  // hidden: "F" or "M"
+    tabs::TabStrip* SSActiveTabs1 = nullptr;
+
+    // ---- "Weigh In" tab: conditioning panel
+    QFrame* Frame1 = nullptr;
+    edits::NumberEdit* txtData[23] = {};  // 0-13 girths, 14 weight, 15 body fat, 16-22 skinfolds
+    edits::NumberEdit* txtGoal[16] = {};  // 0-13 girths, 14 weight, 15 body fat
+    edits::NumberEdit* txtHeight = nullptr;
+    lists::ComboBox* cboCondition = nullptr;
+    edits::MaskedEdit* txtBMR = nullptr;
+    edits::NumberEdit* txtBMI = nullptr;
+    edits::NumberEdit* txtVo2 = nullptr;
+    QLineEdit* txtBFMeasure = nullptr;
+    QPushButton* calcbmi = nullptr;
+    QPushButton* Command2 = nullptr;  // BMR
+    QPushButton* command3 = nullptr;  // body fat
+    QLabel* lblWeight = nullptr;
+    QLabel* lblMeasure[18] = {};  // 0-9 girths, 10-16 skinfolds, 17 height
+    // ---- measurements panel
+    QFrame* Frame3 = nullptr;
+    QLabel* Label2_2 = nullptr;  // "Measurements - ..."
+    QPushButton* FB1 = nullptr;  // calculator
+
+    // ---- "Photo" tab
+    QLineEdit* txtPhoto = nullptr;
+    QPushButton* Command1 = nullptr;     // "&Browse..."
+    QPushButton* SSCommand1 = nullptr;   // "&Remove Photo"
+    QLabel* Picture1 = nullptr;
+
+    // ---- "History" tab
+    edits::DateEdit* txtStartDate = nullptr;
+    edits::DateEdit* txtEndDate = nullptr;
+    lists::ComboBox* cboGraph = nullptr;
+    QPushButton* cmdPrintGraph = nullptr;
+    chart::Chart* Graph1 = nullptr;
+    QTimer* Timer2 = nullptr;
+
+    // The calculator the FB1 button shows modally; set by the program at start-up.
+    static std::function<void()>& calculatorOpener();
+
+    // ---- procedures
+    void Form_Load();
+    void LoadDates();
+    void LoadWeighIn(const QString& day);
+    QString GetLocalDate() const;
+    void ClearWeighIn();
+    void Graph(int index);
+
+    // ---- handlers
+    void cboDate_Change();
+    void cboDate_DateSelected();
+    void lstWeighIns_Click();
+    void cmdSave_Click();
+    void cmdDelete_Click();
+    void cmdLastWeighIn_Click();
+    void Command1_Click();
+    void SSCommand1_Click();
+    void FB1_Click();
+    void cmdPreviewExercise_Click();
+    void calcbmi_Click();
+    void Command2_Click();
+    void command3_Click();
+    void SSActiveTabs1_Click();
+    void cboGraph_Click();
+    void Graph1_MouseMove(const QPoint& pos);
+    void Timer2_Timer();
+    void cmdPrintGraph_Click();
+    // Any edit of the record enables Save.
+    void edited();
+
+    // The profile values the window read when it opened.
+    const body::BodyProfile& profile() const { return profile_; }
+
+protected:
+    void done(int result) override;
+
+private:
+    friend class FormSlot<frmWeighIn>;
+    frmWeighIn();
+    QWidget* buildWeighInTab();
+    QWidget* buildPhotoTab();
+    QWidget* buildHistoryTab();
+    void connectHandlers();
+    void showPicture(const QString& path);
+    // Delete is offered only while the date box's date has a stored weigh-in.
+    void updateDeleteButton();
+    body::WeighInEntry readEntry() const;
+
+    body::BodyProfile profile_;
+    bool unloading_ = false;
+};
+
+// Shows the weigh-in window modally (the caller sets the busy pointer first).
+void ShowWeighIn();

@@ -1,0 +1,124 @@
+// The weigh-in window's History tab (one measure over a range, with the
+// hover tip and printing), its three calculators and its page.
+
+#include "body/frmWeighIn.h"
+
+#include "base/frmWebView.h"
+#include "base/globals.h"
+#include "body/bodymeasures.h"
+#include "body/bodypages.h"
+#include "body/charttip.h"
+#include "planner/calendardate.h"
+#include "platform/chart/chart.h"
+#include "platform/edits/dateedit.h"
+#include "platform/edits/maskededit.h"
+#include "platform/edits/numberedit.h"
+#include "platform/lists/combobox.h"
+#include "platform/lists/listbox.h"
+#include "platform/messages/messages.h"
+#include "platform/tabs/tabstrip.h"
+#include "platform/text/numtext.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+QWidget* frmWeighIn::buildHistoryTab() {
+    auto* page = new QWidget;
+    auto* g = new QGridLayout(page);
+    txtStartDate = new edits::DateEdit(page);
+    txtStartDate->setObjectName(QStringLiteral("txtStartDate"));
+    txtEndDate = new edits::DateEdit(page);
+    txtEndDate->setObjectName(QStringLiteral("txtEndDate"));
+    cboGraph = new lists::ComboBox(page);
+    cboGraph->setObjectName(QStringLiteral("cboGraph"));
+    cboGraph->setMinimumWidth(120);
+    cmdPrintGraph = new QPushButton(QStringLiteral("Print Graph"), page);
+    cmdPrintGraph->setObjectName(QStringLiteral("cmdPrintGraph"));
+    cmdPrintGraph->setAutoDefault(false);
+    Graph1 = new chart::Chart(page);
+    Graph1->setObjectName(QStringLiteral("Graph1"));
+    Graph1->setSeriesCount(1);
+    Graph1->setKind(chart::Kind::Line);
+    Graph1->setLegendVisible(false);
+    Graph1->setSeriesColor(1, QColor(58, 110, 165));
+    Graph1->setMinimumSize(420, 300);
+    body::PrepareChartTip(Graph1);
+
+    g->addWidget(new QLabel(QStringLiteral("Start Date"), page), 0, 0);
+    g->addWidget(txtStartDate, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("End Date"), page), 0, 2);
+    g->addWidget(txtEndDate, 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("Graph"), page), 0, 4);
+    g->addWidget(cboGraph, 0, 5);
+    g->addWidget(cmdPrintGraph, 0, 6);
+    g->addWidget(Graph1, 1, 0, 1, 8);
+    g->setColumnStretch(7, 1);
+    g->setRowStretch(1, 1);
+    return page;
+}
+
+void frmWeighIn::SSActiveTabs1_Click() {
+    // The History tab starts on the whole span of weigh-ins and the weight.
+    if (SSActiveTabs1->selectedCaption() != QStringLiteral("History") || lstWeighIns->listCount() == 0) return;
+    txtEndDate->setValue(txt::parseIsoDate(lstWeighIns->list(0)));
+    txtStartDate->setValue(txt::parseIsoDate(lstWeighIns->list(lstWeighIns->listCount() - 1)));
+    cboGraph->setListIndex(0);
+}
+
+void frmWeighIn::cboGraph_Click() {
+    const int index = cboGraph->listIndex();
+    if (index != -1) Graph(index);
+}
+
+void frmWeighIn::Graph(int index) {
+    const QString measure = cboGraph->list(index);
+    QString header = measure;
+    if (index == 0) header += QStringLiteral(" - ") + lblWeight->text();
+    if (index >= 3) header += QStringLiteral(" - ") + lblMeasure[0]->text();
+    const auto points =
+        body::weighInSeries(UserDb, CurrentUserID, measure, txtStartDate->value(), txtEndDate->value());
+    body::DrawHistory(Graph1, header, points, body::weighInScale(points));
+}
+
+void frmWeighIn::Graph1_MouseMove(const QPoint& pos) {
+    if (body::ShowChartTip(Graph1, pos, true)) Timer2->start();
+}
+
+void frmWeighIn::Timer2_Timer() { body::HideChartTip(Graph1, Timer2); }
+
+void frmWeighIn::cmdPrintGraph_Click() { body::PrintChart(Graph1); }
+
+// ---- calculators: the result lands in its box like a typed value
+
+void frmWeighIn::calcbmi_Click() {
+    const auto bmi = body::weighInBmi(txtData[14]->value(), profile_.height, lblWeight->text() == QStringLiteral("lbs"));
+    if (bmi) txtBMI->setValue(*bmi);
+}
+
+void frmWeighIn::Command2_Click() {
+    const auto bmr = body::weighInBmr(txtData[14]->value(), profile_.age, lblSex->text() == QStringLiteral("F"),
+                                      lblWeight->text() == QStringLiteral("kg"), cboCondition->text());
+    if (bmr) txtBMR->setText(*bmr);
+}
+
+void frmWeighIn::command3_Click() {
+    const auto fat = body::weighInBodyFat(txtData[14]->value(), profile_.leanMass);
+    if (fat) txtData[15]->setValue(*fat);
+}
+
+// ---- the page of the date shown, as stored
+
+void frmWeighIn::cmdPreviewExercise_Click() {
+    const body::BodyUnits units{lblMeasure[0]->text(), lblMeasure[17]->text(), lblWeight->text()};
+    QString page;
+    try {
+        page = body::writeWeighInPage(UserDb, CurrentUserID, cboDate->value(), SelectedDay(),
+                                      QStringLiteral("Weigh In"), units);
+    } catch (const std::exception& e) {
+        msg::info(QStringLiteral("The weigh-in page could not be written: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    ShowPageModal(page, false);
+}

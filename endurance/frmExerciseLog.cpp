@@ -1,0 +1,257 @@
+// The endurance log: opening, loading a workout, and the lists filled at load.
+
+#include "endurance/frmExerciseLog.h"
+
+#include "base/globals.h"
+#include "base/mainframe.h"
+#include "base/theme.h"
+#include "endurance/questionnairepanel.h"
+#include "endurance/speed.h"
+#include "endurance/workoutdata.h"
+#include "planner/calendardate.h"
+#include "planner/calendarentries.h"
+#include "planner/pictures.h"
+#include "platform/edits/dateedit.h"
+#include "platform/edits/maskededit.h"
+#include "platform/edits/numberedit.h"
+#include "platform/edits/timeedit.h"
+#include "platform/grid/grid.h"
+#include "platform/lists/combobox.h"
+#include "platform/messages/messages.h"
+#include "platform/tabs/tabstrip.h"
+#include "platform/text/numtext.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace {
+void reportFailure(const std::exception& e) {
+    msg::msgBox(QString::fromStdString(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+}
+}  // namespace
+
+void ShowExerciseLog() {
+    frmExerciseLog* log = nullptr;
+    {
+        msg::BusyCursor busy;  // while the window loads
+        log = frmExerciseLog::instance();
+    }
+    msg::execModal(log);
+}
+
+frmExerciseLog::frmExerciseLog() : Window(mainWindow()) {
+    buildLayout();
+    connectHandlers();
+    try {
+        Form_Load();
+    } catch (const std::exception& e) {
+        reportFailure(e);
+    }
+}
+
+void frmExerciseLog::connectHandlers() {
+    using endurance::SpeedEvent;
+    connect(cmdSave, &QPushButton::clicked, this, &frmExerciseLog::cmdSave_Click);
+    connect(cmdCalc, &QPushButton::clicked, this, &frmExerciseLog::cmdCalc_Click);
+    connect(cmdCalcCals, &QPushButton::clicked, this, &frmExerciseLog::cmdCalcCals_Click);
+    connect(txtDistance, &edits::NumberEdit::change, this, [this] { speedFigure_Change(SpeedEvent::Actual); });
+    connect(txtDuration, &edits::MaskedEdit::change, this, [this] { speedFigure_Change(SpeedEvent::Actual); });
+    connect(txtPlannedDistance, &edits::NumberEdit::change, this, [this] { speedFigure_Change(SpeedEvent::Planned); });
+    connect(txtPlannedDuration, &edits::MaskedEdit::change, this,
+            [this] { speedFigure_Change(SpeedEvent::Planned); });
+    connect(cboDistUnit, &lists::ComboBox::click, this, [this] { speedFigure_Change(SpeedEvent::DistanceUnit); });
+
+    connect(cboIntervals, &QComboBox::editTextChanged, this, &frmExerciseLog::cboIntervals_Change);
+    connect(cboIntervals, &lists::ComboBox::click, this, &frmExerciseLog::cboIntervals_Click);
+    connect(cmdClearIntervals, &QPushButton::clicked, this, &frmExerciseLog::cmdClearIntervals_Click);
+    connect(cmdSaveInterval, &QPushButton::clicked, this, &frmExerciseLog::cmdSaveInterval_Click);
+    connect(cmdDelInterval, &QPushButton::clicked, this, &frmExerciseLog::cmdDelInterval_Click);
+    connect(Spin1, &QSpinBox::valueChanged, this, &frmExerciseLog::Spin1_Change);
+    connect(SS1, &grid::Grid::change, this, &frmExerciseLog::SS1_Change);
+    connect(txtLaps, &QSpinBox::valueChanged, this, &frmExerciseLog::txtLaps_Change);
+
+    connect(txtRows, &QSpinBox::valueChanged, this, &frmExerciseLog::txtRows_Change);
+    connect(SSCommand1, &QPushButton::clicked, this, &frmExerciseLog::SSCommand1_Click);
+    connect(SSCommand2, &QPushButton::clicked, this, &frmExerciseLog::SSCommand2_Click);
+    connect(SS2, &grid::Grid::dblClick, this, &frmExerciseLog::SS2_DblClick);
+    connect(SS2, &grid::Grid::keyPress, this, &frmExerciseLog::SS2_KeyPress);
+    connect(SS2, &grid::Grid::keyDown, this, &frmExerciseLog::SS2_KeyDown);
+
+    // Every answer of the questionnaire enables Save (which no handler disables).
+    connect(Psych, &endurance::QuestionnairePanel::edited, this, [this] { cmdSave->setEnabled(true); });
+}
+
+void frmExerciseLog::setCount(QSpinBox* box, int value) {
+    // The grid is already sized: only the number shown follows.
+    QSignalBlocker quiet(box);
+    box->setValue(value);
+}
+
+void frmExerciseLog::Form_Load() {
+    CenterForm(this);
+    applyFormBackColor(this);
+    // The title and times stand on the theme's colour; the tabs keep the
+    // plain window colour, on which their many captions read well.
+    for (QLabel* l : {lblExercise, lblTime, Label1_30, Label1_31}) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(pal);
+    }
+    Tab1->setBackColor(QApplication::palette().color(QPalette::Window));
+    for (grid::Grid* g : {SS1, SS2, SS3}) g->setHeaderBackColor(oleColor(FormBackColor));
+    newEntry_ = NewEntry;
+    day_ = SelectedDay();
+    if (!PassedText.isEmpty()) lblExercise->setText(PassedText);
+
+    FillCombos();
+    FormatGrid();
+    LoadIntervals();
+
+    if (const auto limits = endurance::heartRateLimits(UserDb, CurrentUserID)) {
+        txtRHR->setValue(double(limits->first));
+        txtMHR->setValue(double(limits->second));
+    }
+
+    if (newEntry_) {
+        lblTime->setText(QStringLiteral("To be scheduled."));
+        lblExercise->setText(PassedText);
+        const QTime start = NewEntryStart.isValid() ? NewEntryStart.time() : QTime(9, 0);
+        txtStartTime->setTime(start);
+        // Just under half an hour later.
+        txtEndTime->setTime(start.addSecs(1799));
+        LoadTemplate();
+    } else {
+        setWindowTitle(QStringLiteral("Exercise/Sports Planning and Log for ") + txt::longDate(day_));
+        for (QWidget* w : std::initializer_list<QWidget*>{txtStartTime, txtEndTime, Label1_30, Label1_31}) w->hide();
+        LoadInfo();
+        LoadForm();
+        Psych->load({CurrentUserID, day_, lblExercise->text(), EntryKey});
+    }
+
+    // The history's range starts as the selected day.
+    txtStart->setValue(day_);
+    txtEnd->setValue(day_);
+    QApplication::restoreOverrideCursor();
+}
+
+void frmExerciseLog::FillCombos() {
+    // The questionnaire's rating lists hold their entries from the start.
+    cboTraining->clear();
+    for (const char* t : {"", "Competition", "Practice", "Testing", "Base Training", "Advanced Training",
+                          "Off-Season Training"})
+        cboTraining->addItem(QString::fromLatin1(t));
+    cboTraining->setEditText(QString());
+
+    cboBaseUnit->clear();
+    cboBaseUnit->addItem(QStringLiteral("kph"));
+    cboBaseUnit->addItem(QStringLiteral("mph"));
+    cboBaseUnit->setListIndex(0);
+
+    cboIntensity->clear();
+    for (const auto& [level, rate] : endurance::intensityLevels(UserDb, CurrentUserID)) cboIntensity->addItem(level, rate);
+    if (cboIntensity->listCount() > 0) cboIntensity->setListIndex(0);
+
+    cboDistUnit->clear();
+    for (const QString& unit : endurance::distanceUnits(MainDb)) cboDistUnit->addItem(unit);
+
+    const struct {
+        lists::ComboBox* list;
+        endurance::EarlierText which;
+    } earlier[] = {{cboRoute, endurance::EarlierText::Route},
+                   {cboFacility, endurance::EarlierText::Facility},
+                   {cboEquipment, endurance::EarlierText::Equipment}};
+    for (const auto& e : earlier) {
+        e.list->clear();
+        e.list->addItem(QString());
+        for (const QString& text : endurance::earlierTexts(UserDb, e.which, PassedText)) e.list->addItem(text);
+        e.list->setEditText(QString());
+    }
+
+    if (const std::optional<int> picture = endurance::exercisePictureNumber(MainDb, PassedText)) {
+        pictureNumber_ = QString::number(*picture);
+        Picture1->setPixmap(*picture > 0 ? planner::exercisePicture(*picture, 32) : QPixmap());
+    }
+
+    cboGraph->clear();
+    for (const char* g : {"Distance", "Speed", "Duration(hours)", "Intensity", "Average Heart Rate"})
+        cboGraph->addItem(QString::fromLatin1(g));
+    cboStyle_0->clear();
+    cboStyle_0->addItem(QStringLiteral("Bar"));
+    cboStyle_0->addItem(QStringLiteral("Line"));
+    cboStyle_0->setListIndex(1);
+}
+
+void frmExerciseLog::showLapTimes(const QString& lapTimes) {
+    for (const QString& lap : endurance::splitLapTimes(lapTimes)) {
+        const int row = SS3->maxRows() + 1;
+        SS3->setMaxRows(row);
+        SS3->setText(1, row, QString::number(row));
+        SS3->setCellType(1, row, grid::CellType::Static);
+        SS3->setMaskCell(2, row, QStringLiteral("99:99:99"));
+        SS3->setText(2, row, lap);
+    }
+    setCount(txtLaps, SS3->maxRows());
+}
+
+void frmExerciseLog::LoadInfo() {
+    const endurance::WorkoutKey key{CurrentUserID, day_, EntryName, EntryKey};
+    if (const std::optional<endurance::WorkoutRecord> w = endurance::loadWorkout(UserDb, key)) {
+        lblExercise->setText(EntryName);
+        // The stored times carry the day in front of the time of day.
+        auto timeOf = [](const QString& stored) {
+            const QDateTime moment = planner::readDateTime(stored);
+            if (moment.isValid()) return moment.time();
+            const int blank = stored.indexOf(u' ');
+            return planner::readTime(blank < 0 ? QString() : stored.mid(blank + 1));
+        };
+        txtStartTime->setTime(timeOf(w->startTime));
+        txtEndTime->setTime(timeOf(w->endTime));
+        lblTime->setText(QStringLiteral("Scheduled from ") + txtStartTime->text() + QStringLiteral(" to ") +
+                         txtEndTime->text());
+        cboRoute->setEditText(w->route);
+        cboFacility->setEditText(w->facility);
+        cboEquipment->setEditText(w->equipment);
+        txtComments->setPlainText(w->comments);
+        txtEvent->setText(w->eventName);
+        txtDistance->setValue(w->distance);
+        SelectListItem(cboDistUnit, w->distanceUnit);
+        txtDuration->setText(w->duration);
+        txtSpeed->setValue(w->speed);
+        SelectListItem(cboBaseUnit, w->speedUnit);
+        SelectListItem(cboIntensity, QString::number(w->intensity));
+        txtStartHeart->setText(QString::number(w->startHeart));
+        txtEndHeart->setText(QString::number(w->endHeart));
+        txtWarmup->setText(w->warmup);
+        txtRecovery->setText(w->recovery);
+        txtPlannedDistance->setValue(w->plannedDistance);
+        txtPlannedDuration->setText(w->plannedDuration);
+        txtPlannedSpeed->setValue(w->plannedSpeed);
+        txtCals->setValue(double(w->cals));
+        showLapTimes(w->lapTimes);
+        for (int i = 0; i < 5; ++i) txtZone[i]->setText(w->zones[i]);
+        txtAvgHR->setValue(double(w->avgHR));
+        txtZone[5]->setText(w->timeToRHR);
+        cboTraining->setEditText(w->type);
+    }
+
+    QString plan;
+    const std::vector<endurance::IntervalRow> rows = endurance::loadWorkoutIntervals(UserDb, key, &plan);
+    if (!rows.empty()) {
+        SelectListItem(cboIntervals, plan);
+        // A plan no longer in the library keeps its name for the next save.
+        if (cboIntervals->listIndex() < 0) cboIntervals->setEditText(plan);
+        SS1->setMaxRows(0);
+        SS1->setMaxRows(int(rows.size()));
+        for (int r = 1; r <= int(rows.size()); ++r) {
+            const endurance::IntervalRow& i = rows[r - 1];
+            const QString cells[] = {i.set, i.description, i.instruction, i.rest, i.intensity};
+            for (int c = 1; c <= 5; ++c) SS1->setText(c, r, cells[c - 1]);
+        }
+        setCount(Spin1, int(rows.size()));
+    }
+}

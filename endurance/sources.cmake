@@ -1,0 +1,38 @@
+# Endurance log: each group below belongs to one part of the log, so that the
+# lists of the workout window, the library and the history stay apart.
+
+# ---- questionnaire (shared with the strength log)
+verbeno_logic(endurance
+  questionnaire.cpp questionnaire.h
+)
+verbeno_forms(endurance
+  questionnairepanel.cpp questionnairepanel.h
+)
+
+# ---- workout log: calculations
+verbeno_logic(endurance
+  calories.cpp calories.h
+  duration.cpp duration.h
+  speed.cpp speed.h
+)
+
+# ---- workout log: rows and library reads, and the window
+verbeno_logic(endurance
+  librarydata.cpp librarydata.h
+  workoutdata.cpp workoutdata.h
+)
+verbeno_forms(endurance
+  frmExerciseLog.cpp frmExerciseLog.h
+  frmExerciseLog_calc.cpp frmExerciseLog_fields.cpp frmExerciseLog_intervals.cpp frmExerciseLog_layout.cpp
+  frmExerciseLog_save.cpp
+)
+
+# ---- the exercise and sport library, its field templates and the selection lists
+verbeno_logic(endurance
+  exerciselibrary.cpp exerciselibrary.h
+  selectionlists.cpp selectionlists.h
+)
+verbeno_forms(endurance
+  frmExerciseForms.cpp frmExerciseForms.h frmExerciseForms_fields.cpp
+  frmSelections.cpp frmSelections.h
+)

@@ -1,0 +1,55 @@
+// The pies of the nutrition log: the selected library food's split, and the
+// value tips of the three pies.
+
+#include "nutrition/frmNutrition.h"
+
+#include "base/globals.h"
+#include "nutrition/nutritiondata.h"
+#include "platform/buttons/togglegroup.h"
+#include "platform/chart/chart.h"
+#include "platform/lists/listbox.h"
+#include "platform/text/numtext.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+void frmNutrition::ShowFoodPie() {
+    if (dailyTotalsSelected() || list1->listIndex() < 0) {
+        cmdAdd->setEnabled(false);
+        return;
+    }
+    cmdAdd->setEnabled(true);
+    const bool savedMeals = ribbons_->value(1);
+    cmdDelMeal->setEnabled(savedMeals);
+    setPie(Chart, {chart::Hole, chart::Hole, chart::Hole});
+    // A saved meal has no split of its own.
+    if (savedMeals) return;
+    try {
+        const std::optional<nutrition::FoodRow> food =
+            nutrition::loadLibraryFood(MainDb, list1->itemData(list1->listIndex()));
+        if (!food) return;
+        if (const std::optional<nutrition::MacroPercent> split =
+                nutrition::macroSplit(food->protein(), food->fat(), food->carbs()))
+            setPie(Chart, nutrition::pieValues(split));
+    } catch (const std::exception& e) {
+        reportError(e);
+    }
+}
+
+void frmNutrition::ShowChartTip(chart::Chart* pie, QTimer* timer, int anchorCode, const QPoint& pos) {
+    const chart::Hit hit = pie->hitTest(pos);
+    if (hit.isHit()) {
+        if (chart::Label* tip = pie->label(QStringLiteral("OnBar"))) {
+            tip->setText(txt::numberText(pie->value(hit.series, hit.point)));
+            tip->attach(hit.series, hit.point);
+            tip->setAnchor(chart::anchorFromCode(anchorCode));
+        }
+    }
+    // Every move starts the countdown that empties the tip; a running one goes on.
+    if (!timer->isActive()) timer->start();
+}
+
+void frmNutrition::HideChartTip(chart::Chart* pie, QTimer* timer) {
+    timer->stop();
+    if (chart::Label* tip = pie->label(QStringLiteral("OnBar"))) tip->setText(QString());
+}

@@ -1,0 +1,20 @@
+verbeno_logic(planner
+  calendarentries.cpp calendarentries.h
+  daybalance.cpp daybalance.h
+  dayentries.cpp dayentries.h
+  daylog.cpp daylog.h
+  plannersettings.cpp plannersettings.h
+  schedulefile.cpp schedulefile.h
+)
+
+# planner.h, activitywindows.h and calendardate.h are what other windows use of
+# the planner; the planner's window implements them.
+verbeno_forms(planner
+  planner.h activitywindows.h calendardate.h
+  pictures.cpp pictures.h
+  daytools.cpp daytools.h
+  frmAppointment.cpp frmAppointment.h
+  frmQuickPick.cpp frmQuickPick.h
+  frmSched2.cpp frmSched2.h
+  frmSched2_activities.cpp frmSched2_balance.cpp frmSched2_dayview.cpp frmSched2_lists.cpp frmSched2_log.cpp
+)

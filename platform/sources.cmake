@@ -1,0 +1,66 @@
+# Replacement layers for the platform controls; they know nothing of athletes.
+verbeno_platform_core(
+  db/database.cpp
+  db/database.h
+  ini/ini.cpp
+  ini/ini.h
+  paths/paths.cpp
+  paths/paths.h
+  text/numtext.cpp
+  text/numtext.h
+  colors/olecolor.cpp
+  colors/olecolor.h
+  ftp/ftpclient.cpp
+  ftp/ftpclient.h
+  grid/formula.cpp grid/formula.h
+  dayview/vcalendar.cpp dayview/vcalendar.h
+)
+
+verbeno_platform(
+  controlevents.h
+  browser/pageview.cpp
+  browser/pageview.h
+  buttons/floodbar.cpp
+  buttons/floodbar.h
+  buttons/togglegroup.cpp
+  buttons/togglegroup.h
+  calendar/monthcalendar.cpp
+  calendar/monthcalendar.h
+  chart/chart.cpp
+  chart/chart.h
+  chart/chartimpl.h
+  chart/qtchartsbackend.cpp
+  dayview/dayview.cpp
+  dayview/dayview.h
+  edits/dateedit.cpp
+  edits/dateedit.h
+  edits/maskededit.cpp
+  edits/maskededit.h
+  edits/numberedit.cpp
+  edits/numberedit.h
+  edits/richtextbox.cpp
+  edits/richtextbox.h
+  edits/timeedit.cpp
+  edits/timeedit.h
+  filedialogs/filedialogs.cpp
+  filedialogs/filedialogs.h
+  grid/grid.cpp
+  grid/grid.h
+  grid/gridexport.cpp
+  grid/gridimpl.h
+  grid/gridstore.cpp
+  grid/gridstore.h
+  grid/gridview.cpp
+  lists/combobox.cpp
+  lists/combobox.h
+  lists/entrymodel.cpp
+  lists/entrymodel.h
+  lists/listbox.cpp
+  lists/listbox.h
+  messages/messages.cpp
+  messages/messages.h
+  printing/printing.cpp
+  printing/printing.h
+  tabs/tabstrip.cpp
+  tabs/tabstrip.h
+)

@@ -1,0 +1,68 @@
+#pragma once
+// The main window: the MDI frame that holds the day planner, with the menu bar,
+// the toolbar strip and the colour themes.
+
+#include "base/forms.h"
+#include "base/mainframe.h"
+
+#include <QMainWindow>
+#include <map>
+
+class QAction;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+class QToolButton;
+
+// Makes the main window the program's MainFrame (at start-up and in tests).
+void InstallMainFrame();
+
+class frmMain : public Window<frmMain, QMainWindow>, public MainFrame {
+    Q_OBJECT
+public:
+
+    QWidget* frameWidget() override { return this; }
+    QMdiArea* mdiArea() const override { return mdi_; }
+    // A menu item by its name (itemOpen, itmBackupDatabase, itmDay_4 ...).
+    QAction* action(const QString& name) const override;
+    // A toolbar button by its index in the FB1 array.
+    QToolButton* toolButton(int index) const;
+    QMenu* popupMenu() const override { return mnupopup_; }
+    void closeSignIn() override;
+    QToolBar* Picture1 = nullptr;  // the toolbar strip
+
+    // Window state as stored in the settings file: 0 normal, 1 minimised, 2 maximised.
+    int windowStateNumber() const;
+
+    void Form_Load();
+    void SetColor();
+    void FB1_Click(int index);
+    void itemClose_Click();
+    void itemExit_Click();
+    void itmDay_Click(int index);
+    // The planner's day tools.
+    void itmCopy_Click();
+    void itmPaste_Click();
+    void itmDelete_Click();
+    void itmImportSchedule_Click();
+    void itmExportCalendar_Click();
+    void itmBackupDatabase_Click();
+    void itemPrintSetup_Click();
+    void itemPreferences_Click();
+    void itemHelpPage(const QString& page, bool modeless);
+
+    // A user's close: saves state and theme, then ends the program.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class FormSlot<frmMain>;
+    frmMain();
+    void buildMenus();
+    void buildToolbar();
+    void chooseTheme(qint64 value);
+    void writeGeometry();
+
+    QMdiArea* mdi_ = nullptr;
+    QMenu* mnupopup_ = nullptr;
+    std::map<int, QToolButton*> toolButtons_;
+};

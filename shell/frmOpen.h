@@ -1,0 +1,49 @@
+#pragma once
+// The sign-in window: lists the athletes and opens, creates or removes one, or
+// points the program at a database folder elsewhere.
+
+#include "base/forms.h"
+#include <QDialog>
+
+class QLabel;
+class QGroupBox;
+class QPushButton;
+namespace lists { class ComboBox; }
+
+class frmOpen : public Window<frmOpen> {
+    Q_OBJECT
+public:
+
+    // Unloads the window from code: the normal end of a sign-in (no settings
+    // written, the program goes on).
+    void unloadFromCode();
+
+    void LoadUsers();
+    void UpdateDatabase();
+
+    lists::ComboBox* Combo1 = nullptr;
+    QPushButton* Command1 = nullptr;  // OK
+    QPushButton* command4 = nullptr;  // New
+    QPushButton* command3 = nullptr;  // Delete
+    QPushButton* Command5 = nullptr;  // Locate Database
+    QLabel* lblVersion = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Picture1 = nullptr;
+    QGroupBox* Frame3D1 = nullptr;
+
+    void Form_Load();
+    void Combo1_Click();
+    void Command1_Click();
+    void command4_Click();
+    void command3_Click();
+    void Command5_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    friend class FormSlot<frmOpen>;
+    frmOpen();
+    bool unloadingFromCode_ = false;
+};

@@ -1,0 +1,195 @@
+#include "shell/startup.h"
+
+#include "base/databases.h"
+#include "shell/frmMain.h"
+#include "shell/frmOpen.h"
+#include "base/globals.h"
+#include "platform/messages/messages.h"
+#include "platform/paths/paths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QThread>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const QString LockFileName = QStringLiteral("verbeno.lock");
+const QByteArray ComeForwardRequest = QByteArrayLiteral("come-forward\n");
+
+std::unique_ptr<QLockFile>& heldLock() {
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+
+// Why no file can be made in `folder`, as the system puts it.
+QString whyNotWritable(const QString& folder) {
+    QFile probe(QDir(folder).filePath(QStringLiteral(".verbeno-write-test")));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.close();
+        probe.remove();
+        return {};
+    }
+    return probe.errorString();
+}
+
+// The channel's name: one per program folder, so that programs on other
+// folders (other users, tests) never meet.
+QString channelName() {
+    const QByteArray folder = QDir(paths::programFolder()).canonicalPath().toUtf8();
+    return QStringLiteral("verbeno-") +
+           QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(24));
+}
+
+QLocalServer*& channel() {
+    static QLocalServer* server = nullptr;
+    return server;
+}
+
+void tellUser(const QString& text) {
+    // Also on the terminal, for a start from the command line.
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    msg::msgBox(text, msg::OkOnly | msg::Exclamation, QStringLiteral("Message"));
+}
+
+void bringWindowsForward() {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w && frmMain::isLoaded()) w = frmMain::instance();
+    if (!w) return;
+    if (w->isMinimized()) w->showNormal();
+    w->raise();
+    w->activateWindow();
+}
+
+}  // namespace
+
+FolderClaim ClaimProgramFolder(QString* problem) {
+    const QString folder = paths::programFolder();
+    const QString lockPath = QDir(folder).filePath(LockFileName);
+    std::unique_ptr<QLockFile>& lock = heldLock();
+    if (lock && lock->isLocked() && lock->fileName() == lockPath) return FolderClaim::Claimed;
+    auto unusable = [&](const QString& what) {
+        if (problem) *problem = what;
+        return FolderClaim::Unusable;
+    };
+    if (!QFileInfo(folder).isDir())
+        return unusable(QStringLiteral("The program folder %1 could not be created.").arg(QDir::toNativeSeparators(folder)));
+
+    auto candidate = std::make_unique<QLockFile>(lockPath);
+    // A lock left by a run that crashed is taken over: its process is gone.
+    candidate->setStaleLockTime(0);
+    if (candidate->tryLock(0)) {
+        lock = std::move(candidate);
+        return FolderClaim::Claimed;
+    }
+    if (candidate->error() == QLockFile::LockFailedError) {
+        // Only a lock file that names its holder is a running program; anything
+        // else of that name (a folder, an unreadable file) merely blocks the way.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            qint64 pid = 0;
+            QString host, application;
+            if (candidate->getLockInfo(&pid, &host, &application)) return FolderClaim::AnotherInstance;
+            if (!QFileInfo::exists(lockPath) && candidate->tryLock(0)) {
+                lock = std::move(candidate);
+                return FolderClaim::Claimed;
+            }
+            QThread::msleep(40);  // a holder that has only just begun writing it
+        }
+        return unusable(QStringLiteral("The lock file %1 cannot be used: %2")
+                            .arg(QDir::toNativeSeparators(lockPath),
+                                 QFileInfo(lockPath).isDir() ? QStringLiteral("a folder of that name is in the way.")
+                                                             : QStringLiteral("it cannot be read.")));
+    }
+    const QString reason = whyNotWritable(folder);
+    return unusable(QStringLiteral("The program folder %1 cannot be written: %2")
+                        .arg(QDir::toNativeSeparators(folder),
+                             reason.isEmpty() ? QStringLiteral("the lock file %1 could not be created.").arg(LockFileName)
+                                              : reason + u'.'));
+}
+
+void ReleaseProgramFolder() {
+    StopListeningForLaterStarts();
+    heldLock().reset();
+}
+
+bool AnotherInstanceRunning() { return ClaimProgramFolder() == FolderClaim::AnotherInstance; }
+
+bool ListenForLaterStarts(std::function<void()> comeForward) {
+    StopListeningForLaterStarts();
+    auto* server = new QLocalServer(qApp);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    const QString name = channelName();
+    // This run holds the folder's lock, so a channel of that name is a crashed run's.
+    QLocalServer::removeServer(name);
+    if (!server->listen(name)) {
+        delete server;
+        return false;
+    }
+    QObject::connect(server, &QLocalServer::newConnection, server, [server, comeForward] {
+        while (QLocalSocket* socket = server->nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, comeForward] {
+                if (!socket->canReadLine()) return;
+                const QByteArray line = socket->readLine(64);
+                if (line == ComeForwardRequest && comeForward) comeForward();
+                socket->disconnectFromServer();
+            });
+        }
+    });
+    channel() = server;
+    return true;
+}
+
+void StopListeningForLaterStarts() {
+    delete channel();
+    channel() = nullptr;
+}
+
+bool AskRunningInstanceToComeForward() {
+    QLocalSocket socket;
+    socket.connectToServer(channelName());
+    if (!socket.waitForConnected(1000)) return false;
+    socket.write(ComeForwardRequest);
+    const bool sent = socket.waitForBytesWritten(1000);
+    socket.disconnectFromServer();
+    return sent;
+}
+
+bool Main() {
+    QString problem;
+    switch (ClaimProgramFolder(&problem)) {
+    case FolderClaim::Claimed:
+        break;
+    case FolderClaim::AnotherInstance:
+        AskRunningInstanceToComeForward();
+        tellUser(QStringLiteral("Verbeno is already running."));
+        return false;
+    case FolderClaim::Unusable:
+        tellUser(QStringLiteral("Verbeno cannot start. ") + problem);
+        return false;
+    }
+    ListenForLaterStarts(bringWindowsForward);
+    StartupInProgress = true;
+    try {
+        PrepareProgramFolder();
+    } catch (const std::exception& e) {
+        // The sign-in window then offers Locate Database.
+        tellUser(QStringLiteral("The database files could not be created in %1: %2")
+                     .arg(QDir::toNativeSeparators(paths::programFolder()), QString::fromUtf8(e.what())));
+    }
+    frmMain::instance()->show();
+    msg::execModal(frmOpen::instance());
+    if (!frmMain::isLoaded()) return false;
+    frmMain::instance()->action(QStringLiteral("itemOpen"))->setEnabled(false);
+    frmMain::instance()->action(QStringLiteral("itemClose"))->setEnabled(true);
+    StartupInProgress = false;
+    return true;
+}

@@ -1,0 +1,23 @@
+# Strength library: data records of the workout pages, the exercise catalogue,
+# workout templates with their sheets and the page import, strength goals.
+verbeno_logic(strength
+  datatags.cpp datatags.h
+  catalogue.cpp catalogue.h
+  workouts.cpp workouts.h
+  templatesheet.cpp templatesheet.h
+  workoutpage.cpp workoutpage.h
+  workoutimport.cpp workoutimport.h
+  goals.cpp goals.h
+)
+
+# The strength library's windows: exercise catalogue, muscle-group dialog,
+# exercise information, goal builder and workout library.
+verbeno_forms(strength
+  formparts.cpp formparts.h
+  exercisepicture.cpp exercisepicture.h
+  frmStrengthInfo.cpp frmStrengthInfo.h
+  frmMuscleGroup.cpp frmMuscleGroup.h
+  frmExercise.cpp frmExercise.h
+  frmStrengthGoals.cpp frmStrengthGoals.h
+  frmStrengthWorkouts.cpp frmStrengthWorkouts.h frmStrengthWorkouts_grid.cpp frmStrengthWorkouts_save.cpp
+)

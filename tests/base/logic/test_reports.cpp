@@ -1,0 +1,53 @@
+#include "base/globals.h"
+#include "base/reports.h"
+#include "dataharness.h"
+
+class ReportHeaderTest : public DataTest {};
+
+TEST_F(ReportHeaderTest, WritesTheHeadLinesExactly) {
+    CurrentUserName = "O'Neil <Jr> & Co";
+    {
+        auto page = WriteReportHeader("DailyNutrition", "nutrition.jpg", "Nutrition", "", "", "2026-12-14");
+        page->writeLine("body");
+        page->close();
+    }
+    EXPECT_EQ(ReportFileName, "DailyNutrition.htm");
+    const QByteArray expected =
+        "<html><head>\r\n"
+        "<body bgcolor=\"#ffffff\">\r\n"
+        "<font color=\"#000000\" size=\"3\" face=\"Arial\">\r\n"
+        "<div align=center> <img src=\"nutrition.jpg\">\r\n"
+        "<table border=0 width=400 cellpadding=0>\r\n"
+        "<tr><td align=left width=150><b>Nutrition for: </td><td align=left width=250>"
+        "O'Neil &lt;Jr&gt; &amp; Co</b></td></tr>\r\n"
+        "<tr><td align=left><b>Date: </td><td align=left>2026-12-14</b></td></tr>\r\n"
+        "<tr><td align=left><b>Description: </td><td align=left>DailyNutrition</b></td></tr></table>\r\n"
+        "<br>\r\n"
+        "body\r\n";
+    EXPECT_EQ(readFile(file("DailyNutrition.htm")), expected);
+}
+
+TEST_F(ReportHeaderTest, ScheduleLineIsEighthAndRewritingStartsOver) {
+    CurrentUserName = "Ann";
+    for (int round = 0; round < 2; ++round) {
+        auto page = WriteReportHeader("Tempo Run", "training.jpg", "Exercise/Sports", "9:00 AM", "10:00 AM", "2026-12-14");
+        page->close();
+    }
+    const QList<QByteArray> lines = readFile(file("Tempo Run.htm")).split('\n');
+    ASSERT_EQ(lines.size(), 11);  // ten lines and the empty rest after the last line end
+    EXPECT_EQ(lines[7], "<tr><td align=left><b>Scheduled for: </td><td align=left>9:00 AM to 10:00 AM</b></td></tr>\r");
+    EXPECT_TRUE(lines[8].contains(">Tempo Run</b>"));  // the description is the stem, not the title
+}
+
+TEST_F(ReportHeaderTest, FileStemsFromNamesStayInTheProgramFolder) {
+    EXPECT_EQ(SafePageStem("../../etc/passwd"), "....etcpasswd");
+    EXPECT_EQ(SafePageStem(".."), "page");
+    EXPECT_EQ(SafePageStem("  "), "page");
+    EXPECT_EQ(SafePageStem("a\tb\nc"), "abc");
+    EXPECT_EQ(SafePageStem("HelpFile"), "HelpFile page");
+    CurrentUserName = "Ann";
+    auto page = WriteReportHeader("../evil", "training.jpg", "Exercise/Sports", "", "", "2026-12-14");
+    page->close();
+    EXPECT_EQ(ReportFileName, "..evil.htm");
+    EXPECT_TRUE(QFile::exists(file("..evil.htm")));
+}

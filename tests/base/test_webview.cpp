@@ -1,0 +1,321 @@
+#include "base/exchange.h"
+#include "base/frmWebView.h"
+#include "base/globals.h"
+#include "base/pagefontsize.h"
+#include "base/reports.h"
+#include "harness.h"
+#include "planner/calendardate.h"
+#include "platform/browser/pageview.h"
+#include "platform/ftp/ftpclient.h"
+#include "platform/lists/combobox.h"
+#include "support/localservers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+void put(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+class WebViewTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        athlete = addAthlete(QStringLiteral("Ann"));
+        signIn(athlete);
+        SetSelectedDay(QDate(2026, 5, 4));
+    }
+
+    // A nutrition report page with its picture beside it in the program folder.
+    void writeReport(const QString& stem = QStringLiteral("DailyNutrition")) {
+        QImage picture(60, 40, QImage::Format_RGB32);
+        picture.fill(QColor(0, 160, 0));
+        ASSERT_TRUE(picture.save(file(QStringLiteral("nutrition.jpg")), "JPG"));
+        auto page = WriteReportHeader(stem, QStringLiteral("nutrition.jpg"), QStringLiteral("Nutrition"), "", "", GetCalendarDate());
+        page->writeLine(QStringLiteral("<table border=1><tr><td><font size=\"2\">Breakfast</font></td>"
+                                       "<td><font size=\"4\">Oatmeal</font> <font size=\"3\">1 cup</font></td></tr>"));
+        page->writeLine(QStringLiteral("<tr><td><font size=\"1\">Total</font></td><td>150 kcal</td></tr></table>"));
+        page->writeLine(QStringLiteral("</font></body></html>"));
+        page->close();
+    }
+
+    // Opens the viewer on ReportFileName and runs `script` on it while it is open.
+    void view(bool offerUpload, std::function<void(frmWebView*)> script) {
+        responders.expectModal(QStringLiteral("frmWebView"), [script](QDialog* d) {
+            auto* v = qobject_cast<frmWebView*>(d);
+            EXPECT_NE(v, nullptr);
+            if (v) script(v);
+            d->close();
+            return int(QDialog::Rejected);
+        });
+        ShowPageModal(ReportFileName, offerUpload);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QByteArray page() const { return readFile(file(ReportFileName)); }
+
+    qint64 athlete = 0;
+};
+
+QImage pictureOf(browser::PageView* b, const QString& name) {
+    const QVariant r = b->document()->resource(QTextDocument::ImageResource, QUrl(name));
+    if (r.userType() == QMetaType::QImage) return r.value<QImage>();
+    if (r.userType() == QMetaType::QPixmap) return r.value<QPixmap>().toImage();
+    QImage image;
+    image.loadFromData(r.toByteArray());
+    return image;
+}
+
+}  // namespace
+
+TEST_F(WebViewTest, AReportPageOpensWithItsPictureAndTheWebButtonsFollowModalCall) {
+    writeReport();
+    view(true, [&](frmWebView* v) {
+        EXPECT_EQ(v->windowTitle(), QStringLiteral("Print Preview"));
+        EXPECT_EQ(v->browser->status(), browser::PageView::Status::Loaded);
+        EXPECT_EQ(v->browser->pageUrl(), QUrl::fromLocalFile(file(QStringLiteral("DailyNutrition.htm"))));
+        EXPECT_EQ(v->browser->content().toUtf8(), page());
+        EXPECT_TRUE(v->browser->toPlainText().contains(QStringLiteral("Oatmeal")));
+        const QImage picture = pictureOf(v->browser, QStringLiteral("nutrition.jpg"));
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), QSize(60, 40));
+        EXPECT_EQ(v->cboFontSize->listCount(), 5);
+        EXPECT_EQ(v->cboFontSize->text(), QStringLiteral("Medium"));
+        EXPECT_FALSE(v->cmdSend->isHidden());
+        EXPECT_FALSE(v->cmdConnection->isHidden());
+        EXPECT_EQ(v->cmdPrint->text(), QStringLiteral("&Print  "));
+        EXPECT_EQ(v->cmdSend->text(), QStringLiteral("&Share on the Web "));
+        saveShot(v, QStringLiteral("frmWebView"));
+
+        // The browser follows the window's size; a window narrower than 100 twips leaves it.
+        v->resize(900, 600);
+        EXPECT_EQ(v->browser->width(), 900 - 2 * v->browser->x());
+        EXPECT_EQ(v->browser->geometry().bottom() + 1, v->PnlState->y() - 2);
+        v->resize(6, 600);
+        EXPECT_EQ(v->browser->width(), 900 - 2 * v->browser->x());
+    });
+    EXPECT_FALSE(ModalCall);
+
+    view(false, [&](frmWebView* v) {
+        EXPECT_TRUE(v->cmdSend->isHidden());
+        EXPECT_TRUE(v->cmdConnection->isHidden());
+        EXPECT_FALSE(v->cmdPrint->isHidden());
+    });
+    EXPECT_FALSE(ModalCall);
+}
+
+TEST(PageFontSize, RewritesTheFirstMatchingSizeOfEachLine) {
+    struct Case {
+        const char* line;
+        int change, base;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // Larger on a Medium page: only the first candidate found (base + 1) changes.
+        {R"(<font size="4">a</font><font size="3">b</font>)", 1, 3, R"(<font size="5">a</font><font size="3">b</font>)"},
+        {R"(<font size="3">a</font><font size="3">b</font>)", 1, 3, R"(<font size="4">a</font><font size="4">b</font>)"},
+        // Smallest on a Medium page.
+        {R"(size="4")", -2, 3, R"(size="2")"},
+        {R"(size="3")", -2, 3, R"(size="1")"},
+        {R"(size="2")", -2, 3, R"(size="0")"},
+        {R"(size="1")", -2, 3, R"(size="-1")"},
+        // A size outside base + 1 .. base - 2 stays.
+        {R"(size="6")", 1, 3, R"(size="6")"},
+        {R"(size="0")", 2, 1, R"(size="2")"},
+        // No quotes, capitals, a longer number: never changed.
+        {R"(<font size=3>)", 1, 3, R"(<font size=3>)"},
+        {R"(<FONT SIZE="3">)", 1, 3, R"(<FONT SIZE="3">)"},
+        {R"(<font size="33">)", 1, 3, R"(<font size="33">)"},
+        {R"(size="3")", 0, 3, R"(size="3")"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pagefont::rewriteLine(c.line, c.change, c.base), QByteArray(c.expected)) << c.line;
+}
+
+TEST(PageFontSize, BaseSizeComesFromTheThirdOrLastLine) {
+    EXPECT_EQ(pagefont::baseSize("<html>\r\n<body>\r\n<font size=\"4\" face=\"Arial\">\r\n<p size=\"2\">\r\n"), 4);
+    EXPECT_EQ(pagefont::baseSize("<html>\r\n<font size=\"5\">\r\n"), 5);            // fewer lines: the last
+    EXPECT_EQ(pagefont::baseSize("a\nb\n<font size=\"2\">\n"), 2);                   // LF line ends
+    EXPECT_EQ(pagefont::baseSize("a\r\nb\r\n1234567\r\n"), 6);                        // no size=": 6th character
+    EXPECT_EQ(pagefont::baseSize("a\r\nb\r\n<font size=\"x\">\r\n"), 1);            // no digit: 0, counted as 1
+    EXPECT_EQ(pagefont::baseSize("a\r\nb\r\n<font size=\"0\">\r\n"), 1);
+    EXPECT_EQ(pagefont::baseSize(""), 1);
+    EXPECT_EQ(pagefont::rewritePage("a\nsize=\"3\"\r\nb", 1, 3), "a\r\nsize=\"4\"\r\nb\r\n");
+}
+
+TEST_F(WebViewTest, LargerAndSmallerRewriteThePageAndReloadIt) {
+    writeReport();
+    const QByteArray original = page();
+    view(true, [&](frmWebView* v) {
+        // Medium on a Medium page: the same text, written again.
+        v->cboFontSize->setListIndex(2);
+        EXPECT_EQ(page(), original);
+
+        v->cboFontSize->setListIndex(3);  // Larger
+        QList<QByteArray> lines = page().split('\n');
+        EXPECT_EQ(lines[2], "<font color=\"#000000\" size=\"4\" face=\"Arial\">\r");
+        // The line with 2, 4 and 3: only 4, the first size tried, became 5.
+        EXPECT_TRUE(page().contains("<font size=\"2\">Breakfast</font></td><td><font size=\"5\">Oatmeal</font> "
+                                    "<font size=\"3\">1 cup</font>"));
+        EXPECT_TRUE(page().contains("<font size=\"2\">Total</font>"));
+        EXPECT_EQ(v->browser->content().toUtf8(), page());  // shown again from the file
+
+        // Activating the window again: five entries, Medium shown, the page untouched.
+        const QByteArray larger = page();
+        v->Form_Activate();
+        EXPECT_EQ(v->cboFontSize->listCount(), 5);
+        EXPECT_EQ(v->cboFontSize->text(), QStringLiteral("Medium"));
+        EXPECT_EQ(page(), larger);
+
+        // Smallest now starts from the real base 4: every size goes down by 3.
+        v->cboFontSize->setListIndex(0);
+        lines = page().split('\n');
+        EXPECT_EQ(lines[2], "<font color=\"#000000\" size=\"1\" face=\"Arial\">\r");
+        EXPECT_TRUE(page().contains("<font size=\"2\">Breakfast</font></td><td><font size=\"2\">Oatmeal</font> "
+                                    "<font size=\"3\">1 cup</font>"));
+        EXPECT_TRUE(page().contains("<font size=\"-1\">Total</font>"));
+        EXPECT_FALSE(QFile::exists(file(QStringLiteral("tempfile.htm"))));
+        EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("DailyNutrition.htm*")}, QDir::Files).size(), 1);
+    });
+}
+
+TEST_F(WebViewTest, ASizeChangeOnAPageThatIsGoneChangesNothing) {
+    writeReport();
+    responders.expectMessage(QStringLiteral("The text size cannot be changed"));
+    view(true, [&](frmWebView* v) {
+        QFile::remove(file(ReportFileName));
+        v->cboFontSize->setListIndex(4);
+        EXPECT_FALSE(QFile::exists(file(ReportFileName)));
+    });
+    // A page that cannot be replaced stays as it was.
+    writeReport();
+    const QByteArray before = page();
+    QString error;
+    EXPECT_FALSE(pagefont::rewritePageFile(file(QStringLiteral("no/such/folder/page.htm")), 1, 3, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(page(), before);
+}
+
+namespace {
+
+class UploadTest : public WebViewTest {
+protected:
+    void SetUp() override {
+        WebViewTest::SetUp();
+        ASSERT_TRUE(exchangeRoot.isValid());
+        server.addUser(QStringLiteral("anonymous@exchange.example"), QStringLiteral("athlete@example.com"));
+        ASSERT_TRUE(server.start(exchangeRoot.path())) << server.error().toStdString();
+        useExchange(QStringLiteral("127.0.0.1"), server.port());
+    }
+    static void useExchange(const QString& host, int port) {
+        WriteExchangeSettings({host, port, QStringLiteral("anonymous"), QString(), QStringLiteral("athlete@example.com")});
+    }
+    QByteArray onExchange(const QString& name) const { return readFile(QDir(exchangeRoot.path()).filePath(name)); }
+    bool existsOnExchange(const QString& name) const { return QFile::exists(QDir(exchangeRoot.path()).filePath(name)); }
+
+    QTemporaryDir exchangeRoot;
+    LocalFtpServer server;
+};
+
+const QString Thanks = QStringLiteral(
+    "Thank you for your submission.  Your file was successfully sent to the Web Exchange.  It may take up to several "
+    "days before your file will be available for other people to download.");
+
+}  // namespace
+
+TEST_F(UploadTest, ANewPageArrivesAndAnExistingNameIsRefused) {
+    writeReport();
+    responders.expectMessage(Thanks);
+    responders.expectMessage(QStringLiteral("already exists"));
+    view(true, [&](frmWebView* v) {
+        v->cmdSend->click();
+        EXPECT_EQ(onExchange(QStringLiteral("DailyNutrition.htm")), page());
+        EXPECT_TRUE(v->PnlState->text().isEmpty());
+        EXPECT_FALSE(v->Ftp->isConnected());
+
+        const QByteArray sent = page();
+        put(file(ReportFileName), sent + "<p>changed</p>\r\n");
+        v->cmdSend->click();
+        EXPECT_EQ(onExchange(QStringLiteral("DailyNutrition.htm")), sent);  // not replaced
+        EXPECT_FALSE(v->Ftp->isConnected());
+    });
+    ASSERT_EQ(responders.messages().size(), 2u);
+    EXPECT_EQ(responders.messages()[0].text, Thanks);
+    EXPECT_EQ(responders.messages()[0].title, QStringLiteral("Message"));
+    EXPECT_EQ(responders.messages()[1].text,
+              QStringLiteral("DailyNutrition.htm already exists on the Web Exchange.  Please rename your file and try again."));
+}
+
+TEST_F(UploadTest, AStoppedServerIsAConnectionFailureAndAMissingPageIsNotSent) {
+    writeReport(QStringLiteral("Tempo Run"));
+    responders.expectMessage(QStringLiteral("File not found to send."));
+    responders.expectMessage(QStringLiteral("Could not connect to the Web Exchange"));
+    view(true, [&](frmWebView* v) {
+        QFile::remove(file(ReportFileName));
+        v->cmdSend->click();
+        EXPECT_FALSE(existsOnExchange(QStringLiteral("Tempo Run.htm")));
+
+        writeReport(QStringLiteral("Tempo Run"));
+        server.stop();
+        v->cmdSend->click();
+        EXPECT_FALSE(existsOnExchange(QStringLiteral("Tempo Run.htm")));
+    });
+    for (const Responders::Message& m : responders.messages())
+        EXPECT_FALSE(m.text.contains(QStringLiteral("already exists"))) << m.text.toStdString();
+}
+
+TEST_F(UploadTest, FirewallKindsOfTheAthletesConnectionSettings) {
+    writeReport();
+    // "Proxy USER": the login goes to the FTP proxy of the settings as
+    // anonymous@<exchange host>; the local server plays the proxy.
+    useExchange(QStringLiteral("exchange.example"), 21);
+    MainDb.exec(QStringLiteral("INSERT INTO web (User_ID, proxyType, server, Port, \"user\", pswd) "
+                               "VALUES (?, 3, ?, ?, '', '')"),
+                {QString::number(athlete), QStringLiteral("A\t127.0.0.1\t"),
+                 QStringLiteral("80\t%1\t").arg(server.port())});
+    responders.expectMessage(Thanks);
+    responders.expectMessage(QStringLiteral("\"Proxy SITE\" is not supported"));
+    view(true, [&](frmWebView* v) {
+        v->cmdSend->click();
+        EXPECT_EQ(onExchange(QStringLiteral("DailyNutrition.htm")), page());
+
+        MainDb.exec(QStringLiteral("UPDATE web SET proxyType = 4"));
+        v->cmdSend->click();
+    });
+}
+
+TEST_F(WebViewTest, HelpBesideTheMainWindowThenAReportInTheSameViewer) {
+    put(file(QStringLiteral("helpfile.htm")), "<html><body><font size=\"3\">Help contents</font></body></html>\r\n");
+    ShowPageModeless(QStringLiteral("helpfile.htm"));
+    ASSERT_TRUE(frmWebView::isLoaded());
+    frmWebView* help = frmWebView::instance();
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_FALSE(help->isModal());
+    EXPECT_TRUE(help->cmdSend->isHidden());
+    EXPECT_TRUE(help->browser->toPlainText().contains(QStringLiteral("Help contents")));
+    EXPECT_FALSE(ModalCall);  // the viewer has read it; other windows must not see it set
+
+    // A help page is made larger in the program folder's copy.
+    help->cboFontSize->setListIndex(3);
+    EXPECT_TRUE(readFile(file(QStringLiteral("helpfile.htm"))).contains("size=\"4\""));
+
+    // A report asked for while the help is open gets the viewer afresh, with its buttons.
+    writeReport();
+    view(true, [&](frmWebView* v) {
+        EXPECT_TRUE(v->isModal());
+        EXPECT_FALSE(v->cmdSend->isHidden());
+        EXPECT_TRUE(v->browser->toPlainText().contains(QStringLiteral("Oatmeal")));
+    });
+    EXPECT_FALSE(ModalCall);
+    EXPECT_EQ(responders.endProgramCalls(), 0);
+}

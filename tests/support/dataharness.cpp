@@ -1,0 +1,57 @@
+#include "dataharness.h"
+
+#include "base/databases.h"
+#include "base/globals.h"
+#include "platform/paths/paths.h"
+
+#include <QDir>
+#include <QFile>
+
+void DataTest::SetUp() {
+    ASSERT_TRUE(dir_.isValid());
+    paths::setProgramFolder(dir_.path());
+    if (createDatabases_) {
+        PrepareProgramFolder();
+        OpenDatabases();
+    }
+}
+
+void DataTest::TearDown() {
+    MainDb.close();
+    UserDb.close();
+    CurrentUserID.clear();
+    CurrentUserName.clear();
+    UserPassword.clear();
+    PassedText.clear();
+    ReportFileName.clear();
+    ModalCall = false;
+    StartupInProgress = false;
+    FormBackColor = DefaultFormBackColor;
+    paths::resetProgramFolder();
+}
+
+QString DataTest::file(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+
+qint64 DataTest::addAthlete(const QString& name, const QString& sex) {
+    UserDb.exec(QStringLiteral("INSERT INTO User_Info (Name, sex, Purpose, Fitness_Goals) VALUES (?, ?, '', '')"),
+                {name, sex});
+    return UserDb.lastInsertId();
+}
+
+void DataTest::signIn(qint64 userId) {
+    const db::Rows rows = UserDb.select(QStringLiteral("SELECT * FROM User_Info WHERE User_ID = ?"), {userId});
+    ASSERT_EQ(rows.size(), 1);
+    const db::Row r = rows.first();
+    CurrentUserID = QString::number(userId);
+    CurrentUserName = r.text(QStringLiteral("Name"));
+    UserSex = r.text(QStringLiteral("sex"));
+    WeightUnit = r.text(QStringLiteral("Workout_In"));
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+QString fixture(const QString& name) { return QDir(QStringLiteral(VERBENO_TEST_FIXTURES)).filePath(name); }

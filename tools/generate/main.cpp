@@ -1,0 +1,68 @@
+// verbeno-generate: fills a program folder with a generated data set.
+//
+//   verbeno-generate --home DIR [--athletes N] [--years Y] [--seed S]
+//                    [--last YYYY-MM-DD] [--foods N]
+
+#include "tools/generate/generator.h"
+
+#include <QCoreApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("verbeno-generate"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Fills a Verbeno program folder with a generated, repeatable data set: athletes with years of daily "
+        "records and a library of foods. Athletes are added to what the folder holds."));
+    parser.addHelpOption();
+    const QCommandLineOption home(QStringLiteral("home"), QStringLiteral("The program folder."), QStringLiteral("DIR"));
+    const QCommandLineOption athletes(QStringLiteral("athletes"), QStringLiteral("Athletes to add (default 2)."),
+                                      QStringLiteral("N"), QStringLiteral("2"));
+    const QCommandLineOption years(QStringLiteral("years"), QStringLiteral("Years of records (default 10)."),
+                                   QStringLiteral("Y"), QStringLiteral("10"));
+    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the generator (default 1)."),
+                                  QStringLiteral("S"), QStringLiteral("1"));
+    const QCommandLineOption last(QStringLiteral("last"), QStringLiteral("Last day with records (default today)."),
+                                  QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption foods(QStringLiteral("foods"),
+                                   QStringLiteral("Foods the library is grown to (default 20000)."), QStringLiteral("N"),
+                                   QStringLiteral("20000"));
+    parser.addOptions({home, athletes, years, seed, last, foods});
+    parser.process(app);
+
+    generate::Options options;
+    bool ok = true, each = true;
+    options.home = parser.value(home);
+    options.athletes = parser.value(athletes).toInt(&each);
+    ok = ok && each;
+    options.years = parser.value(years).toInt(&each);
+    ok = ok && each;
+    options.seed = parser.value(seed).toULongLong(&each);
+    ok = ok && each;
+    options.libraryFoods = parser.value(foods).toInt(&each);
+    ok = ok && each;
+    if (parser.isSet(last)) {
+        options.last = QDate::fromString(parser.value(last), Qt::ISODate);
+        ok = ok && options.last.isValid();
+    }
+    if (!ok || options.home.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.helpText()));
+        return 2;
+    }
+    try {
+        QElapsedTimer timer;
+        timer.start();
+        const generate::Report report = generate::run(options);
+        for (const auto& [table, rows] : report.rows) std::printf("%-20s %9lld\n", qPrintable(table), rows);
+        std::printf("%-20s %9lld rows in %.1f s\n", "total", report.totalRows(), timer.elapsed() / 1000.0);
+        std::printf("athletes: %s\n", qPrintable(report.athletes.join(QStringLiteral(", "))));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "verbeno-generate: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
