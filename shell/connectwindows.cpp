@@ -6,12 +6,14 @@
 #include "nutrition/frmNutrition.h"
 #include "planner/activitywindows.h"
 #include "shell/Calculator.h"
+#include "strength/frmStrengthLog.h"
 
 void ConnectWindows() {
     planner::ActivityWindows& w = planner::activityWindows();
     // One line per window.
     w.exerciseLog = [] { ShowExerciseLog(); };
     w.nutrition = [] { ShowNutrition(); };
+    w.strengthLog = [] { ShowStrengthLog(); };
     w.weighIn = [] { ShowWeighIn(); };
     w.wellness = [] { ShowWellness(); };
     frmWeighIn::calculatorOpener() = [] { ShowCalculatorModal(); };

@@ -21,3 +21,15 @@ verbeno_forms(strength
   frmStrengthGoals.cpp frmStrengthGoals.h
   frmStrengthWorkouts.cpp frmStrengthWorkouts.h frmStrengthWorkouts_grid.cpp frmStrengthWorkouts_save.cpp
 )
+
+# Strength log: its calculations, its rows and the workout sheet of a logged
+# workout (logic); the strength log window (windows).
+verbeno_logic(strength
+  strengthcalc.cpp strengthcalc.h
+  strengthdata.cpp strengthdata.h
+  workoutsheet.cpp workoutsheet.h
+)
+verbeno_forms(strength
+  frmStrengthLog.cpp frmStrengthLog.h
+  frmStrengthLog_grid.cpp frmStrengthLog_history.cpp frmStrengthLog_save.cpp frmStrengthLog_sheet.cpp
+)

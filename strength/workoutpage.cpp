@@ -76,6 +76,8 @@ WorkoutPageResult parseWorkoutPage(const QString& source) {
     for (int i = 0; i < 5; ++i) {
         const QString tag = QString::fromLatin1(singles[i]);
         const std::optional<FoundTag> found = findTag(source, tag);
+        // A workout log's sheet carries no level records: its levels are not set.
+        if (!found && i >= 2 && source.indexOf(QStringLiteral("<!--") + tag + QStringLiteral("~")) < 0) continue;
         if (!found) return refuse(tag, missing(tag, source));
         if (!closedInPlace(*found)) return refuse(tag, notClosed(tag));
         single[i] = tagValues(found->text);
@@ -90,7 +92,13 @@ WorkoutPageResult parseWorkoutPage(const QString& source) {
     page.intermediate = value(single[3], 0) == QStringLiteral("Y");
     page.advanced = value(single[4], 0) == QStringLiteral("Y");
 
-    const char* const rowTags[6] = {"exercise", "set", "reps", "weight", "goal", "comments"};
+    // A library sheet names its Intensity column `goal` and its Goal column
+    // `comments`; a workout log's sheet has an `intensity` record and names its
+    // Goal column `goal`.
+    const bool logSheet = source.contains(QStringLiteral("<!--intensity~"));
+    const char* const librarySheetTags[6] = {"exercise", "set", "reps", "weight", "goal", "comments"};
+    const char* const logSheetTags[6] = {"exercise", "set", "reps", "weight", "intensity", "goal"};
+    const char* const* rowTags = logSheet ? logSheetTags : librarySheetTags;
     QStringList columns[6];
     for (int i = 0; i < 6; ++i) {
         const QString tag = QString::fromLatin1(rowTags[i]);

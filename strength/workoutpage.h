@@ -6,9 +6,11 @@
 // record at fault and the reason.
 //
 // Records read: name, description, beg, int, adv (the first value of each;
-// a level is set only by exactly "Y"), the six row records exercise, set,
+// a level is set only by exactly "Y"; a workout log's sheet has no level
+// records and its levels are not set), the six row records exercise, set,
 // reps, weight, goal, comments (value i of each for row i; the number of rows
-// is the number of values of `exercise`), and one exerciseinfo record per row,
+// is the number of values of `exercise`; a log's sheet has exercise, set,
+// reps, weight, intensity, goal instead), and one exerciseinfo record per row,
 // occurrence by occurrence, the search for each starting where the previous
 // one ended.
 
@@ -44,8 +46,8 @@ struct PageRow {
     QString set;
     QString reps;
     QString weight;
-    QString goal;      // the `goal` record (the sheet's Intensity column); not imported
-    QString comments;  // the `comments` record (the sheet's Goal column)
+    QString goal;      // the sheet's Intensity column (`goal`, or a log sheet's `intensity`); not imported
+    QString comments;  // the sheet's Goal column (`comments`, or a log sheet's `goal`)
     PageExercise info;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/browser/pageview.h"
 
+#include <QRegularExpression>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -192,7 +194,7 @@ void PageView::showSource(const QUrl& url, const QByteArray& bytes, const QStrin
     if (isPlainText(contentType))
         setPlainText(source_);
     else
-        setHtml(source_);
+        setHtml(fitPercentColumns(source_));
     // setHtml may reset the document's address: keep it for the pictures of later layouts.
     document()->setBaseUrl(base);
     document()->setMetaInformation(QTextDocument::DocumentUrl, base.toString());
@@ -310,6 +312,50 @@ void PageView::followLink(const QUrl& link) {
     if (target.isLocalFile() && !url_.isLocalFile()) return;
     if (!target.isLocalFile() && !isWebAddress(target)) return;
     setPageUrl(target);
+}
+
+QString fitPercentColumns(const QString& html) {
+    static const QRegularExpression row(QStringLiteral("<tr\\b.*?(?=<tr\\b|</table|$)"),
+                                        QRegularExpression::CaseInsensitiveOption |
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cellWidth(QStringLiteral("(<t[dh]\\b[^>]*?\\bwidth\\s*=\\s*\"?)(\\d+(?:\\.\\d+)?)%"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    // A cell spanning several columns gives no width to any of them (the
+    // layout would otherwise spread it evenly over the columns it spans).
+    static const QRegularExpression spanningWidth(
+        QStringLiteral("(<t[dh]\\b(?=[^>]*\\bcolspan\\s*=)[^>]*?)\\s+width\\s*=\\s*\"?\\d+(?:\\.\\d+)?%\"?"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!html.contains(u'%')) return html;
+    if (html.contains(QStringLiteral("colspan"), Qt::CaseInsensitive)) {
+        QString plain = html;
+        plain.replace(spanningWidth, QStringLiteral("\\1"));
+        if (plain != html) return fitPercentColumns(plain);
+    }
+    QString out;
+    out.reserve(html.size());
+    qsizetype done = 0;
+    QRegularExpressionMatchIterator rows = row.globalMatch(html);
+    while (rows.hasNext()) {
+        const QRegularExpressionMatch r = rows.next();
+        const QString text = r.captured(0);
+        double total = 0;
+        QRegularExpressionMatchIterator cells = cellWidth.globalMatch(text);
+        while (cells.hasNext()) total += cells.next().captured(2).toDouble();
+        if (total <= 100) continue;
+        out += html.mid(done, r.capturedStart() - done);
+        QString fitted;
+        qsizetype at = 0;
+        cells = cellWidth.globalMatch(text);
+        while (cells.hasNext()) {
+            const QRegularExpressionMatch c = cells.next();
+            fitted += text.mid(at, c.capturedStart() - at) + c.captured(1) +
+                      QString::number(c.captured(2).toDouble() * 100.0 / total, 'f', 2) + u'%';
+            at = c.capturedEnd();
+        }
+        out += fitted + text.mid(at);
+        done = r.capturedEnd();
+    }
+    return out + html.mid(done);
 }
 
 }  // namespace browser

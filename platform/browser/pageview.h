@@ -100,4 +100,9 @@ private:
 // True for the addresses a page view loads from the network.
 bool isWebAddress(const QUrl& url);
 
+// The page as it is laid out: in a table row whose cells ask for more than
+// 100% of the width in all, each percentage is scaled down in proportion, as
+// web browsers do (the page's own text is kept as it is).
+QString fitPercentColumns(const QString& html);
+
 }  // namespace browser

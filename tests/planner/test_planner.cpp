@@ -216,34 +216,65 @@ TEST_F(PlannerTest, ChoosingTenMinuteSlotsIsStoredAndComesBack) {
 }
 
 // A new user's day, step by step, with the rows checked after each step.
-TEST_F(PlannerTest, NewUserSchedulesMovesLogsCopiesPastesAndDeletes) {
-    MainDb.exec("INSERT INTO workouts (Workout_Name, workout_desc, wtype, muscle_group) VALUES "
-                "('Leg Day', 'Squats and lunges', 'strength', 'Legs')");
-    int strengthOpened = 0;
-    installStrengthLog(&strengthOpened);
-    frmSched2* planner = signIn();
-    pickDay(Day);
-    const QString d = Day.toString(Qt::ISODate);
-
-    // 1. Appt button: a new appointment at the default 9:00 AM, half an hour.
-    responders.expectModal("frmAppointment", scheduleAppointment("  Dentist  "));
-    responders.expectMessage("Appointment Scheduled.");
-    frmMain::instance()->toolButton(0)->click();
-    {
-        const db::Rows rows = calendarRows(Day);
-        ASSERT_EQ(rows.size(), 1);
-        EXPECT_EQ(rows[0].text("Name"), "Dentist");
-        EXPECT_EQ(rows[0].integer("Key"), 1);
-        EXPECT_EQ(rows[0].text("WorkoutType"), "Appointment");
-        EXPECT_EQ(rows[0].text("StartTime"), d + " 09:00:00");
-        EXPECT_EQ(rows[0].text("EndTime"), d + " 09:30:00");
-        EXPECT_EQ(rows[0].integer("Image"), 0);
+namespace {
+// A day as a user builds it: the Dentist at 9:00 AM and the Coach at 2:30 PM
+// through the appointment dialog, and Leg Day (two sets) added from the
+// Strength Training tab at 1:00 PM.
+class PlannerDayTest : public PlannerTest {
+protected:
+    frmSched2* openDay() {
+        MainDb.exec("INSERT INTO workouts (Workout_Name, workout_desc, wtype, muscle_group) VALUES "
+                    "('Leg Day', 'Squats and lunges', 'strength', 'Legs')");
+        installStrengthLog(&strengthOpened);
+        frmSched2* planner = signIn();
+        pickDay(Day);
+        return planner;
     }
+    void scheduleDentist() {
+        responders.expectModal("frmAppointment", scheduleAppointment("  Dentist  "));
+        responders.expectMessage("Appointment Scheduled.");
+        frmMain::instance()->toolButton(0)->click();
+    }
+    void addLegDayAtOne(frmSched2* planner) {
+        planner->Tab1->setSelectedTab(2);
+        QTest::mouseClick(grid(), Qt::LeftButton, Qt::NoModifier, slotPoint(QTime(13, 0)));
+        planner->cmdAddWorkout->click();
+    }
+    dayview::Appointment* bar(frmSched2* planner, const QString& text) {
+        for (dayview::Appointment* a : planner->DayView->appointments())
+            if (a->text() == text) return a;
+        return nullptr;
+    }
+    void dragOnGrid(const QPoint& from, const QPoint& to) {
+        QTest::mousePress(grid(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(grid(), from + QPoint(0, 6));
+        QTest::mouseMove(grid(), to);
+        QTest::mouseRelease(grid(), Qt::LeftButton, Qt::NoModifier, to);
+    }
+    int strengthOpened = 0;
+    const QString d = Day.toString(Qt::ISODate);
+};
+}  // namespace
+
+TEST_F(PlannerDayTest, ApptButtonSchedulesHalfAnHourAtNine) {
+    frmSched2* planner = openDay();
+    scheduleDentist();
+    const db::Rows rows = calendarRows(Day);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].text("Name"), "Dentist");
+    EXPECT_EQ(rows[0].integer("Key"), 1);
+    EXPECT_EQ(rows[0].text("WorkoutType"), "Appointment");
+    EXPECT_EQ(rows[0].text("StartTime"), d + " 09:00:00");
+    EXPECT_EQ(rows[0].text("EndTime"), d + " 09:30:00");
+    EXPECT_EQ(rows[0].integer("Image"), 0);
     ASSERT_EQ(planner->DayView->count(), 1);
     EXPECT_EQ(planner->DayView->appointments()[0]->executeParameters(), "Appointment\t1");
     EXPECT_TRUE(planner->CalView->hasPicture(Day));
+}
 
-    // 2. A slot at 2:30 PM, then a double-click on the empty grid: Quick Pick, Appointment.
+TEST_F(PlannerDayTest, DoubleClickOnAnEmptySlotSchedulesThroughQuickPick) {
+    frmSched2* planner = openDay();
+    scheduleDentist();
     planner->cbointerval->setListIndex(1);
     planner->DayView->setFirstVisibleTime(QTime(12, 0));
     QTest::mouseClick(grid(), Qt::LeftButton, Qt::NoModifier, slotPoint(QTime(14, 30)));
@@ -266,51 +297,51 @@ TEST_F(PlannerTest, NewUserSchedulesMovesLogsCopiesPastesAndDeletes) {
                                 "StartTime = ?",
                     {d + " 14:30:00"}),
               1);
+}
 
-    // 3. A strength workout from the Strength Training tab, at the 1:00 PM slot.
+TEST_F(PlannerDayTest, AddOnTheStrengthTabOpensTheLogAtTheClickedSlot) {
+    frmSched2* planner = openDay();
+    scheduleDentist();
     planner->Tab1->setSelectedTab(2);
     ASSERT_EQ(planner->lstWorkouts->text(), "Leg Day");
     EXPECT_EQ(planner->lblDescription->text(), "Squats and lunges");
     ASSERT_TRUE(planner->cmdAddWorkout->isEnabled());
-    QTest::mouseClick(grid(), Qt::LeftButton, Qt::NoModifier, slotPoint(QTime(13, 0)));  // 1:00 PM
-    planner->cmdAddWorkout->click();
+    addLegDayAtOne(planner);
     EXPECT_EQ(strengthOpened, 1);
     EXPECT_FALSE(NewEntry);
-    EXPECT_EQ(count("calendar", "WorkoutType = 'Strength' AND \"Key\" = 3 AND Image = 2"), 1);
-    EXPECT_EQ(count("Daily_Weights", "\"Key\" = '3'"), 2);
-    EXPECT_EQ(planner->txtCalsOut->text(), "320");  // the balance follows the saved workout
-
-    // 4. Drag the workout from 1:00 PM to 2:00 PM: calendar and sets follow.
-    dayview::Appointment* lift = nullptr;
-    for (dayview::Appointment* a : planner->DayView->appointments())
-        if (a->text() == "Leg Day") lift = a;
-    ASSERT_NE(lift, nullptr);
-    EXPECT_EQ(lift->executeParameters(), "Strength\t3");
-    const QRect bar = planner->DayView->appointmentRect(lift);
-    ASSERT_FALSE(bar.isEmpty());
-    const QPoint from(bar.center().x(), bar.top() + bar.height() / 2);
-    const QPoint to = from + QPoint(0, planner->DayView->timeY(QTime(14, 0)) - planner->DayView->timeY(QTime(13, 0)));
-    QTest::mousePress(grid(), Qt::LeftButton, Qt::NoModifier, from);
-    QTest::mouseMove(grid(), from + QPoint(0, 10));
-    QTest::mouseMove(grid(), to);
-    QTest::mouseRelease(grid(), Qt::LeftButton, Qt::NoModifier, to);
-    EXPECT_EQ(count("calendar", "\"Key\" = 3 AND StartTime = ? AND EndTime = ?", {d + " 14:00:00", d + " 15:00:00"}),
+    EXPECT_EQ(count("calendar", "WorkoutType = 'Strength' AND \"Key\" = 2 AND Image = 2 AND StartTime = ?",
+                    {d + " 13:00:00"}),
               1);
-    EXPECT_EQ(count("Daily_Weights", "\"Key\" = '3' AND StartTime = ? AND EndTime = ?",
+    EXPECT_EQ(count("Daily_Weights", "\"Key\" = '2'"), 2);
+    EXPECT_EQ(planner->txtCalsOut->text(), "320");  // the balance follows the saved workout
+}
+
+TEST_F(PlannerDayTest, DraggingAndStretchingAWorkoutMovesItsCalendarRowAndSets) {
+    frmSched2* planner = openDay();
+    addLegDayAtOne(planner);
+    dayview::Appointment* lift = bar(planner, "Leg Day");
+    ASSERT_NE(lift, nullptr);
+    EXPECT_EQ(lift->executeParameters(), "Strength\t1");
+    const QRect r = planner->DayView->appointmentRect(lift);
+    ASSERT_FALSE(r.isEmpty());
+    const QPoint from(r.center().x(), r.top() + r.height() / 2);
+    const int hour = planner->DayView->timeY(QTime(14, 0)) - planner->DayView->timeY(QTime(13, 0));
+    dragOnGrid(from, from + QPoint(0, hour));
+    EXPECT_EQ(count("calendar", "\"Key\" = 1 AND StartTime = ? AND EndTime = ?", {d + " 14:00:00", d + " 15:00:00"}),
+              1);
+    EXPECT_EQ(count("Daily_Weights", "\"Key\" = '1' AND StartTime = ? AND EndTime = ?",
                     {d + " 14:00:00", d + " 15:00:00"}),
               2);
-    // Resize: pull its lower edge half an hour down.
+    // Pull its lower edge half an hour down.
     const QRect moved = planner->DayView->appointmentRect(lift);
     const QPoint edge(moved.center().x(), moved.bottom() - 1);
-    const QPoint lower = edge + QPoint(0, planner->DayView->timeY(QTime(15, 30)) - planner->DayView->timeY(QTime(15, 0)));
-    QTest::mousePress(grid(), Qt::LeftButton, Qt::NoModifier, edge);
-    QTest::mouseMove(grid(), edge + QPoint(0, 6));
-    QTest::mouseMove(grid(), lower);
-    QTest::mouseRelease(grid(), Qt::LeftButton, Qt::NoModifier, lower);
-    EXPECT_EQ(count("Daily_Weights", "\"Key\" = '3' AND EndTime = ?", {d + " 15:30:00"}), 2);
-    EXPECT_EQ(count("calendar", "\"Key\" = 3 AND EndTime = ?", {d + " 15:30:00"}), 1);
+    dragOnGrid(edge, edge + QPoint(0, hour / 2));
+    EXPECT_EQ(count("Daily_Weights", "\"Key\" = '1' AND EndTime = ?", {d + " 15:30:00"}), 2);
+    EXPECT_EQ(count("calendar", "\"Key\" = 1 AND EndTime = ?", {d + " 15:30:00"}), 1);
+}
 
-    // 5. A day log, then another day and back: the note was stored under its day.
+TEST_F(PlannerDayTest, TheDayLogIsStoredUnderItsDayWhenAnotherDayIsPicked) {
+    frmSched2* planner = openDay();
     planner->Tab1->setSelectedTab(4);
     planner->RTB->setFocus();
     QTest::keyClicks(planner->RTB, "Felt strong");
@@ -324,43 +355,56 @@ TEST_F(PlannerTest, NewUserSchedulesMovesLogsCopiesPastesAndDeletes) {
     EXPECT_EQ(count("daily_log"), 1);
     pickDay(Day);
     EXPECT_EQ(planner->RTB->text(), "Felt strong");
+}
 
-    // 6. Copy the day, paste it two days later.
+TEST_F(PlannerDayTest, APastedDayGetsNewKeysAndTheCopiedDayKeepsItsOwn) {
+    frmSched2* planner = openDay();
+    scheduleDentist();
+    addLegDayAtOne(planner);
     bool copy = false, paste = true, del = false;
     popup("itmCopy", &copy, &paste, &del);
     EXPECT_TRUE(copy);
     EXPECT_FALSE(paste);
     EXPECT_TRUE(del);
     EXPECT_TRUE(CopyMode);
+    const QDate other = Day.addDays(2);
     pickDay(other);
     popup("itmPaste", &copy, &paste, &del);
     EXPECT_FALSE(copy);
     EXPECT_TRUE(paste);
     const QString o = other.toString(Qt::ISODate);
-    {
-        const db::Rows rows = calendarRows(other);
-        ASSERT_EQ(rows.size(), 3);
-        QSet<qint64> keys;
-        for (const db::Row r : rows) keys.insert(r.integer("Key"));
-        EXPECT_EQ(keys, QSet<qint64>({4, 5, 6}));
-        EXPECT_EQ(count("calendar", "\"Date\" = ? AND Name = 'Leg Day' AND StartTime = ? AND EndTime = ? AND Cals = 320",
-                        {o, o + " 14:00:00", o + " 15:30:00"}),
-                  1);
-    }
-    EXPECT_EQ(count("Daily_Weights", "\"Date\" = ? AND \"Key\" = '6' AND StartTime = ?", {o, o + " 14:00:00"}), 2);
-    EXPECT_EQ(count("calendar", "\"Date\" = ?", {d}), 3);  // the copied day keeps its own
-    EXPECT_EQ(planner->DayView->count(), 3);
+    const db::Rows rows = calendarRows(other);
+    ASSERT_EQ(rows.size(), 2);
+    QSet<qint64> keys;
+    for (const db::Row r : rows) keys.insert(r.integer("Key"));
+    EXPECT_EQ(keys, QSet<qint64>({3, 4}));
+    EXPECT_EQ(count("calendar", "\"Date\" = ? AND Name = 'Leg Day' AND StartTime = ? AND EndTime = ? AND Cals = 320",
+                    {o, o + " 13:00:00", o + " 14:00:00"}),
+              1);
+    EXPECT_EQ(count("Daily_Weights", "\"Date\" = ? AND StartTime = ?", {o, o + " 13:00:00"}), 2);
+    EXPECT_EQ(count("calendar", "\"Date\" = ?", {d}), 2);
+    EXPECT_EQ(planner->DayView->count(), 2);
     EXPECT_TRUE(planner->CalView->hasPicture(other));
+}
 
-    // 7. Delete the pasted day.
+TEST_F(PlannerDayTest, DeletingADayRemovesItsEntriesAndSetsOnly) {
+    frmSched2* planner = openDay();
+    scheduleDentist();
+    addLegDayAtOne(planner);
+    popup("itmCopy");
+    const QDate other = Day.addDays(2);
+    pickDay(other);
+    popup("itmPaste");
+    ASSERT_EQ(calendarRows(other).size(), 2);
     responders.expectMessage("Delete all activities scheduled on this day?", msg::Yes);
     popup("itmDelete");
+    const QString o = other.toString(Qt::ISODate);
     EXPECT_EQ(calendarRows(other).size(), 0);
     EXPECT_EQ(count("Daily_Weights", "\"Date\" = ?", {o}), 0);
     EXPECT_FALSE(planner->CalView->hasPicture(other));
     EXPECT_EQ(planner->DayView->count(), 0);
     EXPECT_EQ(EntryKey, "");
-    EXPECT_EQ(calendarRows(Day).size(), 3);
+    EXPECT_EQ(calendarRows(Day).size(), 2);
     EXPECT_EQ(count("Daily_Weights", "\"Date\" = ?", {d}), 2);
 }
 

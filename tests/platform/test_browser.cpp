@@ -184,3 +184,26 @@ TEST_F(BrowserTest, WebPagesGoThroughTheHttpProxyWhenOneIsSet) {
     ASSERT_TRUE(load(QUrl(QStringLiteral("http://127.0.0.1:%1/page.htm").arg(proxy.port()))));
     EXPECT_TRUE(proxy.requests().contains(QStringLiteral("/page.htm")));
 }
+
+TEST(PageLayout, RowsAskingForMoreThanTheWholeWidthAreScaledDown) {
+    using browser::fitPercentColumns;
+    const struct {
+        const char* page;
+        const char* shown;
+    } cases[] = {
+        // 128% in all: each cell keeps its share of the whole width.
+        {"<table><tr><td width=64%>a</td><td width=64%>b</td></tr></table>",
+         "<table><tr><td width=50.00%>a</td><td width=50.00%>b</td></tr></table>"},
+        {"<tr><th width=\"150%\">a</th></tr><tr><td width=40%>b</td></tr>",
+         "<tr><th width=\"100.00%\">a</th></tr><tr><td width=40%>b</td></tr>"},
+        // Rows within the width, pixel widths and tables without widths stay as they are.
+        {"<table width=100%><tr><td width=25%>a</td><td width=75%>b</td></tr></table>",
+         "<table width=100%><tr><td width=25%>a</td><td width=75%>b</td></tr></table>"},
+        {"<tr><td width=300>a</td><td width=400>b</td></tr>", "<tr><td width=300>a</td><td width=400>b</td></tr>"},
+        {"<p>50% off</p>", "<p>50% off</p>"},
+        // A cell over several columns gives them no width of its own.
+        {"<tr><td align=left colspan=6 width=100%>t</td></tr><tr><td width=20%>a</td></tr>",
+         "<tr><td align=left colspan=6>t</td></tr><tr><td width=20%>a</td></tr>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fitPercentColumns(c.page), QString::fromUtf8(c.shown)) << c.page;
+}

@@ -215,6 +215,12 @@ TEST(WorkoutPage, MalformedSamplesAreRefused) {
     QFile good(dir.filePath("good_upper.htm"));
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
     EXPECT_TRUE(parseWorkoutPage(good.readAll()).ok);
+    // A page without a level record (a workout log's sheet has none) has that level unset.
+    QFile levelless(dir.filePath("good_without_levels.htm"));
+    ASSERT_TRUE(levelless.open(QIODevice::ReadOnly));
+    const WorkoutPageResult r = parseWorkoutPage(levelless.readAll());
+    EXPECT_TRUE(r.ok) << r.reason.toStdString();
+    EXPECT_FALSE(r.page.intermediate);
 }
 
 class StrengthData : public DataTest {
