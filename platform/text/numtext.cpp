@@ -198,24 +198,21 @@ NumberPattern parsePattern(const QString& pattern) {
 // Patterns come from a handful of places in the code, so each is taken apart
 // once per thread and kept.
 const NumberPattern& cachedPattern(const QString& pattern) {
-    // The last patterns used, recognised by their text's address: a caller
-    // passes the same literal again and again. Holding a copy of the text keeps
-    // that address from being reused for another text (a shared or literal
-    // text is copied before it is changed).
+    // The last patterns used: a caller passes the same few again and again.
     struct Recent {
         QString text;
         NumberPattern pattern;
     };
     thread_local Recent recent[4];
     thread_local unsigned next = 0;
+    const QStringView wanted(pattern);
     for (const Recent& r : recent)
-        if (r.text.constData() == pattern.constData() && r.text.size() == pattern.size() && !r.text.isNull())
-            return r.pattern;
+        if (r.text.size() == wanted.size() && !r.text.isNull() && QStringView(r.text) == wanted) return r.pattern;
 
     // Every pattern seen: a few dozen at most, so a plain list is quicker than hashing.
     thread_local std::vector<Recent> known;
     auto it = std::find_if(known.begin(), known.end(), [&](const Recent& r) {
-        return r.text.size() == pattern.size() && r.text == pattern;
+        return r.text.size() == wanted.size() && QStringView(r.text) == wanted;
     });
     if (it == known.end()) {
         if (known.size() >= 64) known.clear();  // not a pattern of the code's own: don't grow without end
