@@ -11,7 +11,9 @@ seconds="${1:-60}"
 shift || true
 names=("$@")
 if ((${#names[@]} == 0)); then
-  for exe in "$build"/fuzz/fuzz_*; do names+=("$(basename "$exe" | sed 's/^fuzz_//')"); done
+  for exe in "$build"/fuzz/fuzz_*; do
+    [ -f "$exe" ] && [ -x "$exe" ] && names+=("$(basename "$exe" | sed 's/^fuzz_//')")
+  done
 fi
 export QT_QPA_PLATFORM=offscreen
 mkdir -p "$build/findings"
