@@ -1,22 +1,31 @@
 // Ten years of food logs: three athletes, twenty foods a day, the starter
 // library plus 20,000 more foods. Measures what the nutrition log does on
 // every step: loading a day's meal (list, grid, totals, meter, pies) and an
-// Add with the reload that follows.
+// Add with the reload that follows; the food search of the log and of the
+// foods library (words in any order, up to 500 hits listed), listing a
+// category of 3,000 foods, and a graph of two nutrients over the ten years.
 
 #include "base/databases.h"
 #include "base/globals.h"
+#include "nutrition/foodlibrary.h"
+#include "nutrition/frmFoods.h"
+#include "nutrition/frmGraphs.h"
+#include "nutrition/frmNutSearch.h"
 #include "nutrition/frmNutrition.h"
 #include "nutrition/nutritiondata.h"
 #include "planner/calendardate.h"
+#include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"
 #include "platform/messages/messages.h"
 #include "platform/paths/paths.h"
 #include "platform/tabs/tabstrip.h"
+#include "platform/text/numtext.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QDialog>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -38,6 +47,21 @@ db::Params dailyRow(const QString& user, const QString& date, qint64 meal, const
     return p;
 }
 
+// Names made of words, as a real library's are: 40 foods of 500 each, each
+// with one of 10 ways of cooking, all "home style".
+QString generatedName(int i) {
+    static const char* foods[] = {"Chicken", "Beef", "Pork", "Turkey", "Salmon", "Tuna", "Cod", "Shrimp", "Rice",
+                                  "Pasta", "Bread", "Oats", "Barley", "Lentils", "Beans", "Peas", "Potato",
+                                  "Carrot", "Broccoli", "Spinach", "Kale", "Cabbage", "Tomato", "Pepper", "Onion",
+                                  "Apple", "Banana", "Orange", "Pear", "Grapes", "Cheese", "Yogurt", "Milk", "Egg",
+                                  "Tofu", "Almonds", "Walnuts", "Peanuts", "Quinoa", "Corn"};
+    static const char* ways[] = {"raw", "boiled", "steamed", "grilled", "roasted", "fried", "baked", "stewed",
+                                 "smoked", "braised"};
+    return QStringLiteral("%1, %2, home style %3")
+        .arg(QString::fromLatin1(foods[i % 40]), QString::fromLatin1(ways[(i / 40) % 10]))
+        .arg(i, 5, 10, QLatin1Char('0'));
+}
+
 struct TenYears {
     TenYears() {
         paths::setProgramFolder(dir.path());
@@ -52,7 +76,7 @@ struct TenYears {
                 const int group = i < 3000 ? 9 : groups[i % 13];
                 MainDb.exec("INSERT INTO foods (Group_ID, Name, amount, Measure, calories, protein, Fat, Carbs, Fiber) "
                             "VALUES (?, ?, 1, 'cup', ?, ?, ?, ?, ?)",
-                            {group, QStringLiteral("Generated food %1").arg(i, 5, 10, QLatin1Char('0')),
+                            {group, generatedName(i),
                              random.bounded(600), random.bounded(40), random.bounded(30), random.bounded(90),
                              random.bounded(10)});
             }
@@ -109,7 +133,8 @@ frmNutrition* log() {
         CurrentUserName = "Athlete 1";
         // Modal dialogs return at once: the log stays open, the amount dialog is cancelled.
         msg::setModalResponder([](QDialog* d) {
-            if (d->objectName() != "frmNutrition") d->close();
+            static const QStringList stayOpen{"frmNutrition", "frmFoods", "frmGraphs"};
+            if (!stayOpen.contains(d->objectName())) d->close();
             return int(QDialog::Rejected);
         });
         frmMain::instance();
@@ -165,6 +190,98 @@ void AddAFoodWithItsReload(benchmark::State& state) {
     }
 }
 BENCHMARK(AddAFoodWithItsReload)->Unit(benchmark::kMillisecond);
+
+// ---- the food search, the foods library and the graphs
+
+// The data module alone: a narrow search (50 hits) and a wide one (500 hits).
+void SearchTheLibrary(benchmark::State& state) {
+    data();
+    const QString typed = state.range(0) ? QStringLiteral("chicken style") : QStringLiteral("grilled chicken");
+    int hits = 0;
+    for (auto _ : state) hits = int(nutrition::searchFoods(MainDb, *nutrition::searchTerms(typed)).size());
+    state.counters["hits"] = hits;
+}
+BENCHMARK(SearchTheLibrary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What a keystroke and Enter cost in the log: the search and its list drawn.
+void SearchFromTheLog(benchmark::State& state) {
+    frmNutrition* f = log();
+    f->Combo1->setListIndex(0);
+    f->txtSearch->setText(state.range(0) ? QStringLiteral("chicken style") : QStringLiteral("grilled chicken"));
+    for (auto _ : state) {
+        SearchFoods();
+        QApplication::processEvents();
+    }
+    state.counters["hits"] = double(f->list1->listCount());
+}
+BENCHMARK(SearchFromTheLog)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+frmFoods* library() {
+    static frmFoods* form = [] {
+        log();
+        PassedText.clear();
+        ShowFoods();
+        return frmFoods::instance();
+    }();
+    return form;
+}
+
+void SearchInTheFoodsLibrary(benchmark::State& state) {
+    frmFoods* f = library();
+    f->txtSearch->setText(QStringLiteral("chicken style"));
+    for (auto _ : state) {
+        f->cmdSearch_Click();
+        QApplication::processEvents();
+    }
+    state.counters["hits"] = double(f->lstFoods->listCount());
+}
+BENCHMARK(SearchInTheFoodsLibrary)->Unit(benchmark::kMillisecond);
+
+// A category of 3,000 foods listed in the foods library.
+void ListALargeCategory(benchmark::State& state) {
+    frmFoods* f = library();
+    int ingredients = -1;
+    for (int i = 0; i < f->cboGroups->listCount(); ++i)
+        if (f->cboGroups->list(i) == "Ingredients") ingredients = i;
+    for (auto _ : state) {
+        f->cboGroups->setListIndex(ingredients);
+        QApplication::processEvents();
+    }
+    state.counters["foods"] = double(f->lstFoods->listCount());
+}
+BENCHMARK(ListALargeCategory)->Unit(benchmark::kMillisecond);
+
+// The query alone: one row per day of ten years.
+void GraphQueryTenYears(benchmark::State& state) {
+    log();
+    std::size_t days = 0;
+    for (auto _ : state)
+        days = nutrition::dailyColumnSums(UserDb, CurrentUserID, txt::isoDate(FirstDay),
+                                          txt::isoDate(FirstDay.addDays(Days - 1)), {"calories", "protein"})
+                   .size();
+    state.counters["days"] = double(days);
+}
+BENCHMARK(GraphQueryTenYears)->Unit(benchmark::kMillisecond);
+
+// Calories and protein over the ten years: one grouped query, one drawing.
+void GraphTenYears(benchmark::State& state) {
+    log();
+    static frmGraphs* g = [] {
+        ShowGraphs();
+        frmGraphs* form = frmGraphs::instance();
+        form->txtStartDate->setValue(FirstDay);
+        form->txtEndDate->setValue(FirstDay.addDays(Days - 1));
+        form->cbodisplay[0]->setListIndex(form->cbodisplay[0]->findText("calories"));
+        form->cbodisplay[1]->setListIndex(form->cbodisplay[1]->findText("protein"));
+        return form;
+    }();
+    for (auto _ : state) {
+        g->RefreshNutrientGraph();
+        QApplication::processEvents();
+    }
+    state.counters["days"] = double(g->Graph1->pointCount(1));
+}
+BENCHMARK(GraphTenYears)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "base/mainframe.h"
 #include "base/procedures.h"
 #include "base/theme.h"
+#include "nutrition/charttips.h"
 #include "nutrition/nutritiondata.h"
 #include "nutrition/nutritionwindows.h"
 #include "planner/calendardate.h"
@@ -345,13 +346,7 @@ void frmNutrition::SetupNutrition() {
         Chart3->setBatched(false);
     }
 
-    for (chart::Chart* c : {Chart, Chart2, Chart3}) {
-        chart::Label* tip = c->addLabel(QStringLiteral("OnBar"));
-        tip->attach(1, 1);
-        tip->setText(QString());
-        tip->setFontSize(7);
-        tip->setColors(Qt::black, QColor(255, 255, 192));
-    }
+    for (chart::Chart* c : {Chart, Chart2, Chart3}) nutrition::PrepareChartTip(c, 7, 10);
     QApplication::restoreOverrideCursor();
 }
 

@@ -9,11 +9,13 @@
 // Handlers by file: frmNutrition.cpp (layout, load, grid set-up),
 // frmNutrition_day.cpp (the tab's foods, totals, meter, date steps, changing
 // and removing foods, the logged-food list), frmNutrition_picker.cpp (types,
-// groups, food list, Add, saved meals), frmNutrition_charts.cpp (pies and tips).
+// groups, food list, Add, saved meals), frmNutrition_charts.cpp (pies and tips),
+// frmNutrition_clipboard.cpp (copying, pasting and deleting a whole meal).
 
 #include "base/forms.h"
 #include "nutrition/nutritioncalc.h"
 
+#include <QDate>
 #include <QDialog>
 #include <functional>
 #include <optional>
@@ -116,6 +118,18 @@ public:
     void List2_Click();
     void List2_DblClick();
     void List2_MouseDown(Qt::MouseButton button, const QPoint& pos);
+
+    // ---- meal clipboard (frmNutrition_clipboard.cpp)
+    void mnuCopy_Click();
+    void mnuPaste_Click();
+    void mnuDelete_Click();
+    // The copied meal: its day and slot. It outlives the window, so a meal
+    // copied before the log was closed can be pasted after it opens again.
+    struct CopiedMeal {
+        QDate day;
+        qint64 mealId = 0;
+    };
+    inline static std::optional<CopiedMeal> copiedMeal;
 
     // ---- food picker (frmNutrition_picker.cpp)
     void SSRibbon1_Click(int index, bool value);

@@ -4,6 +4,7 @@
 #include "nutrition/frmNutrition.h"
 
 #include "base/globals.h"
+#include "nutrition/charttips.h"
 #include "nutrition/nutritiondata.h"
 #include "platform/buttons/togglegroup.h"
 #include "platform/chart/chart.h"
@@ -37,19 +38,7 @@ void frmNutrition::ShowFoodPie() {
 }
 
 void frmNutrition::ShowChartTip(chart::Chart* pie, QTimer* timer, int anchorCode, const QPoint& pos) {
-    const chart::Hit hit = pie->hitTest(pos);
-    if (hit.isHit()) {
-        if (chart::Label* tip = pie->label(QStringLiteral("OnBar"))) {
-            tip->setText(txt::numberText(pie->value(hit.series, hit.point)));
-            tip->attach(hit.series, hit.point);
-            tip->setAnchor(chart::anchorFromCode(anchorCode));
-        }
-    }
-    // Every move starts the countdown that empties the tip; a running one goes on.
-    if (!timer->isActive()) timer->start();
+    nutrition::ShowChartTip(pie, timer, {anchorCode}, pos);
 }
 
-void frmNutrition::HideChartTip(chart::Chart* pie, QTimer* timer) {
-    timer->stop();
-    if (chart::Label* tip = pie->label(QStringLiteral("OnBar"))) tip->setText(QString());
-}
+void frmNutrition::HideChartTip(chart::Chart* pie, QTimer* timer) { nutrition::HideChartTip(pie, timer); }

@@ -65,6 +65,33 @@ std::optional<qint64> rdaPercent(double amount, double rda) {
 
 double addToAmount(double total, double value) { return txt::roundHalfEven(total + value, 2); }
 
+std::array<double, 3> foodPieValues(double calories, double proteinGrams, double fatGrams, double carbGrams) {
+    if (!(calories > 0)) return {0, 0, 0};
+    const double p = proteinGrams * ProteinKcalPerGram;
+    const double f = fatGrams * FatKcalPerGram;
+    const double c = carbGrams * CarbKcalPerGram;
+    const double total = p + f + c;
+    if (!(total > 0)) return {0, 0, 0};
+    auto share = [total](double energy) { return energy > 0 ? double(txt::toWhole(energy / total * 100)) : 0.0; };
+    return {share(c), share(f), share(p)};
+}
+
+std::optional<double> rdaShare(double amount, double rda) {
+    if (!(amount > 0) || !(rda > 0)) return std::nullopt;
+    const double pct = amount / rda * 100;
+    if (!std::isfinite(pct)) return std::nullopt;
+    return txt::roundHalfEven(pct, 2);
+}
+
+std::optional<double> amountFromRdaShare(double percent, double rda) {
+    if (!(percent > 0) || !(rda > 0)) return std::nullopt;
+    const double amount = rda * percent / 100;
+    if (!std::isfinite(amount)) return std::nullopt;
+    return txt::roundHalfEven(amount, 2);
+}
+
+double kilojoulesToCalories(double kilojoules) { return txt::roundHalfEven(kilojoules / 4.184, 2); }
+
 GoalOverride goalsFromTargets(const Targets& t) {
     GoalOverride g;
     if (t.targetCals) g.calories = txt::numberText(*t.targetCals);

@@ -76,6 +76,21 @@ std::optional<qint64> rdaPercent(double amount, double rda);
 // A running total of the Amount column: rounded to 2 decimals at each addition.
 double addToAmount(double total, double value);
 
+// ---- the foods library's editor
+
+// A food's pie: the carbohydrate, fat and protein shares of its macronutrient
+// energy in series order, whole percent; a macronutrient of 0 or less keeps
+// 0, and a food without calories (or without macronutrient energy) shows 0, 0, 0.
+std::array<double, 3> foodPieValues(double calories, double proteinGrams, double fatGrams, double carbGrams);
+
+// The editor's "Percent of RDA": amount / RDA x 100 to 2 decimals; none unless
+// both are above 0. And back: RDA x percent / 100 to 2 decimals.
+std::optional<double> rdaShare(double amount, double rda);
+std::optional<double> amountFromRdaShare(double percent, double rda);
+
+// Kilojoules typed into the energy field, as calories to 2 decimals.
+double kilojoulesToCalories(double kilojoules);
+
 // ---- goal column
 
 struct Targets {

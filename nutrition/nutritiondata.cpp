@@ -4,6 +4,7 @@
 #include "platform/text/numtext.h"
 
 #include <QStringList>
+#include <stdexcept>
 
 namespace nutrition {
 
@@ -263,6 +264,66 @@ int deleteLoggedFood(db::Database& user, const QString& userId, const QString& d
 int deleteMealFoods(db::Database& user, const QString& userId, const QString& date, qint64 mealId) {
     return user.exec(QStringLiteral("DELETE FROM daily_nutrition WHERE User_ID = ? AND \"Date\" = ? AND Meal_ID = ?"),
                      {userId, date, mealId});
+}
+
+std::vector<FoodRow> pasteMealFoods(db::Database& user, const QString& userId, const QString& fromDate,
+                                    qint64 fromMealId, const QString& toDate, qint64 toMealId) {
+    db::Transaction t = user.transaction();
+    // Read in full before the first copy goes in: a meal pasted onto itself doubles once.
+    const db::Rows rows = user.select(QStringLiteral("SELECT *, rowid FROM daily_nutrition WHERE %1 ORDER BY rowid")
+                                          .arg(dayCondition(fromMealId)),
+                                      dayParams(userId, fromDate, fromMealId));
+    std::vector<FoodRow> pasted;
+    pasted.reserve(std::size_t(rows.size()));
+    for (const db::Row r : rows) {
+        FoodRow f = dailyRow(r);
+        insertDailyRow(user, newDailyRow(userId, toDate, toMealId, f));
+        f.name = storedName(f.name);
+        f.rowId = user.lastInsertId();
+        pasted.push_back(f);
+    }
+    t.commit();
+    return pasted;
+}
+
+// ---- graphs
+
+namespace {
+constexpr int FirstGraphColumn = 8;
+constexpr int LastGraphColumn = 41;
+}  // namespace
+
+QStringList graphColumns(const db::Database& user) {
+    return user.columnNames(QStringLiteral("daily_nutrition")).mid(FirstGraphColumn, LastGraphColumn - FirstGraphColumn + 1);
+}
+
+bool hasLoggedFoods(const db::Database& user, const QString& userId) {
+    return user.scalar(QStringLiteral("SELECT 1 FROM daily_nutrition WHERE User_ID = ? LIMIT 1"), {userId}).isValid();
+}
+
+std::vector<DaySums> dailyColumnSums(const db::Database& user, const QString& userId, const QString& from,
+                                     const QString& to, const QStringList& columns) {
+    // Column names go into the statement only from the table's own list.
+    const QStringList allowed = graphColumns(user);
+    QStringList sums;
+    for (const QString& c : columns) {
+        if (!allowed.contains(c)) throw std::invalid_argument("not a column of the nutrition graphs");
+        sums << QStringLiteral("TOTAL(%1)").arg(quoted(c));
+    }
+    if (sums.isEmpty()) return {};
+    const db::Rows rows = user.select(QStringLiteral("SELECT \"Date\", %1 FROM daily_nutrition WHERE User_ID = ? "
+                                                     "AND \"Date\" BETWEEN ? AND ? AND Meal_ID <> ? "
+                                                     "GROUP BY \"Date\" ORDER BY \"Date\"")
+                                          .arg(sums.join(QStringLiteral(", "))),
+                                      {userId, from, to, SavedMealRows});
+    std::vector<DaySums> days;
+    days.reserve(std::size_t(rows.size()));
+    for (const db::Row r : rows) {
+        DaySums d{r.text(0), {}};
+        for (int c = 1; c <= int(columns.size()); ++c) d.sums.push_back(r.number(c));
+        days.push_back(std::move(d));
+    }
+    return days;
 }
 
 // ---- amount change

@@ -117,6 +117,30 @@ std::vector<FoodRow> logSavedMeal(db::Database& user, const QString& userId, con
 int deleteLoggedFood(db::Database& user, const QString& userId, const QString& date, qint64 mealId, qint64 foodId);
 int deleteMealFoods(db::Database& user, const QString& userId, const QString& date, qint64 mealId);
 
+// Appends copies of one meal's foods, as that meal holds them now, to a meal
+// of a day (the same meal too), in stored order and in one transaction.
+// Returns the rows added.
+std::vector<FoodRow> pasteMealFoods(db::Database& user, const QString& userId, const QString& fromDate,
+                                    qint64 fromMealId, const QString& toDate, qint64 toMealId);
+
+// ---- graphs
+
+// The daily_nutrition columns a graph may show (positions 8 to 41), in table order.
+QStringList graphColumns(const db::Database& user);
+// Whether the athlete has any daily_nutrition row.
+bool hasLoggedFoods(const db::Database& user, const QString& userId);
+
+// The day's totals of some columns, for every day from `from` to `to`
+// ("YYYY-MM-DD", both included) that holds a logged food; saved-meal rows are
+// left out. In date order. Columns are names of graphColumns (others throw
+// std::invalid_argument).
+struct DaySums {
+    QString date;
+    std::vector<double> sums;
+};
+std::vector<DaySums> dailyColumnSums(const db::Database& user, const QString& userId, const QString& from,
+                                     const QString& to, const QStringList& columns);
+
 // ---- amount change
 
 // The row whose amount changes: a logged food (day and meal) or a food of a

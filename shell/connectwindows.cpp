@@ -3,7 +3,10 @@
 #include "body/frmWeighIn.h"
 #include "body/frmWellness.h"
 #include "endurance/frmExerciseLog.h"
+#include "nutrition/frmGraphs.h"
+#include "nutrition/frmNutSearch.h"
 #include "nutrition/frmNutrition.h"
+#include "nutrition/nutritionwindows.h"
 #include "planner/activitywindows.h"
 #include "shell/Calculator.h"
 #include "strength/frmStrengthLog.h"
@@ -17,4 +20,13 @@ void ConnectWindows() {
     w.weighIn = [] { ShowWeighIn(); };
     w.wellness = [] { ShowWellness(); };
     frmWeighIn::calculatorOpener() = [] { ShowCalculatorModal(); };
+
+    // What the nutrition log opens from its buttons and its pop-up menu.
+    nutrition::NutritionWindows& n = nutrition::nutritionWindows();
+    n.graphs = [] { ShowGraphs(); };
+    n.search = [] { SearchFoods(); };
+    n.copyMeal = [] { frmNutrition::instance()->mnuCopy_Click(); };
+    n.pasteMeal = [] { frmNutrition::instance()->mnuPaste_Click(); };
+    n.deleteMeal = [] { frmNutrition::instance()->mnuDelete_Click(); };
+    n.mealCopied = [] { return frmNutrition::copiedMeal.has_value(); };
 }

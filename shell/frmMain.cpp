@@ -19,6 +19,8 @@
 #include "planner/frmAppointment.h"
 #include "planner/frmSched2.h"
 #include "planner/planner.h"
+#include "nutrition/frmFoodCategories.h"
+#include "nutrition/frmFoods.h"
 #include "nutrition/frmNutrition.h"
 #include "platform/messages/messages.h"
 #include "platform/text/numtext.h"
@@ -226,8 +228,8 @@ void frmMain::buildMenus() {
     // Items whose windows this program does not have yet stay disabled until
     // their windows are wired.
     for (const char* name :
-         {"itmSchedule", "itemFoods", "mnuRecipeBook", "itmMealLibrary", "mnuWebRecipes",
-          "mnuViewShoppingCart", "itmFoodCategories",
+         {"itmSchedule", "mnuRecipeBook", "itmMealLibrary", "mnuWebRecipes",
+          "mnuViewShoppingCart",
           "mnuWebWorkout", "itemAerobicList", "itemManageFields", "mnuWebAerobics", "itmDataExport",
           "itemTotals", "itmCopy", "itmPaste", "itmDelete"})
         action(QString::fromLatin1(name))->setEnabled(false);
@@ -244,6 +246,11 @@ void frmMain::buildMenus() {
     connect(preferences, &QAction::triggered, this, &frmMain::itemPreferences_Click);
     connect(action(QStringLiteral("itemWeighIn")), &QAction::triggered, this, [] { ShowWeighIn(); });
     connect(action(QStringLiteral("itmDailyNutrition")), &QAction::triggered, this, [] { ShowNutrition(); });
+    connect(action(QStringLiteral("itemFoods")), &QAction::triggered, this, [] {
+        PassedText.clear();
+        ShowFoods();
+    });
+    connect(action(QStringLiteral("itmFoodCategories")), &QAction::triggered, this, [] { ShowFoodCategories(); });
     connect(action(QStringLiteral("itemPassword")), &QAction::triggered, this, [] { ShowChangePassword(); });
     connect(action(QStringLiteral("itemExcercises")), &QAction::triggered, this,
             [] { msg::execModal(frmExercise::instance()); });

@@ -158,12 +158,15 @@ struct Chart::Private {
         return p >= 1 && p <= int(v.size()) ? v[p - 1] : Hole;
     }
 
-    void ensurePoint(int s, int p) {
-        if (s < 1 || p < 1) return;
-        if (int(data->values.size()) < s) {
+    void ensureSeries(int s) {
+        if (s >= 1 && int(data->values.size()) < s) {
             data->values.resize(s);
             data->seriesLabels.resize(s);
         }
+    }
+    void ensurePoint(int s, int p) {
+        if (s < 1 || p < 1) return;
+        ensureSeries(s);
         if (int(data->values[s - 1].size()) < p) data->values[s - 1].resize(p, Hole);
     }
 
@@ -465,7 +468,8 @@ QString Chart::seriesLabel(int series) const {
 
 void Chart::setSeriesLabel(int series, const QString& text) {
     if (series < 1) return;
-    d->ensurePoint(series, 1);
+    // Naming a series gives it no point.
+    d->ensureSeries(series);
     d->data->seriesLabels[series - 1] = text;
     d->data->touch();
 }

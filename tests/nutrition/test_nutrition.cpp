@@ -19,6 +19,7 @@
 #include "platform/lists/entrymodel.h"
 #include "platform/lists/listbox.h"
 #include "platform/tabs/tabstrip.h"
+#include "shell/connectwindows.h"
 #include "shell/frmMain.h"
 #include "shell/frmOpen.h"
 
@@ -58,7 +59,7 @@ protected:
     }
     void TearDown() override {
         frmNutrition::popupRunner = nullptr;
-        nutrition::nutritionWindows() = {};
+        ConnectWindows();  // a test may have replaced the log's openers
         StartMealName.clear();
         PassedFoodID.clear();
         PassedMealID.clear();
@@ -218,10 +219,10 @@ TEST_F(NutritionTest, LoadShowsTheGoalsTheShownMealsAndThePlannersDay) {
     EXPECT_FALSE(f->cmdSaveMeal->isEnabled());
     EXPECT_FALSE(f->cmdDelMeal->isVisible());
     // Windows of other parts that do not exist yet cannot be opened.
-    EXPECT_FALSE(f->cmdGraph->isEnabled());
+    EXPECT_TRUE(f->cmdGraph->isEnabled());
     EXPECT_FALSE(f->cmdPrint->isEnabled());
     f->txtSearch->setText("banana");
-    EXPECT_FALSE(f->cmdSearch->isEnabled());
+    EXPECT_TRUE(f->cmdSearch->isEnabled());
 }
 
 TEST_F(NutritionTest, ALoadThatFailsIsReportedAndClosesTheWindow) {
@@ -579,6 +580,7 @@ TEST_F(NutritionTest, TheListsClickShowsOneFoodAndAnUnknownValueStaysEmpty) {
     EXPECT_EQ(pie(f->Chart), (std::array<double, 3>{0, 0, 0}));
 
     // The log's pop-up menu needs the meal clipboard.
+    nutrition::nutritionWindows() = {};
     int shown = 0;
     frmNutrition::popupRunner = [&](QMenu*, const QPoint&) { ++shown; };
     f->List2_MouseDown(Qt::RightButton, {5, 5});

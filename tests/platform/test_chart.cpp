@@ -144,6 +144,17 @@ TEST(Chart, BarAndLineShareTheData) {
     EXPECT_EQ(c.toImage(), line);
 }
 
+TEST(Chart, NamingASeriesGivesItNoPoint) {
+    Chart c;
+    c.setSeriesLabel(2, QStringLiteral("Protein"));
+    EXPECT_EQ(c.seriesLabel(2), "Protein");
+    EXPECT_EQ(c.pointCount(2), 0);
+    EXPECT_EQ(c.pointCount(1), 0);
+    c.setValue(2, 3, 9);
+    EXPECT_EQ(c.pointCount(2), 3);
+    EXPECT_EQ(c.seriesLabel(2), "Protein");
+}
+
 TEST(Chart, BatchDrawsOnceAtItsEnd) {
     Chart c;
     c.resize(400, 300);

@@ -1,0 +1,238 @@
+#include "nutrition/frmGraphs.h"
+
+#include "base/controls.h"
+#include "base/globals.h"
+#include "base/mainframe.h"
+#include "base/procedures.h"
+#include "base/theme.h"
+#include "nutrition/charttips.h"
+#include "nutrition/frmNutrition.h"
+#include "nutrition/nutritiondata.h"
+#include "planner/calendardate.h"
+#include "platform/chart/chart.h"
+#include "platform/edits/dateedit.h"
+#include "platform/lists/combobox.h"
+#include "platform/messages/messages.h"
+#include "platform/printing/printing.h"
+#include "platform/text/numtext.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <cmath>
+
+namespace {
+
+const QColor SeriesColours[2] = {QColor(58, 110, 165), QColor(214, 39, 40)};
+
+QLabel* whiteLabel(QWidget* parent, const QString& name, const QString& caption, const ui::Twips& at) {
+    QLabel* l = ui::label(parent, name, caption, at);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette white = l->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(white);
+    return l;
+}
+
+}  // namespace
+
+void ShowGraphs() {
+    frmGraphs* form = nullptr;
+    {
+        msg::BusyCursor busy;
+        form = frmGraphs::instance();
+        form->Form_Load();
+    }
+    msg::execModal(form);
+}
+
+frmGraphs::frmGraphs() : Window(mainWindow()) {
+    setObjectName(QStringLiteral("frmGraphs"));
+    setWindowTitle(QStringLiteral("Nutrition Graphs"));
+    setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMaximizeButtonHint);
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+
+    whiteLabel(this, QStringLiteral("lblStart"), QStringLiteral("Start Date"), ui::Twips{45, 120, 930, 255});
+    txtStartDate = ui::make<edits::DateEdit>(this, QStringLiteral("txtStartDate"), ui::Twips{1020, 90, 2460, 315});
+    whiteLabel(this, QStringLiteral("lblEnd"), QStringLiteral("End Date"), ui::Twips{3525, 120, 885, 255});
+    txtEndDate = ui::make<edits::DateEdit>(this, QStringLiteral("txtEndDate"), ui::Twips{4455, 90, 2475, 315});
+    for (edits::DateEdit* d : {txtStartDate, txtEndDate}) d->setDisplayFormat(QStringLiteral("dddd, MMMM d, yyyy"));
+    cmdPrint = ui::button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print "), ui::Twips{8010, 75, 1005, 345});
+
+    whiteLabel(this, QStringLiteral("lblGraph1"), QStringLiteral("Graph 1"), ui::Twips{45, 465, 930, 255});
+    cbodisplay[0] = ui::make<lists::ComboBox>(this, QStringLiteral("cbodisplay_0"), ui::Twips{1020, 435, 2460, 315});
+    whiteLabel(this, QStringLiteral("lblGraph2"), QStringLiteral("Graph 2"), ui::Twips{3525, 465, 885, 255});
+    cbodisplay[1] = ui::make<lists::ComboBox>(this, QStringLiteral("cbodisplay_1"), ui::Twips{4455, 435, 2475, 315});
+    whiteLabel(this, QStringLiteral("lblStyle"), QStringLiteral("Graph Style"), ui::Twips{6975, 465, 990, 255});
+    cboStyle = ui::make<lists::ComboBox>(this, QStringLiteral("cboStyle_0"), ui::Twips{8010, 435, 1365, 315});
+
+    SSFrame1 = ui::frame(this, QStringLiteral("SSFrame1"), QString(), ui::Twips{45, 855, 9390, 4740});
+    Label1 = ui::label(SSFrame1, QStringLiteral("Label1"),
+                       QStringLiteral("Left Button - Hold down to drag a zoom rectangle on the graph. Right Button - "
+                                      "Zoom Out"),
+                       ui::Twips{90, 120, 9000, 225});
+    Graph1 = ui::make<chart::Chart>(SSFrame1, QStringLiteral("Graph1"), ui::Twips{75, 375, 8955, 4080});
+    HScroll = ui::make<QScrollBar>(SSFrame1, QStringLiteral("HScroll"), ui::Twips{75, 4455, 8955, 225});
+    HScroll->setOrientation(Qt::Horizontal);
+    VScroll = ui::make<QScrollBar>(SSFrame1, QStringLiteral("VScroll"), ui::Twips{9030, 375, 225, 4065});
+    VScroll->setOrientation(Qt::Vertical);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(2000);
+
+    resize(pixels(9480), pixels(5625));
+    setMinimumSize(pixels(9480), pixels(4500));
+
+    for (int i = 0; i < 2; ++i)
+        connect(cbodisplay[i], &lists::ComboBox::click, this, [this, i] { cbodisplay_Click(i); });
+    connect(txtStartDate, &edits::DateEdit::dateSelected, this, &frmGraphs::txtDate_DateSelected);
+    connect(txtEndDate, &edits::DateEdit::dateSelected, this, &frmGraphs::txtDate_DateSelected);
+    connect(cboStyle, &lists::ComboBox::click, this, &frmGraphs::cboStyle_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmGraphs::cmdPrint_Click);
+    connect(Graph1, &chart::Chart::mouseMoved, this, &frmGraphs::Graph1_MouseMove);
+    connect(Timer1, &QTimer::timeout, this, &frmGraphs::Timer1_Timer);
+}
+
+void frmGraphs::reportError(const std::exception& e) {
+    msg::msgBox(QString::fromUtf8(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+}
+
+void frmGraphs::Form_Load() {
+    CenterForm(this);
+    applyFormBackColor(this);
+    // The log's day, or the planner's when the log is not open.
+    const QDate day = frmNutrition::isLoaded() ? frmNutrition::instance()->cboDate->value() : SelectedDay();
+    txtStartDate->setValue(day);
+    txtEndDate->setValue(txtStartDate->value());
+
+    Graph1->setBatched(true);
+    Graph1->setKind(chart::Kind::Line);
+    Graph1->setSeriesCount(2);
+    for (int s = 1; s <= 2; ++s) Graph1->setSeriesColor(s, SeriesColours[s - 1]);
+    nutrition::PrepareChartTip(Graph1, 8, 10);
+    cboStyle->clear();
+    cboStyle->addItem(QStringLiteral("Bar"));
+    cboStyle->addItem(QStringLiteral("Line"));
+    cboStyle->setListIndex(1);
+    SetupGraph();
+    SetupScrollBars();
+    Graph1->setBatched(false);
+    QApplication::restoreOverrideCursor();
+}
+
+void frmGraphs::SetupGraph() {
+    Graph1->setXLabelStyle(-45, QFont(QStringLiteral("Arial"), 7));
+    Graph1->setAxisMax(chart::Axis::Y, std::nan(""));
+    for (lists::ComboBox* list : cbodisplay) list->clear();
+    try {
+        // An athlete who never logged a food has nothing to chart.
+        if (!nutrition::hasLoggedFoods(UserDb, CurrentUserID)) return;
+        for (const QString& column : nutrition::graphColumns(UserDb))
+            for (lists::ComboBox* list : cbodisplay) list->addItem(column);
+    } catch (const std::exception& e) {
+        reportError(e);
+    }
+}
+
+void frmGraphs::SetupScrollBars() {
+    // The bars pan the chart only while it is zoomed in.
+    Graph1->attachScrollBar(HScroll, Qt::Horizontal);
+    Graph1->attachScrollBar(VScroll, Qt::Vertical);
+}
+
+void frmGraphs::RefreshNutrientGraph() {
+    const QString name1 = cbodisplay[0]->text();
+    const QString name2 = cbodisplay[1]->text();
+    // The second nutrient is drawn only beside a first one.
+    if (name1.isEmpty()) return;
+    QStringList columns{name1};
+    if (!name2.isEmpty()) columns << name2;
+    std::vector<nutrition::DaySums> days;
+    try {
+        msg::BusyCursor busy;
+        days = nutrition::dailyColumnSums(UserDb, CurrentUserID, txt::isoDate(txtStartDate->value()),
+                                          txt::isoDate(txtEndDate->value()), columns);
+    } catch (const std::exception& e) {
+        reportError(e);
+        return;
+    }
+    Graph1->setBatched(true);
+    Settitle();
+    Graph1->clearPointLabels();
+    const int n = int(days.size());
+    Graph1->setPointCount(1, n);
+    Graph1->setPointCount(2, name2.isEmpty() ? 0 : n);
+    double max = 0;
+    for (int i = 0; i < n; ++i) {
+        const nutrition::DaySums& d = days[std::size_t(i)];
+        Graph1->addPointLabel(txt::shortDate(txt::parseIsoDate(d.date)));
+        for (int s = 0; s < int(d.sums.size()); ++s) {
+            Graph1->setValue(s + 1, i + 1, d.sums[std::size_t(s)]);
+            max = std::max(max, d.sums[std::size_t(s)]);
+        }
+    }
+    // One maximum over both series; without any value the chart picks its own.
+    Graph1->setAxisMax(chart::Axis::Y, max > 0 ? 1.1 * max : std::nan(""));
+    Graph1->setXLabelStyle(-45, QFont(QStringLiteral("Arial"), 7));
+    Graph1->setBatched(false);
+}
+
+void frmGraphs::Settitle() {
+    const QString name1 = cbodisplay[0]->text();
+    const QString name2 = cbodisplay[1]->text();
+    Graph1->setSeriesLabel(1, name1);
+    Graph1->setSeriesLabel(2, name2);
+    QString title = name1;
+    if (!name2.isEmpty() && !title.isEmpty()) title += QStringLiteral("  and  ");
+    title += name2;
+    Graph1->setTitle(title);
+    Graph1->setLegendVisible(!name1.isEmpty() && !name2.isEmpty());
+}
+
+void frmGraphs::cbodisplay_Click(int) { RefreshNutrientGraph(); }
+
+void frmGraphs::txtDate_DateSelected() { RefreshNutrientGraph(); }
+
+void frmGraphs::cboStyle_Click() {
+    if (cboStyle->listIndex() == 0) Graph1->setKind(chart::Kind::Bar);
+    else if (cboStyle->listIndex() == 1) Graph1->setKind(chart::Kind::Line);
+}
+
+void frmGraphs::cmdPrint_Click() {
+    QPrinter& printer = printing::currentPrinter();
+    if (!printing::choosePrinter(printer, this)) return;
+    bool printed = false;
+    {
+        msg::BusyCursor busy;
+        printed = Graph1->print(&printer);
+    }
+    if (!printed) msg::info(QStringLiteral("Error trying to print.Error: the printer did not take the chart."));
+}
+
+void frmGraphs::Graph1_MouseMove(const QPoint& pos) {
+    nutrition::ShowChartTip(Graph1, Timer1, {16, QStringLiteral("####0"), true, true}, pos);
+}
+
+void frmGraphs::Timer1_Timer() { nutrition::HideChartTip(Graph1, Timer1); }
+
+void frmGraphs::resizeEvent(QResizeEvent* event) {
+    Window::resizeEvent(event);
+    if (!SSFrame1) return;
+    // The frame fills the window below the choices; the chart fills the frame.
+    const int margin = pixels(45);
+    const QRect frame(margin, pixels(855), std::max(100, width() - 2 * margin), std::max(100, height() - pixels(855) - margin));
+    SSFrame1->setGeometry(frame);
+    const int bar = pixels(225);
+    const QRect area(pixels(75), pixels(375), frame.width() - pixels(75) - bar - pixels(45),
+                     frame.height() - pixels(375) - bar - pixels(45));
+    Graph1->setGeometry(area);
+    HScroll->setGeometry(area.left(), area.bottom() + 1, area.width(), bar);
+    VScroll->setGeometry(area.right() + 1, area.top(), bar, area.height());
+}
