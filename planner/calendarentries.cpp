@@ -43,14 +43,15 @@ QDate readDate(const QString& text) {
     QString shortForm = QLocale().dateFormat(QLocale::ShortFormat);
     QString longYear = shortForm;
     if (!longYear.contains(QStringLiteral("yyyy"))) longYear.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    // A year before 1 ("3/5/-2000") has no stored form: it is no date.
     QDate d = QLocale().toDate(t, longYear);
-    if (d.isValid()) return d;
+    if (d.isValid()) return d.year() >= 1 ? d : QDate();
     QString twoDigit = shortForm;
     twoDigit.replace(QStringLiteral("yyyy"), QStringLiteral("yy"));
     d = QLocale().toDate(t, twoDigit);
     // Two-digit years: 30 to 99 lie in the 1900s, 00 to 29 in the 2000s.
     if (d.isValid() && d.year() < 1930) d = d.addYears(100);
-    return d;
+    return d.isValid() && d.year() >= 1 ? d : QDate();
 }
 
 QDateTime readDateTime(const QString& text) {

@@ -144,6 +144,11 @@ void frmUserInfo::FormatGrid() {
         SS1->setColWidth(c, widths[c - 1]);
     }
     const QList<profile::GoalNutrient> nutrients = profile::goalNutrients(MainDb);
+    // The nutrient column is widened to its longest name ("Monounsaturated
+    // Fat (g)") with the fonts at hand; the cell draws 3 pixels in from each side.
+    double widest = widths[0];
+    for (const profile::GoalNutrient& n : nutrients) widest = std::max(widest, SS1->textWidth(n.caption) + twips(8));
+    SS1->setColWidth(1, widest);
     SS1->setMaxRows(static_cast<int>(nutrients.size()));
     const QColor light = palette().color(QPalette::Light);
     for (int r = 1; r <= nutrients.size(); ++r) {

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Verbeno needs (only the missing ones) and builds it.
-# Usage: scripts/setup.sh [build-dir]
+# Usage: scripts/setup.sh [build-dir]      (or --packages-only: install, do not build)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build}"
 
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
           qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
-          libsqlcipher-dev sqlcipher libsodium-dev libcurl4-openssl-dev libxlsxwriter-dev
-          python3 python3-pyftpdlib poppler-utils xvfb xauth)
+          libsqlcipher-dev sqlcipher libsodium-dev libcurl4-openssl-dev libxlsxwriter-dev zlib1g-dev
+          python3 python3-pyftpdlib python3-openssl python3-vobject poppler-utils xvfb xauth)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,6 +24,8 @@ if ((${#missing[@]})); then
     "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
   fi
 fi
+
+[ "$build" = "--packages-only" ] && exit 0
 
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

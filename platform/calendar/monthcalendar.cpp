@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace calendar {
 
@@ -23,6 +24,29 @@ QPixmap pictureStrip(const QList<QPixmap>& pictures, QSize box, int step) {
 namespace {
 
 QDate firstOfMonth(const QDate& day) { return QDate(day.year(), day.month(), 1); }
+
+// Day pictures stay legible: the several-months view shows fewer months
+// rather than shrink them below this height, and a cell never draws them smaller.
+constexpr int MinPictureHeight = 14;
+constexpr int PictureHeight = 18;
+
+double luminance(const QColor& c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// `over` painted with its alpha on `under`.
+QColor blended(const QColor& under, const QColor& over) {
+    const double a = over.alphaF();
+    return QColor::fromRgbF(float(under.redF() * (1 - a) + over.redF() * a),
+                            float(under.greenF() * (1 - a) + over.greenF() * a),
+                            float(under.blueF() * (1 - a) + over.blueF() * a));
+}
 
 int monthsBetween(const QDate& from, const QDate& to) {
     return (to.year() - from.year()) * 12 + to.month() - from.month();
@@ -180,8 +204,12 @@ void MonthCalendar::layoutMonths() {
     const int namesH = fm.height() + 4;
     int columns = 1, rows = 1;
     if (view_ == MultiMonth) {
-        const int minW = 7 * (fm.horizontalAdvance(QStringLiteral("00")) + 14);
-        const int minH = titleH + namesH + 6 * (fm.height() + 8);
+        // Each cell keeps room for its number and, under it, its pictures at a
+        // legible size: fewer months are shown rather than specks.
+        const int cellW = std::max(fm.horizontalAdvance(QStringLiteral("00")) + 14, PictureHeight + 8);
+        const int cellH = fm.height() + 1 + PictureHeight + 2;
+        const int minW = 7 * cellW;
+        const int minH = titleH + namesH + 6 * cellH;
         columns = std::clamp(width() / std::max(1, minW), 1, 4);
         rows = std::clamp(height() / std::max(1, minH), 1, 3);
     }
@@ -315,12 +343,14 @@ void MonthCalendar::paintMonth(QPainter& p, const MonthBox& box) {
 
 void MonthCalendar::paintCell(QPainter& p, const QRect& cell, const QDate& day) {
     const QColor own = colors_.value(day);
+    QColor background = own.isValid() ? own : palette().base().color();
     if (own.isValid()) p.fillRect(cell, own);
     const bool selected = selected_.contains(day);
     if (selected) {
         QColor tint = palette().highlight().color();
         tint.setAlpha(own.isValid() ? 90 : 150);
         p.fillRect(cell, tint);
+        background = blended(background, tint);
     }
 
     const QFontMetrics fm = fontMetrics();
@@ -331,19 +361,30 @@ void MonthCalendar::paintCell(QPainter& p, const QRect& cell, const QDate& day) 
         f.setUnderline(true);
     }
     p.setFont(f);
-    p.setPen(selected && !own.isValid() ? palette().highlightedText().color() : palette().text().color());
+    // The number in whichever text colour stands out more from the cell.
+    const QColor text = palette().text().color(), highlightedText = palette().highlightedText().color();
+    p.setPen(contrast(text, background) >= contrast(highlightedText, background) ? text : highlightedText);
     p.drawText(numberRect, Qt::AlignLeft | Qt::AlignTop, QString::number(day.day()));
     p.setFont(font());
 
     const QPixmap picture = pictures_.value(day);
     if (!picture.isNull()) {
         QRect area(cell.left() + 2, numberRect.bottom() + 1, cell.width() - 4, cell.bottom() - numberRect.bottom() - 2);
-        if (area.height() < 4) area = QRect(cell.left() + fm.horizontalAdvance(QStringLiteral("00")) + 6, cell.top() + 1,
-                                            cell.width(), cell.height() - 2);
+        // Too low under the number: beside it.
+        if (area.height() < MinPictureHeight)
+            area = QRect(cell.left() + fm.horizontalAdvance(QString::number(day.day())) + 6, cell.top() + 1,
+                         cell.width(), cell.height() - 2);
         p.save();
         p.setClipRect(area.intersected(cell.adjusted(1, 1, -1, -1)));
+        // Shrunk only as far as the cell needs, never below a legible size
+        // (a strip's pictures are its top 18 pixels; the rest is transparent).
         QSize size = picture.size();
-        if (size.height() > area.height()) size = size.scaled(size.width(), area.height(), Qt::KeepAspectRatio);
+        const int shown = std::min(size.height(), PictureHeight);
+        if (shown > area.height()) {
+            const double scale = double(std::max(area.height(), MinPictureHeight)) / shown;
+            size = QSize(int(size.width() * scale + 0.5), int(size.height() * scale + 0.5));
+        }
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(QRect(area.topLeft(), size), picture);
         p.restore();
     }

@@ -47,8 +47,9 @@ public:
     void clearSelection();                 // leaves the value as the only selected day
     QList<QDate> selectedDays() const;     // in date order
 
-    // One picture per day cell, drawn under the day number (scaled down only
-    // when the cell is too low for it, clipped at the cell's right edge).
+    // One picture per day cell, drawn under the day number (beside it when the
+    // cell is too low; scaled down only when the cell is too low even for that,
+    // and never below 14 pixels; clipped at the cell's right edge).
     void setDayPicture(const QDate& day, const QPixmap& picture);  // a null picture clears
     void setDayPictures(const QDate& day, const QList<QPixmap>& pictures);  // as pictureStrip()
     void clearDayPicture(const QDate& day) { setDayPicture(day, QPixmap()); }
@@ -65,7 +66,8 @@ public:
     int firstDayOfWeek() const { return firstDay_; }
     void setFirstDayOfWeek(int day);
 
-    // SingleMonth (0) or MultiMonth (3): as many months as fit, at least one.
+    // SingleMonth (0) or MultiMonth (3): as many months as fit with room for
+    // the day pictures at full size, at least one.
     int view() const { return view_; }
     void setView(int view);
 

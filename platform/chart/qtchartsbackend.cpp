@@ -92,6 +92,10 @@ public:
         if (pie && axesShown_) {
             chart_->removeAxis(xAxis_);
             chart_->removeAxis(yAxis_);
+            // Removing an axis hands it back to us: the chart keeps owning it
+            // while it is not shown, so it goes with the chart.
+            xAxis_->setParent(chart_);
+            yAxis_->setParent(chart_);
             axesShown_ = false;
         } else if (!pie && !axesShown_) {
             chart_->addAxis(xAxis_, Qt::AlignBottom);

@@ -12,49 +12,50 @@ QByteArray stamp(const QDateTime& moment) {
     return moment.toString(QStringLiteral("yyyyMMdd'T'HHmmss")).toLatin1();
 }
 
-bool plainAscii(const QString& text) {
-    for (QChar c : text)
-        if (c.unicode() < 0x20 || c.unicode() > 0x7e) return false;
-    return true;
+// A text value as calendar readers take it whole: backslash, ";" and "," are
+// escaped, a line break becomes "\n", other control characters are dropped.
+QByteArray escapedText(const QString& text) {
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\\' || c == u';' || c == u',') {
+            out += u'\\';
+            out += c;
+        } else if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;  // CR LF is one break
+            out += QStringLiteral("\\n");
+        } else if (c == u'\t' || (c.unicode() >= 0x20 && c.unicode() != 0x7f)) {
+            out += c;
+        }
+    }
+    return out.toUtf8();
 }
 
 // A property line of at most 75 octets per physical line: continuation lines
-// start with a blank.
+// start with a blank. A line never breaks inside a UTF-8 character.
 QByteArray folded(const QByteArray& line) {
     QByteArray out;
-    int pos = 0;
-    int room = 75;
+    qsizetype pos = 0;
+    qsizetype room = 75;
     while (line.size() - pos > room) {
-        out += line.mid(pos, room) + crlf + ' ';
-        pos += room;
+        qsizetype cut = pos + room;
+        while (cut > pos && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;  // a continuation byte
+        if (cut == pos) cut = pos + room;  // no character start at all: not UTF-8, cut anywhere
+        out += line.mid(pos, cut - pos) + crlf + ' ';
+        pos = cut;
         room = 74;
     }
     return out + line.mid(pos) + crlf;
 }
 
-// Quoted-printable with soft line breaks ("=" at the end of a line).
-QByteArray quotedPrintable(const QByteArray& name, const QByteArray& utf8) {
-    QByteArray out = name + ";CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:";
-    int lineLength = out.size();
-    for (unsigned char c : utf8) {
-        QByteArray piece;
-        if (c >= 33 && c <= 126 && c != '=')
-            piece = QByteArray(1, char(c));
-        else
-            piece = '=' + QByteArray::number(c, 16).toUpper().rightJustified(2, '0');
-        if (lineLength + piece.size() > 74) {
-            out += '=' + crlf;
-            lineLength = 0;
-        }
-        out += piece;
-        lineLength += piece.size();
-    }
-    return out + crlf;
-}
-
 QByteArray textProperty(const QByteArray& name, const QString& text) {
-    if (plainAscii(text)) return folded(name + ':' + text.toLatin1());
-    return quotedPrintable(name, text.toUtf8());
+    const QByteArray value = escapedText(text);
+    bool ascii = true;
+    for (const char c : value)
+        if (static_cast<unsigned char>(c) > 0x7e) ascii = false;
+    // Readers of the older format assume ASCII unless told otherwise.
+    return folded(name + (ascii ? QByteArray(":") : QByteArray(";CHARSET=UTF-8:")) + value);
 }
 
 }  // namespace

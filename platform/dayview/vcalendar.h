@@ -1,8 +1,9 @@
 #pragma once
 // vCalendar 1.0 writer (.vcs files): one VEVENT per event with DTSTART, DTEND
-// and SUMMARY, local times without a zone, CR LF line ends. Texts outside
-// printable ASCII, or holding line breaks, go out as quoted-printable UTF-8;
-// long lines are folded as the format allows.
+// and SUMMARY, local times without a zone, CR LF line ends. Texts are UTF-8
+// (marked CHARSET=UTF-8 when not plain ASCII) with backslash, ";" and ","
+// escaped and line breaks written as "\n"; lines longer than 75 octets fold
+// (CR LF and a blank), never inside a character.
 
 #include <QByteArray>
 #include <QDateTime>

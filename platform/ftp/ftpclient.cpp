@@ -58,6 +58,13 @@ size_t onRead(char* buffer, size_t size, size_t count, void* user) {
 
 size_t onWriteDiscard(char*, size_t size, size_t count, void*) { return size * count; }
 
+// The anonymous logins of FTP: their password is only an e-mail address.
+bool anonymousLogin(const QString& user) {
+    const QString u = user.trimmed();
+    return u.compare(QStringLiteral("anonymous"), Qt::CaseInsensitive) == 0 ||
+           u.compare(QStringLiteral("ftp"), Qt::CaseInsensitive) == 0;
+}
+
 }  // namespace
 
 QString firewallName(int kind) {
@@ -157,7 +164,12 @@ bool Client::perform(Request& request) {
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
     curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
     curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
-    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    // A real login's password goes out only over TLS; an anonymous login uses
+    // TLS when the server offers it.
+    const bool needsTls = !anonymousLogin(user_);
+    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(needsTls ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    const QByteArray caFile = caFile_.toUtf8();
+    if (!caFile_.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(timeout_));
     curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(timeout_));
@@ -205,6 +217,11 @@ bool Client::perform(Request& request) {
 
     for (const QString& line : replies) emit message(line);
     if (!replies.isEmpty()) reply_ = replies.last();
+    if (request.result == CURLE_USE_SSL_FAILED) {
+        setError(QStringLiteral("%1 offers no encrypted connection (TLS), so the login \"%2\" and its password were "
+                                "not sent. Use a server that offers TLS, or the anonymous login.")
+                     .arg(viaProxyUser ? fwHost_ : host_, user_));
+    }
     return request.result == CURLE_OK;
 }
 

@@ -3,7 +3,9 @@
 // upload a file under a name, and a status text for the window that shows it.
 //
 // TLS is used when the server offers it (and its certificate must then check
-// out). The login may pass a firewall: a SOCKS 4 or SOCKS 5 proxy, or an FTP
+// out). A login other than the anonymous one ("anonymous" or "ftp") requires
+// TLS: when the server does not offer it, nothing is sent and the error says
+// so, since the password would otherwise cross the network as plain text. The login may pass a firewall: a SOCKS 4 or SOCKS 5 proxy, or an FTP
 // proxy that takes "user@host" as its user name ("Proxy USER"). The other
 // classic firewall kinds are refused with a clear message.
 //
@@ -52,6 +54,9 @@ public:
     void setPassword(const QString& password) { password_ = password; }
     // Folder below the login folder that names refer to ("" the login folder itself).
     void setRemoteFolder(const QString& folder) { folder_ = folder; }
+    // Certificates (a PEM file) that a server's certificate is checked against
+    // instead of the system's, for a server with a certificate of its own.
+    void setTrustedCertificates(const QString& pemFile) { caFile_ = pemFile; }
 
     // The firewall between us and the server.
     void setFirewallType(int kind) { firewall_ = kind; }
@@ -104,6 +109,7 @@ private:
     QString user_;
     QString password_;
     QString folder_;
+    QString caFile_;
     int firewall_ = FirewallNone;
     QString fwHost_;
     int fwPort_ = 0;

@@ -6,6 +6,10 @@ namespace grid::formula {
 
 namespace {
 
+// Brackets and signs nest at most this deep; deeper text is a syntax error
+// rather than a recursion that runs out of stack.
+constexpr int MaxNesting = 100;
+
 class Parser {
 public:
     Parser(const QString& text, const CellValue* cells) : s_(text), cells_(cells) {}
@@ -13,7 +17,9 @@ public:
     Value run() {
         Value v = expr();
         skipBlanks();
-        if (v.ok() && pos_ != s_.size()) return {0, Error::Syntax};
+        // Text left over makes the whole formula unusable, whatever the value
+        // before it came to (an error value included).
+        if (pos_ != s_.size()) return {0, Error::Syntax};
         return v;
     }
 
@@ -62,7 +68,8 @@ private:
                 left = combine(left, right, left.number * right.number);
             } else if (take('/')) {
                 const Value right = factor();
-                if (left.ok() && right.ok() && right.number == 0) left = {0, Error::DivideByZero};
+                // Without cells (only checking the text) there is nothing to divide by.
+                if (cells_ && left.ok() && right.ok() && right.number == 0) left = {0, Error::DivideByZero};
                 else left = combine(left, right, right.number != 0 ? left.number / right.number : 0);
             } else {
                 return left;
@@ -73,18 +80,25 @@ private:
     Value factor() {
         skipBlanks();
         if (pos_ >= s_.size()) return {0, Error::Syntax};
-        if (take('-')) {
-            Value v = factor();
-            v.number = -v.number;
-            return v;
-        }
-        if (take('+')) return factor();
-        if (take('(')) {
-            const Value v = expr();
-            if (!take(')')) return {0, Error::Syntax};
-            return v;
-        }
         const QChar c = s_[pos_];
+        if (c == '-' || c == '+' || c == '(') {
+            if (depth_ >= MaxNesting) {
+                pos_ = s_.size();  // nothing after this can make the formula usable
+                return {0, Error::Syntax};
+            }
+            ++pos_;
+            ++depth_;
+            Value v;
+            if (c == '(') {
+                v = expr();
+                if (!take(')')) v = {0, Error::Syntax};
+            } else {
+                v = factor();
+                if (c == '-') v.number = -v.number;
+            }
+            --depth_;
+            return v;
+        }
         if (c.isDigit() || c == '.') return number();
         if (c.isLetter() || c == '$') return reference();
         return {0, Error::Syntax};
@@ -128,6 +142,7 @@ private:
     const QString& s_;
     const CellValue* cells_;
     qsizetype pos_ = 0;
+    int depth_ = 0;
 };
 
 }  // namespace

@@ -20,7 +20,8 @@ struct Value {
 using CellValue = std::function<Value(int col, int row)>;
 
 Value evaluate(const QString& formula, const CellValue& cellValue);
-// True when the formula parses (cells are not looked up).
+// True when the formula parses (cells are not looked up, nothing is divided).
+// Brackets and signs nest at most 100 deep: deeper is a syntax error.
 bool isValid(const QString& formula);
 // The text a cell shows for an error ("#DIV/0!", ...).
 QString errorText(Error error);

@@ -2,7 +2,11 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
+#include <limits>
 
 namespace txt {
 
@@ -15,7 +19,9 @@ QString plainDecimal(double value) {
     // 'f' with 15 decimals may carry noise; rebuild from 15 significant digits.
     const QString g = QString::number(std::fabs(value), 'g', 15);
     if (g.contains(u'e')) {
-        const double back = g.toDouble();
+        double back = g.toDouble();
+        // Near the largest double the 15-digit rounding overflows: keep the value.
+        if (!std::isfinite(back)) back = std::fabs(value);
         int exp = static_cast<int>(std::floor(std::log10(back)));
         int decimals = std::max(0, 14 - exp);
         s = QString::number(back, 'f', std::min(decimals, 340));
@@ -71,16 +77,6 @@ QString roundDecimalText(const QString& digits, int decimals, bool halfEven) {
     return result;
 }
 
-QString groupDigits(const QString& digits, const QString& separator) {
-    QString out;
-    const int n = digits.size();
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += separator;
-        out += digits[i];
-    }
-    return out;
-}
-
 }  // namespace
 
 double roundHalfEven(double value, int decimals) {
@@ -91,7 +87,18 @@ double roundHalfEven(double value, int decimals) {
     return value < 0 ? -r : r;
 }
 
-qint64 toWhole(double value) { return static_cast<qint64>(roundHalfEven(value, 0)); }
+qint64 toWhole(double value) {
+    // Beyond the 64-bit range (or no number at all) a cast would be undefined:
+    // such values take the nearest end of the range, and NaN gives 0.
+    constexpr double limit = 9223372036854775808.0;  // 2^63
+    if (std::isnan(value)) return 0;
+    if (value >= limit) return std::numeric_limits<qint64>::max();
+    if (value <= -limit) return std::numeric_limits<qint64>::min();
+    // From 15 digits on the value has no shown decimals to round by: its own
+    // nearest whole number (a half to even) is exact.
+    if (std::fabs(value) >= 1e15) return static_cast<qint64>(std::nearbyint(value));
+    return static_cast<qint64>(roundHalfEven(value, 0));
+}
 
 double val(const QString& text) {
     const QString s = text.trimmed();
@@ -125,56 +132,266 @@ bool isNumeric(const QString& text) {
     return ok;
 }
 
-QString format(double value, const QString& pattern) {
-    const QLocale loc;
-    if (pattern.compare(QStringLiteral("Currency"), Qt::CaseInsensitive) == 0)
-        return loc.toCurrencyString(roundHalfEven(value, 2));
-    if (pattern.compare(QStringLiteral("Fixed"), Qt::CaseInsensitive) == 0) return format(value, QStringLiteral("0.00"));
-    if (pattern.compare(QStringLiteral("Standard"), Qt::CaseInsensitive) == 0)
-        return format(value, QStringLiteral("#,##0.00"));
-    if (pattern.compare(QStringLiteral("Percent"), Qt::CaseInsensitive) == 0)
-        return format(value * 100.0, QStringLiteral("0.00")) + u'%';
-    if (pattern.isEmpty() || pattern.compare(QStringLiteral("General Number"), Qt::CaseInsensitive) == 0)
-        return numberText(value);
+namespace {
 
-    // Numeric pattern: [prefix literal] integer placeholders [. decimal placeholders] [suffix literal]
-    const int firstPh = pattern.indexOf(QRegularExpression(QStringLiteral("[0#.,]")));
-    if (firstPh < 0) return pattern;
-    int lastPh = firstPh;
-    for (int i = firstPh; i < pattern.size(); ++i) {
-        const QChar c = pattern[i];
-        if (c == u'0' || c == u'#' || c == u'.' || c == u',') lastPh = i; else break;
+// A number pattern taken apart once: [prefix] integer placeholders
+// [. decimal placeholders] [suffix].
+struct NumberPattern {
+    enum Kind { Number, Literal, Currency, General } kind = Number;
+    double scale = 1;  // "Percent" shows a hundred times the value
+    QString prefix;
+    QString suffix;
+    bool grouping = false;
+    bool hasDot = false;
+    int minInt = 0;    // integer digits always written ("0" placeholders)
+    int decimals = 0;  // decimal places rounded to
+    int minFrac = 0;   // decimal places always written
+};
+
+bool isPlaceholder(QChar c) { return c == u'0' || c == u'#' || c == u'.' || c == u','; }
+
+NumberPattern parsePattern(const QString& pattern) {
+    NumberPattern p;
+    auto named = [&](const char* name) { return pattern.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    if (named("Currency")) {
+        p.kind = NumberPattern::Currency;
+        return p;
     }
-    const QString prefix = pattern.left(firstPh);
-    const QString suffix = pattern.mid(lastPh + 1);
+    if (pattern.isEmpty() || named("General Number")) {
+        p.kind = NumberPattern::General;
+        return p;
+    }
+    if (named("Fixed")) return parsePattern(QStringLiteral("0.00"));
+    if (named("Standard")) return parsePattern(QStringLiteral("#,##0.00"));
+    if (named("Percent")) {
+        p = parsePattern(QStringLiteral("0.00"));
+        p.scale = 100;
+        p.suffix += u'%';
+        return p;
+    }
+
+    qsizetype firstPh = 0;
+    while (firstPh < pattern.size() && !isPlaceholder(pattern[firstPh])) ++firstPh;
+    if (firstPh == pattern.size()) {
+        p.kind = NumberPattern::Literal;
+        p.prefix = pattern;
+        return p;
+    }
+    qsizetype lastPh = firstPh;
+    while (lastPh + 1 < pattern.size() && isPlaceholder(pattern[lastPh + 1])) ++lastPh;
+    p.prefix = pattern.left(firstPh);
+    p.suffix = pattern.mid(lastPh + 1);
     const QString body = pattern.mid(firstPh, lastPh - firstPh + 1);
-    const int dot = body.indexOf(u'.');
+    const qsizetype dot = body.indexOf(u'.');
     const QString intPat = dot >= 0 ? body.left(dot) : body;
     const QString fracPat = dot >= 0 ? body.mid(dot + 1) : QString();
-    const bool grouping = intPat.contains(u',');
-    const int minInt = intPat.count(u'0');
-    const int decimals = fracPat.count(u'0') + fracPat.count(u'#');
-    const int minFrac = [&] {
-        int n = 0;  // mandatory decimals: up to the last '0'
-        for (int i = 0; i < fracPat.size(); ++i)
-            if (fracPat[i] == u'0') n = fracPat.left(i + 1).count(u'0') + fracPat.left(i + 1).count(u'#');
-        return n;
-    }();
+    p.hasDot = dot >= 0;
+    p.grouping = intPat.contains(u',');
+    p.minInt = int(intPat.count(u'0'));
+    p.decimals = int(fracPat.count(u'0') + fracPat.count(u'#'));
+    // Mandatory decimals: the placeholders up to the last '0'.
+    for (qsizetype i = 0; i < fracPat.size(); ++i)
+        if (fracPat[i] == u'0') p.minFrac = int(fracPat.left(i + 1).count(u'0') + fracPat.left(i + 1).count(u'#'));
+    return p;
+}
 
-    const QString rounded = roundDecimalText(plainDecimal(value), decimals, false);
+// Patterns come from a handful of places in the code, so each is taken apart
+// once per thread and kept.
+const NumberPattern& cachedPattern(const QString& pattern) {
+    // The last patterns used: a caller passes the same few again and again.
+    struct Recent {
+        QString text;
+        NumberPattern pattern;
+    };
+    thread_local Recent recent[4];
+    thread_local unsigned next = 0;
+    const QStringView wanted(pattern);
+    for (const Recent& r : recent)
+        if (r.text.size() == wanted.size() && !r.text.isNull() && QStringView(r.text) == wanted) return r.pattern;
+
+    // Every pattern seen: a few dozen at most, so a plain list is quicker than hashing.
+    thread_local std::vector<Recent> known;
+    auto it = std::find_if(known.begin(), known.end(), [&](const Recent& r) {
+        return r.text.size() == wanted.size() && QStringView(r.text) == wanted;
+    });
+    if (it == known.end()) {
+        if (known.size() >= 64) known.clear();  // not a pattern of the code's own: don't grow without end
+        known.push_back({pattern, parsePattern(pattern)});
+        it = known.end() - 1;
+    }
+    Recent& slot = recent[next++ % 4];
+    slot = *it;
+    return slot.pattern;
+}
+
+struct NumberSymbols {
+    QLocale locale;
+    QString decimal;
+    QString group;
+    QString minus;
+};
+
+// The regional symbols, fetched again only when the default locale changed.
+const NumberSymbols& currentSymbols() {
+    thread_local NumberSymbols symbols{QLocale::c(), {}, {}, {}};
+    thread_local bool filled = false;
+    const QLocale now;
+    if (!filled || !(now == symbols.locale)) {
+        symbols = {now, now.decimalPoint(), now.groupSeparator(), now.negativeSign()};
+        filled = true;
+    }
+    return symbols;
+}
+
+using u128 = unsigned __int128;
+
+constexpr quint64 kPow10[20] = {1ull,
+                                10ull,
+                                100ull,
+                                1000ull,
+                                10000ull,
+                                100000ull,
+                                1000000ull,
+                                10000000ull,
+                                100000000ull,
+                                1000000000ull,
+                                10000000000ull,
+                                100000000000ull,
+                                1000000000000ull,
+                                10000000000000ull,
+                                100000000000000ull,
+                                1000000000000000ull,
+                                10000000000000000ull,
+                                100000000000000000ull,
+                                1000000000000000000ull,
+                                10000000000000000000ull};
+
+// |value| at 15 significant digits (a half up), rounded to `decimals` places
+// (a half away from zero), as the whole number value * 10^decimals. Exact
+// integer arithmetic on the binary value: the same digits plainDecimal() and
+// roundDecimalText() give, without building any text. False outside
+// 1e-4 <= |value| < 1e15 (and 0), where the slower text route is taken.
+bool scaledDigits(double magnitude, int decimals, u128* scaled) {
+    if (magnitude == 0) {
+        *scaled = 0;
+        return true;
+    }
+    if (!(magnitude >= 1e-4 && magnitude < 1e15) || decimals < 0 || decimals > 18) return false;
+    // The doubles nearest to the negative powers of ten lie above them, so
+    // these comparisons decide the decimal exponent exactly.
+    static constexpr double bounds[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4, 1e5,
+                                        1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14};
+    int p = 14;
+    while (magnitude < bounds[p + 4]) --p;
+    int k = 14 - p;  // decimal places that keep 15 significant digits
+
+    quint64 bits;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const int e2 = int((bits >> 52) & 0x7ff) - 1075;
+    const quint64 m = (bits & ((quint64(1) << 52) - 1)) | (quint64(1) << 52);
+    if (e2 >= 0 || e2 < -120) return false;  // not in this range; kept for safety
+    const int shift = -e2;
+    const u128 num = u128(m) * kPow10[k];
+    u128 n = (num + (u128(1) << (shift - 1))) >> shift;  // 15 digits, a half up
+    if (n >= kPow10[15]) {                                // 999...95 carried into a 16th digit
+        n /= 10;
+        --k;
+    }
+    if (decimals >= k) {
+        *scaled = n * kPow10[decimals - k];
+    } else {
+        const quint64 div = kPow10[k - decimals];
+        *scaled = (n + div / 2) / div;
+    }
+    return true;
+}
+
+// Writes the pattern's text from the rounded digits: `intDigits` and
+// `fracDigits` as plain decimal digits.
+QString assemble(const NumberPattern& p, const NumberSymbols& sym, QStringView intDigits, QStringView fracDigits,
+                 bool negative) {
+    QString out;
+    out.reserve(p.prefix.size() + p.suffix.size() + intDigits.size() * 2 + fracDigits.size() + 4);
+    out += p.prefix;
+    if (negative) out += sym.minus;
+    const qsizetype n = intDigits.size();
+    if (p.grouping) {
+        for (qsizetype i = 0; i < n; ++i) {
+            if (i > 0 && (n - i) % 3 == 0) out += sym.group;
+            out += intDigits[i];
+        }
+    } else {
+        out += intDigits;
+    }
+    if (p.hasDot) {
+        out += sym.decimal;
+        out += fracDigits;
+    }
+    out += p.suffix;
+    return out;
+}
+
+QString formatNumber(double value, const NumberPattern& p, const NumberSymbols& sym) {
+    u128 scaled;
+    if (scaledDigits(std::fabs(value), p.decimals, &scaled)) {
+        char16_t buffer[48];
+        int len = 0;
+        char16_t reversed[48];
+        while (scaled > u128(~quint64(0))) {
+            reversed[len++] = char16_t(u'0' + int(scaled % 10));
+            scaled /= 10;
+        }
+        quint64 small = quint64(scaled);  // 64-bit division from here: much cheaper
+        do {
+            reversed[len++] = char16_t(u'0' + int(small % 10));
+            small /= 10;
+        } while (small != 0);
+        const bool isZero = len == 1 && reversed[0] == u'0';
+        // At least one integer digit and all the decimals.
+        while (len < p.decimals + 1) reversed[len++] = u'0';
+        for (int i = 0; i < len; ++i) buffer[i] = reversed[len - 1 - i];
+        const int intLen = len - p.decimals;
+        int intStart = 0;
+        while (intStart < intLen && buffer[intStart] == u'0') ++intStart;  // "#" patterns drop a lone 0
+        int fracLen = p.decimals;
+        while (fracLen > p.minFrac && buffer[intLen + fracLen - 1] == u'0') --fracLen;
+        QStringView intDigits(buffer + intStart, intLen - intStart);
+        char16_t padded[48];
+        if (intDigits.size() < p.minInt) {
+            const int pad = p.minInt - int(intDigits.size());
+            for (int i = 0; i < pad; ++i) padded[i] = u'0';
+            for (qsizetype i = 0; i < intDigits.size(); ++i) padded[pad + i] = intDigits[i].unicode();
+            intDigits = QStringView(padded, p.minInt);
+        }
+        return assemble(p, sym, intDigits, QStringView(buffer + intLen, fracLen), value < 0 && !isZero);
+    }
+
+    // Very small or very large values (and no number at all): the text route.
+    const QString rounded = roundDecimalText(plainDecimal(value), p.decimals, false);
     QString intDigits = rounded.section(u'.', 0, 0);
-    QString fracDigits = decimals > 0 ? rounded.section(u'.', 1) : QString();
-    while (fracDigits.size() > minFrac && fracDigits.endsWith(u'0')) fracDigits.chop(1);
+    QString fracDigits = p.decimals > 0 ? rounded.section(u'.', 1) : QString();
+    while (fracDigits.size() > p.minFrac && fracDigits.endsWith(u'0')) fracDigits.chop(1);
+    qsizetype zeros = 0;
+    while (zeros < intDigits.size() && intDigits[zeros] == u'0') ++zeros;
+    intDigits.remove(0, zeros);
+    if (intDigits.size() < p.minInt) intDigits = intDigits.rightJustified(p.minInt, u'0');
+    bool isZero = true;
+    for (const QChar c : rounded)
+        if (c >= u'1' && c <= u'9') isZero = false;
+    return assemble(p, sym, intDigits, fracDigits, value < 0 && !isZero);
+}
 
-    // Leading zeros: the integer part shows at least minInt digits; "#" patterns drop a lone 0.
-    intDigits.remove(QRegularExpression(QStringLiteral("^0+")));
-    if (intDigits.size() < minInt) intDigits = intDigits.rightJustified(minInt, u'0');
+}  // namespace
 
-    const bool isZero = !rounded.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    QString out = grouping ? groupDigits(intDigits, loc.groupSeparator()) : intDigits;
-    if (dot >= 0) out += loc.decimalPoint() + fracDigits;
-    if (value < 0 && !isZero) out.prepend(loc.negativeSign());
-    return prefix + out + suffix;
+QString format(double value, const QString& pattern) {
+    const NumberPattern& p = cachedPattern(pattern);
+    switch (p.kind) {
+    case NumberPattern::Literal: return p.prefix;
+    case NumberPattern::General: return numberText(value);
+    case NumberPattern::Currency: return QLocale().toCurrencyString(roundHalfEven(value, 2));
+    case NumberPattern::Number: break;
+    }
+    return formatNumber(value * p.scale, p, currentSymbols());
 }
 
 QString numberText(double value) {
@@ -194,7 +411,9 @@ QString numberText(double value) {
         }
         const QChar sign = exp[0];
         exp = exp.mid(1);
-        exp.remove(QRegularExpression(QStringLiteral("^0+")));
+        qsizetype zeros = 0;
+        while (zeros < exp.size() && exp[zeros] == u'0') ++zeros;
+        exp.remove(0, zeros);
         if (exp.size() < 2) exp = exp.rightJustified(2, u'0');
         s = mant + u'E' + sign + exp;
     } else {

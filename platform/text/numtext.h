@@ -16,6 +16,7 @@ namespace txt {
 // Round to `decimals` places, a half to the even digit (62.5 -> 62, 0.125 -> 0.12).
 double roundHalfEven(double value, int decimals = 0);
 // Whole number, a half to the even neighbour (the conversion of a number to a whole number).
+// Values beyond the 64-bit range give its nearest end; NaN gives 0.
 qint64 toWhole(double value);
 
 // Leading number of a text: "12.5kg" -> 12.5, "abc" -> 0, " -3" -> -3.

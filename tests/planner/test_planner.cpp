@@ -812,7 +812,7 @@ TEST_F(PlannerTest, CalendarExportOfADayWithTwoAppointments) {
     EXPECT_TRUE(vcs.contains("DTSTART:20260310T080000\r\nDTEND:20260310T090000\r\nSUMMARY:Physio\r\n"))
         << vcs.toStdString();
     EXPECT_TRUE(vcs.contains("DTSTART:20260310T163000\r\nDTEND:20260310T171500\r\n"));
-    EXPECT_TRUE(vcs.contains("SUMMARY;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Caf=C3=A9=20with=20coach"));
+    EXPECT_TRUE(vcs.contains("SUMMARY;CHARSET=UTF-8:Caf\xc3\xa9 with coach\r\n"));
 }
 
 TEST_F(PlannerTest, CalendarDoubleClickOpensQuickPickOnAnEmptyDayAndTheEntryOtherwise) {

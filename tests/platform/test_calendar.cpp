@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using calendar::MonthCalendar;
@@ -174,6 +175,67 @@ TEST_F(PlannerCalendar, DoubleClickRightClickAndMousePress) {
     EXPECT_EQ(cal.value(), QDate(2026, 3, 25));
     QTest::keyClick(&cal, Qt::Key_PageDown);
     EXPECT_EQ(cal.value(), QDate(2026, 4, 25));
+}
+
+namespace {
+
+// Rows of the day's cell in which the picture's colour shows.
+int pictureRows(MonthCalendar& cal, const QDate& day, const QColor& color) {
+    const QImage shot = cal.grab().toImage();
+    const QRect cell = cal.dayRect(day);
+    int rows = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        bool found = false;
+        for (int x = cell.left(); x <= cell.right() && !found; ++x) found = shot.pixelColor(x, y) == color;
+        rows += found;
+    }
+    return rows;
+}
+
+double relativeLuminance(const QColor& c) {
+    auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+}
+
+}  // namespace
+
+TEST_F(PlannerCalendar, SeveralMonthsKeepPicturesLegible) {
+    cal.setDayPictures(QDate(2026, 3, 12), {marker(Qt::red), marker(Qt::blue)});
+    EXPECT_GE(pictureRows(cal, QDate(2026, 3, 12), Qt::red), 16);
+    cal.setView(MonthCalendar::MultiMonth);
+    EXPECT_GE(cal.monthsShown(), 2);
+    EXPECT_GE(pictureRows(cal, QDate(2026, 3, 12), Qt::red), 16);
+    // A larger calendar shows more months, each still with full-size pictures.
+    cal.resize(1000, 800);
+    EXPECT_GE(cal.monthsShown(), 4);
+    EXPECT_GE(pictureRows(cal, QDate(2026, 3, 12), Qt::red), 16);
+    // A small one shrinks them only down to a legible size.
+    cal.setView(MonthCalendar::SingleMonth);
+    cal.resize(250, 170);
+    EXPECT_GE(pictureRows(cal, QDate(2026, 3, 12), Qt::red), 12);
+}
+
+TEST_F(PlannerCalendar, SelectedDayNumbersStandOut) {
+    click(cal, QDate(2026, 3, 9));
+    click(cal, QDate(2026, 3, 11), Qt::ControlModifier);  // 9 stays selected, 11 is the value
+    cal.setDayColor(QDate(2026, 3, 16), QColor(255, 230, 150));
+    click(cal, QDate(2026, 3, 16), Qt::ControlModifier);
+    const QImage shot = cal.grab().toImage();
+    for (const QDate& day : {QDate(2026, 3, 9), QDate(2026, 3, 16)}) {
+        const QRect cell = cal.dayRect(day);
+        const QColor background = shot.pixelColor(cell.center());
+        // The number's strongest pixel against the cell: at least the 4.5 to 1
+        // contrast asked of normal text.
+        double best = 1;
+        const QRect number(cell.left() + 4, cell.top() + 2, cal.fontMetrics().horizontalAdvance("16"),
+                           cal.fontMetrics().height() - 2);
+        for (int y = number.top(); y <= number.bottom(); ++y)
+            for (int x = number.left(); x <= number.right(); ++x) {
+                const double a = relativeLuminance(shot.pixelColor(x, y)), b = relativeLuminance(background);
+                best = std::max(best, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+            }
+        EXPECT_GE(best, 4.5) << day.toString().toStdString();
+    }
 }
 
 TEST_F(PlannerCalendar, PlannerPicture) {

@@ -4,7 +4,10 @@
 #include "platform/chart/chart.h"
 #include "platform/messages/messages.h"
 
+#include <QAbstractAxis>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QDialog>
 #include <QFile>
 #include <QImage>
@@ -88,6 +91,24 @@ TEST(Chart, PieSlicesFollowTheValuesAndAHoleIsNoSlice) {
     n = colorCounts(c.toImage());
     EXPECT_EQ(n[0] + n[1] + n[2], 0);
     EXPECT_EQ(c.value(1, 1), chart::Hole);
+}
+
+TEST(Chart, AxesPutAwayForAPieGoWithTheChart) {
+    int destroyed = 0;
+    {
+        Chart c;
+        fillLine(c, 5);
+        QChartView* view = c.findChild<QChartView*>();
+        ASSERT_NE(view, nullptr);
+        const QList<QAbstractAxis*> axes = view->chart()->axes();
+        ASSERT_EQ(axes.size(), 2);
+        for (QAbstractAxis* a : axes) QObject::connect(a, &QObject::destroyed, [&destroyed] { ++destroyed; });
+        makePie(c, 50, 25, 25);  // the pie puts both axes away
+        QApplication::processEvents();
+        EXPECT_TRUE(view->chart()->axes().isEmpty());
+        EXPECT_EQ(destroyed, 0);
+    }
+    EXPECT_EQ(destroyed, 2);
 }
 
 TEST(Chart, PieHitTestNamesTheSliceUnderThePointer) {

@@ -2,6 +2,9 @@
 #include "platform/dayview/vcalendar.h"
 #include "support/harness.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +18,16 @@ namespace {
 const QDate Day(2026, 6, 14);
 
 QDateTime at(int hour, int minute = 0, const QDate& day = Day) { return QDateTime(day, QTime(hour, minute)); }
+
+// The system python 3 when it has the module (the set-up script installs it).
+QString pythonWith(const QString& module) {
+    const QString python = QStringLiteral("/usr/bin/python3");
+    QProcess probe;
+    probe.start(python, {QStringLiteral("-c"), QStringLiteral("import ") + module});
+    return probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0
+               ? python
+               : QString();
+}
 
 // The planner's day view: 3660 x 4815 twips, whole day, half-hour slots, 6 AM on top.
 struct PlannerDay : ::testing::Test {
@@ -240,7 +253,7 @@ TEST_F(PlannerDay, VCalendarExport) {
     EXPECT_EQ(text.count("BEGIN:VEVENT\r\n"), 3);
     EXPECT_TRUE(text.contains("BEGIN:VEVENT\r\nDTSTART:20260614T090000\r\nDTEND:20260614T103000\r\n"
                               "SUMMARY:Club race\r\nEND:VEVENT\r\n"));
-    EXPECT_TRUE(text.contains("SUMMARY;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:B=C3=A4ckerei;=20Lauf\r\n"));
+    EXPECT_TRUE(text.contains("SUMMARY;CHARSET=UTF-8:B\xc3\xa4" "ckerei\\; Lauf\r\n"));
     EXPECT_FALSE(QByteArray(text).replace("\r\n", "").contains('\n'));  // no bare line feeds
 
     ASSERT_TRUE(view.exportVCalendar(file, 1));  // the shown day only
@@ -251,6 +264,49 @@ TEST_F(PlannerDay, VCalendarExport) {
     const QByteArray longText = dayview::vCalendarText({{QString(120, QLatin1Char('a')), at(9), at(10)}});
     for (const QByteArray& line : longText.split('\n')) EXPECT_LE(line.size(), 76);
     EXPECT_TRUE(longText.contains("\r\n a"));
+}
+
+// Calendar programs read the export back whole: non-ASCII text, text longer
+// than a line, the characters the format escapes, and line breaks.
+TEST_F(PlannerDay, VCalendarExportReadsBackInACalendarLibrary) {
+    const QString python = pythonWith(QStringLiteral("vobject"));
+    ASSERT_FALSE(python.isEmpty()) << "python3 with vobject is missing: scripts/setup.sh installs python3-vobject";
+    const QStringList summaries = {
+        QStringLiteral("Bäckerei; Lauf, Ziel \\ Start"),
+        QStringLiteral("Æbleskiver og løb — ") + QString(90, u'é') + QStringLiteral(" 終わり"),
+        QStringLiteral("Long run along the river, then intervals on the track; stretching afterwards and a cool-down jog"),
+        QStringLiteral("Line one\nLine two\r\nLine three"),
+    };
+    for (int i = 0; i < summaries.size(); ++i) ASSERT_NE(view.add(summaries[i], at(8 + i), at(9 + i)), nullptr);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("plan.vcs"));
+    ASSERT_TRUE(view.exportVCalendar(file, 0));
+    const QByteArray text = readFile(file);
+    for (const QByteArray& line : text.split('\n')) EXPECT_LE(line.size(), 76) << line.toStdString();
+    EXPECT_FALSE(text.contains("QUOTED-PRINTABLE"));
+
+    // Each event as "start|end|summary" in JSON, in the file's order.
+    const char* script = R"PY(
+import sys, json, vobject
+with open(sys.argv[1], encoding="utf-8", newline="") as f:
+    cal = vobject.readOne(f.read())
+for ev in cal.vevent_list:
+    print(json.dumps([ev.dtstart.value.isoformat(), ev.dtend.value.isoformat(), ev.summary.value]))
+)PY";
+    QProcess p;
+    p.start(python, {QStringLiteral("-c"), QString::fromUtf8(script), file});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QList<QByteArray> lines = p.readAllStandardOutput().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), summaries.size());
+    for (int i = 0; i < summaries.size(); ++i) {
+        const QJsonArray ev = QJsonDocument::fromJson(lines[i]).array();
+        EXPECT_EQ(ev.at(0).toString(), at(8 + i).toString(Qt::ISODate));
+        EXPECT_EQ(ev.at(1).toString(), at(9 + i).toString(Qt::ISODate));
+        QString expected = summaries[i];
+        expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        EXPECT_EQ(ev.at(2).toString(), expected);
+    }
 }
 
 TEST_F(PlannerDay, PlannerPicture) {

@@ -222,6 +222,44 @@ TEST(Grid, FormulaNamesAndSyntax) {
     EXPECT_FALSE(grid::formula::isValid(QStringLiteral("(A1")));
 }
 
+TEST(Grid, FormulaTextIsReadToItsEnd) {
+    using grid::formula::Error;
+    const auto noCells = [](int, int) { return grid::formula::Value{}; };
+    // Text after an error value still counts: the formula as a whole is unusable.
+    struct Case {
+        const char* formula;
+        Error error;
+    };
+    const Case cases[] = {{"1/0)", Error::Syntax},     {"1/0", Error::DivideByZero}, {"1/0 2", Error::Syntax},
+                          {"A0 junk", Error::Syntax},  {"(1/0)*2", Error::DivideByZero}, {"1/A1 junk", Error::Syntax}};
+    for (const Case& c : cases)
+        EXPECT_EQ(grid::formula::evaluate(QString::fromLatin1(c.formula), noCells).error, c.error) << c.formula;
+    // Checking a formula reads it, it does not work it out.
+    EXPECT_FALSE(grid::formula::isValid(QStringLiteral("1/A1 junk")));
+    EXPECT_FALSE(grid::formula::isValid(QStringLiteral("1/0)")));
+    EXPECT_TRUE(grid::formula::isValid(QStringLiteral("1/A1")));
+    EXPECT_TRUE(grid::formula::isValid(QStringLiteral("1/0")));
+}
+
+TEST(Grid, FormulaNestingHasALimit) {
+    const auto cells = [](int, int) { return grid::formula::Value{3, grid::formula::Error::None}; };
+    // Moderate nesting works; tens of thousands of brackets or signs are a
+    // syntax error instead of a stack overflow.
+    const QString fifty = QString(50, u'(') + QStringLiteral("A1+1") + QString(50, u')');
+    EXPECT_EQ(grid::formula::evaluate(fifty, cells).number, 4);
+    EXPECT_TRUE(grid::formula::isValid(fifty));
+    for (const QString& deep : {QString(30000, u'('), QString(30000, u'(') + u'1' + QString(30000, u')'),
+                                QString(30000, u'-') + u'1', QStringLiteral("1+") + QString(30000, u'+') + u'1'}) {
+        EXPECT_EQ(grid::formula::evaluate(deep, cells).error, grid::formula::Error::Syntax) << deep.size();
+        EXPECT_FALSE(grid::formula::isValid(deep));
+    }
+    Grid g;
+    g.setMaxCols(1);
+    g.setMaxRows(1);
+    g.setFormula(1, 1, QString(30000, u'(') + u'1' + QString(30000, u')'));
+    EXPECT_EQ(g.text(1, 1), "#NAME?");
+}
+
 TEST(Grid, LocksProtectionAndEnabling) {
     Grid g;
     g.setMaxCols(2);

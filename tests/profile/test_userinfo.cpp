@@ -204,6 +204,12 @@ TEST_F(UserInfoTest, NutrientGoalsFollowTheStoredTargetAndSplit) {
     EXPECT_EQ(w->SS1->text(2, 3), "250");
     EXPECT_EQ(w->SS1->text(2, 4), "");
     EXPECT_EQ(w->SS1->colWidth(0), 0);
+    // Every nutrient's name fits its cell (3 pixels in from each side), the
+    // longest ones ("Monounsaturated Fat (g)") included.
+    const QFontMetrics names(w->SS1->font());
+    for (int r = 1; r <= w->SS1->maxRows(); ++r)
+        EXPECT_GE(w->SS1->colWidth(1) / 15, names.horizontalAdvance(w->SS1->text(1, r)) + 6)
+            << w->SS1->text(1, r).toStdString();
     w->close();
 
     UserDb.exec("INSERT INTO Nutrient_Goals (User_ID, protein) VALUES (?, 120)", {QString::number(id)});

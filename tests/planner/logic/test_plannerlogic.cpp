@@ -64,6 +64,8 @@ TEST(PlannerTimes, StoredAndRegionalFormsReadBack) {
         {"2003-02-30 10:00:00", QDateTime()},
         {"2003-03-05 25:00", QDateTime()},
         {"2003-03-05 13:00 PM", QDateTime()},
+        {"3/5/-2000", QDateTime()},  // no year before 1: it could not be stored and read back
+        {"3/5/0 9:00 AM", QDateTime()},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(readDateTime(text), expected) << text;
     EXPECT_EQ(storedDateTime(QDateTime(QDate(2003, 3, 5), QTime(9, 5))), "2003-03-05 09:05:00");
@@ -335,7 +337,7 @@ TEST(PlannerSettings, ValuesOutOfRangeFallBackToDefaults) {
         // stored, Tab, FirstDay, Cal, Interval
         {"", 1, 0, 0, 1},       {"0", 1, 0, 0, 0},     {"4", 4, 4, 0, 4},   {"3", 3, 3, 3, 3},
         {"9", 1, 6, 0, 1},      {"-2", 1, 0, 0, 1},    {"2\\", 2, 2, 0, 2}, {"abc", 1, 0, 0, 0},
-        {"5", 1, 5, 0, 1},
+        {"5", 1, 5, 0, 1},      {"9.3e18", 1, 6, 0, 1}, {"-9.3e18", 1, 0, 0, 1}, {"1e400", 1, 6, 0, 1},
     };
     for (const auto& [stored, tab, firstDay, cal, interval] : cases) {
         EXPECT_EQ(tabSetting(stored), tab) << stored;

@@ -21,6 +21,79 @@ void put(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
+// An FTP server that prints each command it receives (without its argument),
+// optionally offering TLS with a certificate of its own made at start.
+class RecordingFtpServer : public LocalServer {
+public:
+    bool start(const QString& root, const QString& user, const QString& password, const QString& tlsFolder) {
+        static const char* script = R"PY(
+import sys, os
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.servers import FTPServer
+root, user, password, tls = sys.argv[1:5]
+auth = DummyAuthorizer()
+auth.add_anonymous(root, perm="elrw")
+auth.add_user(user, password, root, perm="elrw")
+if tls:
+    from OpenSSL import crypto
+    from pyftpdlib.handlers import TLS_FTPHandler as Base
+    key = crypto.PKey()
+    key.generate_key(crypto.TYPE_RSA, 2048)
+    cert = crypto.X509()
+    cert.get_subject().CN = "127.0.0.1"
+    cert.set_serial_number(1)
+    cert.gmtime_adj_notBefore(-60)
+    cert.gmtime_adj_notAfter(3600)
+    cert.set_issuer(cert.get_subject())
+    cert.set_pubkey(key)
+    cert.add_extensions([crypto.X509Extension(b"subjectAltName", False, b"IP:127.0.0.1"),
+                         crypto.X509Extension(b"basicConstraints", True, b"CA:TRUE")])
+    cert.sign(key, "sha256")
+    with open(os.path.join(tls, "cert.pem"), "wb") as f:
+        f.write(crypto.dump_certificate(crypto.FILETYPE_PEM, cert))
+    with open(os.path.join(tls, "key.pem"), "wb") as f:
+        f.write(crypto.dump_privatekey(crypto.FILETYPE_PEM, key))
+    Base.certfile = os.path.join(tls, "cert.pem")
+    Base.keyfile = os.path.join(tls, "key.pem")
+    from pyftpdlib.handlers import TLS_DTPHandler
+    # A client may start TLS on a data connection before it sends the
+    # transfer command; pyftpdlib would take that early traffic for a
+    # dropped connection and close it.
+    class Data(TLS_DTPHandler):
+        def readable(self):
+            if not self.receive and not self._initialized:
+                return self._ssl_accepting or self._ssl_want_read
+            return super().readable()
+    Base.dtp_handler = Data
+else:
+    from pyftpdlib.handlers import FTPHandler as Base
+class Handler(Base):
+    authorizer = auth
+    auth_failed_timeout = 0
+    def pre_process_command(self, line, cmd, arg):
+        print("CMD", cmd, flush=True)
+        return super().pre_process_command(line, cmd, arg)
+server = FTPServer(("127.0.0.1", 0), Handler)
+print("PORT", server.address[1], flush=True)
+server.serve_forever()
+)PY";
+        commands_.clear();
+        return launch(pythonForFtp(), QString::fromUtf8(script), {root, user, password, tlsFolder});
+    }
+    // The commands received so far ("USER", "PASS", "AUTH", ...).
+    QStringList commands() {
+        if (process_) {
+            process_->waitForReadyRead(200);
+            for (const QString& line : QString::fromUtf8(process_->readAllStandardOutput()).split(u'\n'))
+                if (line.startsWith(QStringLiteral("CMD "))) commands_ << line.mid(4).trimmed();
+        }
+        return commands_;
+    }
+
+private:
+    QStringList commands_;
+};
+
 int closedPort() {
     QTcpServer s;
     s.listen(QHostAddress::LocalHost, 0);
@@ -82,7 +155,8 @@ TEST_F(FtpTest, ChecksNamesAndUploadsANewFile) {
 
 TEST_F(FtpTest, FailuresAreReportedAsFailuresWithTheServersWordsButNoPassword) {
     // A refused login: the server's reply is in the error, the password nowhere.
-    client.setUserName(QStringLiteral("nobody"));
+    // (The login is an anonymous one the server does not know.)
+    client.setUserName(QStringLiteral("FTP"));
     client.setPassword(QStringLiteral("Pa55word!"));
     QSignalSpy errors(&client, &ftp::Client::error);
     EXPECT_FALSE(client.connectToServer());
@@ -137,4 +211,72 @@ TEST_F(FtpTest, FirewallKinds) {
         EXPECT_TRUE(client.lastError().contains(QStringLiteral("not supported")));
     }
     EXPECT_EQ(ftp::firewallName(ftp::FirewallProxyOpen), QStringLiteral("Proxy OPEN"));
+}
+
+// A login of one's own sends its password only over TLS.
+TEST(FtpTls, ALoginOfOnesOwnNeedsAnEncryptedConnection) {
+    QTemporaryDir root, local, tls;
+    ASSERT_TRUE(root.isValid() && local.isValid() && tls.isValid());
+    const QString page = QDir(local.path()).filePath(QStringLiteral("page.htm"));
+    put(page, "<html>coach</html>");
+    ftp::Client client;
+    client.setHostName(QStringLiteral("127.0.0.1"));
+    client.setUserName(QStringLiteral("coach"));
+    client.setPassword(QStringLiteral("S3cret!pw"));
+    client.setTimeout(10);
+
+    // A server without TLS: refused before the login, with a message that says why.
+    {
+        RecordingFtpServer plain;
+        ASSERT_TRUE(plain.start(root.path(), QStringLiteral("coach"), QStringLiteral("S3cret!pw"), QString()))
+            << plain.error().toStdString();
+        client.setPort(plain.port());
+        EXPECT_FALSE(client.connectToServer());
+        EXPECT_TRUE(client.lastError().contains(QStringLiteral("offers no encrypted connection (TLS)")))
+            << client.lastError().toStdString();
+        EXPECT_TRUE(client.lastError().contains(QStringLiteral("\"coach\"")));
+        EXPECT_FALSE(client.lastError().contains(QStringLiteral("S3cret")));
+        EXPECT_FALSE(client.upload(page, QStringLiteral("page.htm")));
+        EXPECT_FALSE(QFile::exists(QDir(root.path()).filePath(QStringLiteral("page.htm"))));
+        const QStringList commands = plain.commands();
+        EXPECT_TRUE(commands.contains(QStringLiteral("AUTH"))) << commands.join(u' ').toStdString();
+        EXPECT_FALSE(commands.contains(QStringLiteral("USER"))) << commands.join(u' ').toStdString();
+        EXPECT_FALSE(commands.contains(QStringLiteral("PASS")));
+        client.disconnectFromServer();
+
+        // The anonymous login still goes through in the clear.
+        ftp::Client anonymous;
+        anonymous.setHostName(QStringLiteral("127.0.0.1"));
+        anonymous.setPort(plain.port());
+        anonymous.setUserName(QStringLiteral("anonymous"));
+        anonymous.setPassword(QStringLiteral("athlete@example.com"));
+        anonymous.setTimeout(10);
+        EXPECT_TRUE(anonymous.upload(page, QStringLiteral("open.htm"))) << anonymous.lastError().toStdString();
+    }
+
+    // A server with TLS: the login, the check and the upload go through encrypted.
+    RecordingFtpServer secure;
+    ASSERT_TRUE(secure.start(root.path(), QStringLiteral("coach"), QStringLiteral("S3cret!pw"), tls.path()))
+        << secure.error().toStdString();
+    client.setPort(secure.port());
+    client.setTrustedCertificates(QDir(tls.path()).filePath(QStringLiteral("cert.pem")));
+    ASSERT_TRUE(client.connectToServer()) << client.lastError().toStdString();
+    EXPECT_EQ(client.remoteFileExists(QStringLiteral("page.htm")), ftp::Check::Missing);
+    ASSERT_TRUE(client.upload(page, QStringLiteral("page.htm"))) << client.lastError().toStdString();
+    EXPECT_EQ(bytesOf(QDir(root.path()).filePath(QStringLiteral("page.htm"))), "<html>coach</html>");
+    const QStringList commands = secure.commands();
+    EXPECT_LT(commands.indexOf(QStringLiteral("AUTH")), commands.indexOf(QStringLiteral("USER")))
+        << commands.join(u' ').toStdString();
+    EXPECT_TRUE(commands.contains(QStringLiteral("PROT")));  // the data goes encrypted too
+    client.disconnectFromServer();
+
+    // A certificate that does not check out is a failure, not a fallback to plain text.
+    ftp::Client untrusting;
+    untrusting.setHostName(QStringLiteral("127.0.0.1"));
+    untrusting.setPort(secure.port());
+    untrusting.setUserName(QStringLiteral("coach"));
+    untrusting.setPassword(QStringLiteral("S3cret!pw"));
+    untrusting.setTimeout(10);
+    EXPECT_FALSE(untrusting.connectToServer());
+    EXPECT_FALSE(untrusting.lastError().contains(QStringLiteral("S3cret")));
 }

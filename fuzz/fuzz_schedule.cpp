@@ -1,0 +1,29 @@
+// Schedule files: any bytes give a schedule or name the bad line, and every
+// competition read has a date and a start no later than its end.
+// Input: the file's bytes.
+
+#include "fuzzinput.h"
+#include "planner/schedulefile.h"
+
+#include <QLocale>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const planner::Schedule s = planner::readSchedule(bytes);
+    if (s.status == planner::Schedule::BadLine) {
+        FUZZ_EXPECT(s.badLine >= 2 && s.competitions.empty() && !s.problem.isEmpty());
+    } else {
+        FUZZ_EXPECT(s.badLine == 0);
+    }
+    if (s.status != planner::Schedule::Ok) FUZZ_EXPECT(s.competitions.empty());
+    for (const planner::Competition& c : s.competitions) {
+        FUZZ_EXPECT(!c.name.isEmpty() && c.date.isValid() && c.start.isValid() && c.end.isValid());
+        FUZZ_EXPECT(c.start <= c.end && c.start.date() == c.date);
+    }
+    return 0;
+}
