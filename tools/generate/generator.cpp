@@ -289,7 +289,7 @@ const StrengthExercise StrengthExercises[] = {
 };
 const char* const StrengthWorkouts[] = {"Upper Body", "Leg Day", "Full Body", "Push Day", "Pull Day"};
 
-// Variants of the catalogue's exercises, for a catalogue grown large.
+// Variants of the catalogue's lifts, for a catalogue grown large.
 const char* const ExerciseVariants[] = {"Paused",   "Tempo",   "Single-Arm", "Close-Grip", "Wide-Grip",
                                         "Incline",  "Decline", "Seated",     "Standing",   "Banded",
                                         "Deficit",  "Partial", "Alternating", "Kneeling",  "Reverse-Grip"};
@@ -459,7 +459,11 @@ void Writer::growCatalogue(Random& r, int wanted) {
         for (int c = 0; c < row.columnCount(); ++c) e.values.push_back(row.value(c));
         e.exercise = row.text(1);
         names.insert(e.exercise.toLower());
-        shipped.push_back(std::move(e));
+        // Lifts get variants; stretches and holds do not.
+        const QString type = row.text(5);
+        if (type.compare(QStringLiteral("Stretch"), Qt::CaseInsensitive) != 0 &&
+            type.compare(QStringLiteral("Isometric"), Qt::CaseInsensitive) != 0)
+            shipped.push_back(std::move(e));
     }
     if (shipped.empty()) return;
     for (qint64 have = qint64(names.size()); have < wanted; ++have) {
