@@ -85,6 +85,8 @@ protected:
         bool shown = false;
         frmNutrition::popupRunner = [&](QMenu*, const QPoint&) { shown = true; };
         f->List2_MouseDown(Qt::RightButton, {5, 5});
+        // The runner must not outlive `shown`; a later right-click shows nothing.
+        frmNutrition::popupRunner = [](QMenu*, const QPoint&) {};
         ASSERT_TRUE(shown);
         ASSERT_TRUE(item->isEnabled()) << item->text().toStdString();
         item->trigger();
