@@ -108,7 +108,8 @@ TEST_F(StrengthLogTest, HistoryChartsEachReportOverTheRange) {
         EXPECT_EQ(g->label("OnBar")->text(), "675");
         EXPECT_EQ(g->label("OnBar")->point(), 2);
         EXPECT_TRUE(f->Timer1->isActive());
-        QTest::qWait(2100);  // the tip lives two seconds
+        // The tip lives two seconds (a coarse timer: a little longer on a busy machine).
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f->Timer1->isActive(); }, 5000));
         EXPECT_EQ(g->label("OnBar")->text(), "");
         EXPECT_FALSE(f->Timer1->isActive());
 
