@@ -25,27 +25,29 @@ private:
 };
 }  // namespace
 
-void PrepareChartTip(chart::Chart* chart) {
+void PrepareChartTip(chart::Chart* chart, const ChartTipStyle& style) {
     Batch batch(chart);
     chart::Label* tip = chart->addLabel(TipName);
     tip->setText(QString());
     tip->setBorder(false);
     tip->setColors(Qt::black, QColor(255, 255, 192));
     tip->attach(1, 1);
-    tip->setFontSize(7);
-    tip->setOffset(14);
+    tip->setFontSize(style.fontSize);
+    tip->setOffset(style.offset);
 }
 
-bool ShowChartTip(chart::Chart* chart, const QPoint& pos, bool batched) {
+bool ShowChartTip(chart::Chart* chart, const QPoint& pos, bool batched, const ChartTipStyle& style) {
     const chart::Hit hit = chart->hitTest(pos);
     if (!hit.isHit()) return false;
     chart::Label* tip = chart->label(TipName);
     if (!tip) return false;
     std::optional<Batch> batch;
     if (batched) batch.emplace(chart);
-    tip->setText(txt::numberText(chart->value(hit.series, hit.point)));
+    double value = chart->value(hit.series, hit.point);
+    if (style.decimals >= 0) value = txt::roundHalfEven(value, style.decimals);
+    tip->setText(txt::numberText(value));
     tip->attach(hit.series, hit.point);
-    tip->setAnchor(chart::anchorFromCode(1));
+    tip->setAnchor(chart::anchorFromCode(style.anchorCode));
     return true;
 }
 

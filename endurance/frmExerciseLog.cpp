@@ -57,6 +57,7 @@ frmExerciseLog::frmExerciseLog() : Window(mainWindow()) {
 void frmExerciseLog::connectHandlers() {
     using endurance::SpeedEvent;
     connect(cmdSave, &QPushButton::clicked, this, &frmExerciseLog::cmdSave_Click);
+    connect(cmdPreviewExercise, &QPushButton::clicked, this, &frmExerciseLog::cmdPreviewExercise_Click);
     connect(cmdCalc, &QPushButton::clicked, this, &frmExerciseLog::cmdCalc_Click);
     connect(cmdCalcCals, &QPushButton::clicked, this, &frmExerciseLog::cmdCalcCals_Click);
     connect(txtDistance, &edits::NumberEdit::change, this, [this] { speedFigure_Change(SpeedEvent::Actual); });
@@ -84,6 +85,8 @@ void frmExerciseLog::connectHandlers() {
 
     // Every answer of the questionnaire enables Save (which no handler disables).
     connect(Psych, &endurance::QuestionnairePanel::edited, this, [this] { cmdSave->setEnabled(true); });
+    connectHistory();
+    connect(FB1, &QPushButton::clicked, this, &frmExerciseLog::FB1_Click);
 }
 
 void frmExerciseLog::setCount(QSpinBox* box, int value) {
@@ -133,9 +136,7 @@ void frmExerciseLog::Form_Load() {
         Psych->load({CurrentUserID, day_, lblExercise->text(), EntryKey});
     }
 
-    // The history's range starts as the selected day.
-    txtStart->setValue(day_);
-    txtEnd->setValue(day_);
+    setupHistory();
     QApplication::restoreOverrideCursor();
 }
 

@@ -16,8 +16,12 @@
 
 #include "base/forms.h"
 
+#include "endurance/heartrate.h"
+
 #include <QDate>
 #include <QDialog>
+#include <functional>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -111,19 +115,38 @@ public:
     // ---- Psychology
     endurance::QuestionnairePanel* Psych = nullptr;
 
-    // ---- History (filled by the history charts)
+    // ---- History: one exercise's workouts over a range, totals and chart
     lists::ComboBox* cboGraph = nullptr;
     lists::ComboBox* cboStyle_0 = nullptr;
     edits::DateEdit* txtStart = nullptr;
     edits::DateEdit* txtEnd = nullptr;
-    QGroupBox* fraTotals = nullptr;
+    QGroupBox* Frame2 = nullptr;  // "Totals"
+    QLineEdit* txtWorkouts = nullptr;
+    QLineEdit* txtTTime = nullptr;
+    QLineEdit* txtDist = nullptr;
     lists::ComboBox* cboHistUnit = nullptr;
+    QLineEdit* txtAvgSpeed = nullptr;
+    QLabel* lblAvgSpeed = nullptr;
+    QLineEdit* txtInt = nullptr;
     chart::Chart* Graph1 = nullptr;
     QScrollBar* HScroll = nullptr;
     QPushButton* cmdPrintGraph = nullptr;
 
     // The exercise's picture number, kept with the picture (the calendar's Image on save).
     QString pictureNumber() const { return pictureNumber_; }
+
+    // ---- the heart-rate window's workout (frmExerciseLog_heartrate.cpp)
+    // Whose readings: the athlete, the day and this workout's name and key
+    // (no key while the workout is new).
+    endurance::HeartRateKey heartRateKey() const;
+    // A new workout's readings are held here and stored with each day it is
+    // saved on; an existing workout's are stored at once by the heart-rate window.
+    bool holdsHeartRate() const { return newEntry_; }
+    const std::optional<endurance::HeartRateData>& heldHeartRate() const { return heartRate_; }
+    void holdHeartRate(const endurance::HeartRateData& data) { heartRate_ = data; }
+    // Zone times and the average heart rate worked out from the readings.
+    void showHeartRate(const endurance::ZoneSummary& summary);
+    void FB1_Click();
 
     // ---- procedures
     void FillCombos();
@@ -136,6 +159,7 @@ public:
 
     // ---- handlers
     void cmdSave_Click();
+    void cmdPreviewExercise_Click();  // frmExerciseLog_report.cpp
     void cmdCalc_Click();
     void cmdCalcCals_Click();
     void speedFigure_Change(endurance::SpeedEvent event);
@@ -153,6 +177,17 @@ public:
     void SS2_DblClick(int col, int row);
     void SS2_KeyPress(int& keyAscii);
     void SS2_KeyDown(int& key, Qt::KeyboardModifiers modifiers);
+    // History (frmExerciseLog_history.cpp)
+    void ShowHistory();
+    void RefreshExerciseGraph(int measure);
+    void Tab1_Click();
+    void cboHistUnit_Click();
+    void txtStart_DateSelected();
+    void cboGraph_Click();
+    void cboStyle_Click(int index);
+    void Graph1_MouseMove(const QPoint& pos);
+    void Timer1_Timer();
+    void cmdPrintGraph_Click();
 
 private:
     friend class FormSlot<frmExerciseLog>;
@@ -167,6 +202,10 @@ private:
     QWidget* buildHistoryTab();
     void connectHandlers();
     void showLapTimes(const QString& lapTimes);
+    void connectHistory();
+    // Distances into the unit of the History tab's totals.
+    std::function<double(double, const QString&)> intoHistoryUnit() const;
+    void setupHistory();
 
     // Saving (frmExerciseLog_save.cpp).
     bool SaveDate(const QDate& day);
@@ -178,4 +217,5 @@ private:
     QDate day_;               // the planner's selected day when the window loaded
     QString pictureNumber_ = QStringLiteral("0");
     bool newEntry_ = false;
+    std::optional<endurance::HeartRateData> heartRate_;
 };

@@ -3,8 +3,6 @@
 #include "base/controls.h"
 #include "endurance/frmExerciseLog.h"
 #include "endurance/questionnairepanel.h"
-#include "platform/chart/chart.h"
-#include "platform/edits/dateedit.h"
 #include "platform/edits/maskededit.h"
 #include "platform/edits/numberedit.h"
 #include "platform/edits/timeedit.h"
@@ -21,7 +19,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -120,7 +117,6 @@ void frmExerciseLog::buildLayout() {
     txtEndTime->setTime(QTime(9, 0));
     cmdSave = ui::button(this, QStringLiteral("cmdSave"), QStringLiteral("&Save "));
     cmdPreviewExercise = ui::button(this, QStringLiteral("cmdPreviewExercise"), QStringLiteral("&Print "));
-    cmdPreviewExercise->setEnabled(false);  // the endurance report comes with its own window
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(2000);
@@ -336,7 +332,6 @@ QWidget* frmExerciseLog::buildHeartRateTab() {
     page->setObjectName(QStringLiteral("HeartRate"));
     FB1 = ui::button(page, QStringLiteral("FB1"), QStringLiteral("Enter/Import Heart Rate Data "));
     FB1->setToolTip(QStringLiteral("Heart Rate Monitor"));
-    FB1->setEnabled(false);  // until the heart-rate window exists
     txtRHR = number(page, QStringLiteral("txtRHR"), -1e15, 1e15, 60);
     txtMHR = number(page, QStringLiteral("txtMHR"), -1e15, 1e15, 60);
     txtAvgHR = number(page, QStringLiteral("txtAvgHR"), -1e15, 1e15, 60);
@@ -364,44 +359,5 @@ QWidget* frmExerciseLog::buildHeartRateTab() {
     h->addSpacing(30);
     h->addLayout(zones);
     h->addStretch(1);
-    return page;
-}
-
-QWidget* frmExerciseLog::buildHistoryTab() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("History"));
-    cboGraph = combo(page, QStringLiteral("cboGraph"), false, 160);
-    cboStyle_0 = combo(page, QStringLiteral("cboStyle_0"), false, 70);
-    txtStart = ui::make<edits::DateEdit>(page, QStringLiteral("txtStart"));
-    txtEnd = ui::make<edits::DateEdit>(page, QStringLiteral("txtEnd"));
-    fraTotals = ui::frame(page, QStringLiteral("fraTotals"), QStringLiteral("Totals"));
-    cboHistUnit = combo(fraTotals, QStringLiteral("cboHistUnit"), false, 100);
-    Graph1 = ui::make<chart::Chart>(page, QStringLiteral("Graph1"));
-    HScroll = ui::make<QScrollBar>(page, QStringLiteral("HScroll"));
-    HScroll->setOrientation(Qt::Horizontal);
-    cmdPrintGraph = ui::button(page, QStringLiteral("cmdPrintGraph"), QStringLiteral("Print Graph"));
-    cmdPrintGraph->setEnabled(false);  // the history chart fills this tab
-
-    auto* totals = new QVBoxLayout(fraTotals);
-    totals->addWidget(cboHistUnit);
-    totals->addStretch(1);
-    auto* bar = new QHBoxLayout;
-    for (auto [text, w] : {std::pair<const char*, QWidget*>{"View", cboGraph}, {"Style", cboStyle_0},
-                           {"Start", txtStart}, {"End", txtEnd}}) {
-        bar->addWidget(caption(page, QString::fromLatin1(text)));
-        bar->addWidget(w);
-        bar->addSpacing(8);
-    }
-    bar->addStretch(1);
-    bar->addWidget(cmdPrintGraph);
-    auto* chartArea = new QVBoxLayout;
-    chartArea->addWidget(Graph1, 1);
-    chartArea->addWidget(HScroll);
-    auto* lower = new QHBoxLayout;
-    lower->addLayout(chartArea, 1);
-    lower->addWidget(fraTotals);
-    auto* v = new QVBoxLayout(page);
-    v->addLayout(bar);
-    v->addLayout(lower, 1);
     return page;
 }

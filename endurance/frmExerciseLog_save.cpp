@@ -139,6 +139,7 @@ bool frmExerciseLog::SaveDate(const QDate& day) {
                                 computed ? SS2->formula(2, r) : QString(), SS2->text(3, r)});
         }
         d.psych = Psych->answers();
+        if (newEntry_) d.heartRate = heartRate_;
         endurance::writeWorkoutDay(UserDb, d);
         t.commit();
         return true;

@@ -20,11 +20,20 @@ verbeno_logic(endurance
 verbeno_logic(endurance
   librarydata.cpp librarydata.h
   workoutdata.cpp workoutdata.h
+  history.cpp history.h
+  workoutreport.cpp workoutreport.h
+)
+
+# ---- heart-rate readings, zones and the monitors' files
+verbeno_logic(endurance
+  heartrate.cpp heartrate.h
+  monitorfiles.cpp monitorfiles.h monitorpolar.cpp monitorfixed.cpp
 )
 verbeno_forms(endurance
   frmExerciseLog.cpp frmExerciseLog.h
   frmExerciseLog_calc.cpp frmExerciseLog_fields.cpp frmExerciseLog_intervals.cpp frmExerciseLog_layout.cpp
-  frmExerciseLog_save.cpp
+  frmExerciseLog_save.cpp frmExerciseLog_history.cpp frmExerciseLog_heartrate.cpp frmExerciseLog_report.cpp
+  frmHRM.cpp frmHRM.h frmHRM_import.cpp
 )
 
 # ---- the exercise and sport library, its field templates and the selection lists

@@ -128,6 +128,7 @@ void writeWorkoutDay(db::Database& user, const WorkoutDay& d) {
                   {k.userId, day, plan, k.key, i.set, i.description, i.instruction, i.rest, i.intensity});
 
     savePsych(user, {k.userId, k.day, k.name, k.key}, d.psych, PsychLog::Endurance);
+    if (d.heartRate) saveHeartRate(user, {k.userId, k.day, k.name, k.key}, *d.heartRate);
 
     if (!d.fields.empty()) {
         user.exec(

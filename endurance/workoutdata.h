@@ -6,6 +6,7 @@
 // intensity levels, earlier routes, the exercise's picture, heart-rate limits,
 // the body weight of the day).
 
+#include "endurance/heartrate.h"
 #include "endurance/questionnaire.h"
 
 #include <QDate>
@@ -80,9 +81,11 @@ struct WorkoutDay {
     // An empty sheet leaves the workout's stored fields as they are.
     std::vector<FieldRow> fields;
     PsychAnswers psych;
+    // Readings held by the window of a new workout, stored under the day's key.
+    std::optional<HeartRateData> heartRate;
 };
-// Rewrites the day's Daily_Exercise, Daily_Intervals, Daily_Psych and (with a
-// sheet) Daily_Templates rows of the workout and copies calories, duration and
+// Rewrites the day's Daily_Exercise, Daily_Intervals, Daily_Psych, (with a
+// sheet) Daily_Templates and (with readings) HRM rows of the workout and copies calories, duration and
 // intensity into its calendar row (when there is one). One transaction, nested
 // in the caller's when there is one. Texts limited by the table are cut:
 // type, event, location, facility and equipment to 50 characters.

@@ -4,6 +4,8 @@ verbeno_platform_core(
   db/database.h
   ini/ini.cpp
   ini/ini.h
+  ini/settingsstore.cpp
+  ini/settingsstore.h
   paths/paths.cpp
   paths/paths.h
   text/numtext.cpp

@@ -127,7 +127,11 @@ public:
             xAxis_->setTitleText(data.axisTitles[0]);
             yAxis_->setTitleText(data.axisTitles[1]);
             // Point labels are the overlay's; the numbers show only without them.
-            xAxis_->setLabelsVisible(data.pointLabels.isEmpty());
+            // An axis title keeps the numbers' room (unseen), or the axis squeezes it to nothing.
+            const bool numbers = data.pointLabels.isEmpty();
+            const bool keepRoom = !numbers && !data.axisTitles[0].isEmpty();
+            xAxis_->setLabelsVisible(numbers || keepRoom);
+            xAxis_->setLabelsBrush(numbers ? yAxis_->labelsBrush() : QBrush(Qt::transparent));
             if (view.kind == Kind::Line) {
                 for (int s = 1; s <= seriesCount; ++s) {
                     const std::vector<double>& v = data.values[s - 1];

@@ -29,6 +29,25 @@ void EntryModel::noteFields(int fields) {
 
 int EntryModel::add(const QString& line, qint64 itemData) { return insert(count(), line, itemData); }
 
+void EntryModel::addAll(const QStringList& lines) {
+    if (sorted_) {
+        for (const QString& line : lines) add(line);
+        return;
+    }
+    if (lines.isEmpty()) return;
+    int widest = 0;
+    std::vector<Entry> added(size_t(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        added[size_t(i)].line = lines[i];
+        added[size_t(i)].fields = fieldsOf(lines[i]);
+        widest = std::max(widest, int(added[size_t(i)].fields.size()));
+    }
+    noteFields(widest);
+    beginInsertRows(QModelIndex(), count(), count() + int(lines.size()) - 1);
+    entries_.insert(entries_.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    endInsertRows();
+}
+
 int EntryModel::insert(int row, const QString& line, qint64 itemData) {
     row = sorted_ ? sortedRow(line) : std::clamp(row, 0, count());
     Entry e;

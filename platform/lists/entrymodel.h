@@ -23,6 +23,8 @@ public:
     int add(const QString& line, qint64 itemData = 0);
     // Inserts at `row` (sorted lists ignore the row).
     int insert(int row, const QString& line, qint64 itemData = 0);
+    // Adds many entries at the end at once (each at its place in a sorted list).
+    void addAll(const QStringList& lines);
     // Replaces an entry's line, keeping its data and picture; returns its row
     // afterwards (a sorted list moves it to its place).
     int replace(int row, const QString& line);

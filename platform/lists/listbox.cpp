@@ -33,6 +33,8 @@ ListBox::ListBox(QWidget* parent) : QTreeView(parent), model_(new EntryModel(thi
 
 int ListBox::addItem(const QString& text, qint64 itemData) { return model_->add(text, itemData); }
 
+void ListBox::addItems(const QStringList& texts) { model_->addAll(texts); }
+
 int ListBox::insertItem(int index, const QString& text, qint64 itemData) {
     return model_->insert(index, text, itemData);
 }

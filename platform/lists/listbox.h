@@ -32,6 +32,8 @@ public:
 
     // Returns the position the entry landed at (its sorted place in a sorted list).
     int addItem(const QString& text, qint64 itemData = 0);
+    // Adds many entries at once (long lists fill quickly), item data 0.
+    void addItems(const QStringList& texts);
     int insertItem(int index, const QString& text, qint64 itemData = 0);
     void removeItem(int index);
     void clear();

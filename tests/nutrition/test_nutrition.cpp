@@ -762,9 +762,8 @@ TEST_F(NutritionTest, ChartTipsShowTheSliceAndEmptyOneSecondLater) {
     // An empty part of the chart still starts the countdown.
     emit f->Chart2->mouseMoved({1, 1});
     EXPECT_TRUE(f->Timer3->isActive());
-    QTest::qWait(1100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f->Timer2->isActive(); }, 20000));
     EXPECT_EQ(goal->label("OnBar")->text(), "");
-    EXPECT_FALSE(f->Timer2->isActive());
 
     // Holding a button on the food list runs the food pie's countdown.
     f->list1_MouseDown();

@@ -294,12 +294,10 @@ TEST_F(GridEvents, TextTipShowsBesideTheCellUnderThePointer) {
     };
     auto [w, p] = at(2, 2);
     QTest::mouseMove(w, p);
-    QTest::qWait(30);
-    EXPECT_EQ(shownTip(), "Formula =4*5");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownTip() == "Formula =4*5"; }, 5000)) << shownTip().toStdString();
     auto [w3, p3] = at(3, 2);
     QTest::mouseMove(w3, p3);
-    QTest::qWait(30);
-    EXPECT_EQ(shownTip(), "Tempo run");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownTip() == "Tempo run"; }, 5000)) << shownTip().toStdString();
     // A key press puts the tip away.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(shownTip(), "");

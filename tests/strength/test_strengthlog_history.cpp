@@ -108,10 +108,9 @@ TEST_F(StrengthLogTest, HistoryChartsEachReportOverTheRange) {
         EXPECT_EQ(g->label("OnBar")->text(), "675");
         EXPECT_EQ(g->label("OnBar")->point(), 2);
         EXPECT_TRUE(f->Timer1->isActive());
-        // The tip lives two seconds (a coarse timer: a little longer on a busy machine).
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !f->Timer1->isActive(); }, 5000));
+        EXPECT_EQ(f->Timer1->interval(), 2000);  // the tip lives two seconds
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f->Timer1->isActive(); }, 20000));
         EXPECT_EQ(g->label("OnBar")->text(), "");
-        EXPECT_FALSE(f->Timer1->isActive());
 
         // A start after the end finds nothing; returning to the tab resets range and report.
         f->txtStart->setValue(Day.addDays(1));

@@ -2,6 +2,7 @@
 
 #include "base/databases.h"
 #include "base/globals.h"
+#include "platform/ini/settingsstore.h"
 #include "platform/paths/paths.h"
 
 #include <QDir>
@@ -10,6 +11,8 @@
 void DataTest::SetUp() {
     ASSERT_TRUE(dir_.isValid());
     paths::setProgramFolder(dir_.path());
+    // The per-program store of a test lives and dies with its folder.
+    settingsstore::setStoreFile(QDir(dir_.path()).filePath(QStringLiteral("settings-store.conf")));
     if (createDatabases_) {
         PrepareProgramFolder();
         OpenDatabases();
@@ -28,6 +31,7 @@ void DataTest::TearDown() {
     StartupInProgress = false;
     FormBackColor = DefaultFormBackColor;
     paths::resetProgramFolder();
+    settingsstore::setStoreFile(QString());
 }
 
 QString DataTest::file(const QString& name) const { return QDir(dir_.path()).filePath(name); }

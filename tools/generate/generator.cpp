@@ -7,12 +7,15 @@
 #include "platform/paths/paths.h"
 #include "platform/text/numtext.h"
 #include "profile/bodycalc.h"
+#include "profile/dietsplit.h"
 #include "profile/intensity.h"
 #include "profile/mealslots.h"
+#include "strength/goals.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -149,6 +152,34 @@ const char* const Styles[] = {"Organic", "Low-fat", "Whole", "Fresh",       "Fro
 const char* const Preparations[] = {"raw",     "cooked",  "baked", "grilled", "boiled", "canned",
                                     "roasted", "steamed", "fried", "dried",   "mashed", "sliced"};
 
+// Cooking ingredients (group 9), for a library with one large category.
+const BaseFood Ingredients[] = {
+    {9, "All-Purpose Flour", 0.25, "cup", 114, 3.2, 0.3, 24, 0.8, 0.1, 1},
+    {9, "Whole Wheat Flour", 0.25, "cup", 102, 4, 0.6, 21.8, 3.2, 0.1, 1},
+    {9, "Almond Flour", 0.25, "cup", 160, 6, 14, 6, 3, 1, 0},
+    {9, "Granulated Sugar", 1, "tbsp", 48, 0, 0, 12.6, 0, 12.6, 0},
+    {9, "Brown Sugar", 1, "tbsp", 52, 0, 0, 13.4, 0, 13.3, 4},
+    {9, "Honey", 1, "tbsp", 64, 0.1, 0, 17.3, 0, 17.2, 1},
+    {9, "Maple Syrup", 1, "tbsp", 52, 0, 0, 13.4, 0, 12.1, 2},
+    {9, "Baking Powder", 1, "tsp", 2, 0, 0, 1.3, 0, 0, 488},
+    {9, "Cornstarch", 1, "tbsp", 30, 0, 0, 7.3, 0.1, 0, 1},
+    {9, "Cocoa Powder", 1, "tbsp", 12, 1.1, 0.7, 3.1, 1.8, 0.1, 1},
+    {9, "Breadcrumbs", 0.25, "cup", 110, 3.6, 1.5, 19.5, 1.3, 1.7, 198},
+    {9, "Soy Sauce", 1, "tbsp", 9, 1.3, 0.1, 0.8, 0.1, 0.1, 879},
+    {9, "Tomato Paste", 2, "tbsp", 26, 1.4, 0.2, 6, 1.3, 4, 20},
+    {9, "Chicken Broth", 1, "cup", 15, 1.6, 0.5, 1.1, 0, 0.5, 860},
+    {9, "Coconut Milk", 0.25, "cup", 138, 1.4, 14.3, 3.3, 1.3, 2, 9},
+    {9, "Garlic Powder", 1, "tbsp", 30, 1.5, 0.1, 6.6, 0.8, 0.2, 6},
+    {9, "Chia Seeds", 1, "oz", 138, 4.7, 8.7, 12, 9.8, 0, 5},
+    {9, "Flaxseed", 1, "tbsp", 37, 1.3, 2.9, 2, 1.9, 0.1, 2},
+    {9, "Mustard", 1, "tbsp", 10, 0.6, 0.6, 0.9, 0.5, 0.1, 168},
+    {9, "Mayonnaise", 1, "tbsp", 94, 0.1, 10.3, 0.1, 0, 0.1, 88},
+};
+const char* const IngredientStyles[] = {"Organic", "Unbleached", "Fine",    "Coarse",         "Pure",         "Natural",
+                                        "Premium", "Classic",    "Golden", "Reduced-sodium", "Stone-ground", "Light"};
+const char* const IngredientForms[] = {"ground",  "dried",     "powdered", "sifted", "toasted", "unsalted",
+                                       "refined", "unrefined", "blended",  "bulk",   "packed",  "mixed"};
+
 // The 36 nutrient columns after the calories, as foods 7..42 holds them.
 constexpr int NutrientColumns = 36;
 
@@ -229,6 +260,22 @@ const char* const LogLines[] = {
 const char* const Appointments[] = {"Physio", "Coach meeting", "Massage", "Doctor", "Team meeting", "Bike service"};
 const char* const WeekdayWakeups[] = {"5:45 AM", "6:00 AM", "6:15 AM", "6:30 AM", "7:00 AM"};
 
+// Readings of the wellness journal besides the resting pulse, weight and blood pressure.
+struct OtherReading {
+    const char* kind;
+    double low, high;
+    int decimals;
+};
+const OtherReading OtherReadings[] = {
+    {"Glucose - mmol/l", 4.0, 7.5, 1},          {"Glucose - ml/dl", 70, 135, 0},
+    {"Body Temperature - Celcius", 36.1, 37.4, 1}, {"Body Temperature - Farenheit", 97.0, 99.3, 1},
+    {"Cholesterol HDL - mg/dl", 40, 75, 0},     {"Cholesterol LDL - mg/dl", 70, 160, 0},
+    {"Cholesterol Total - mg/dl", 150, 240, 0}, {"Triglycerides - mg/dl", 60, 180, 0},
+    {"Uric Acid", 3.0, 7.0, 1},                 {"PSA", 0.4, 3.0, 1},
+    {"Testosterone", 300, 900, 0},
+};
+const char* const ReadingTimes[] = {"7:00 AM", "9:30 AM", "12:00 PM", "3:00 PM", "6:30 PM", "10:00 PM"};
+
 struct StrengthExercise {
     const char* group;
     const char* exercise;
@@ -241,6 +288,13 @@ const StrengthExercise StrengthExercises[] = {
     {"Calves", "Calf Raise", 120},      {"Abdominals", "Cable Crunch", 60},       {"Glutes", "Hip Thrust", 135},
 };
 const char* const StrengthWorkouts[] = {"Upper Body", "Leg Day", "Full Body", "Push Day", "Pull Day"};
+
+// Variants of the catalogue's lifts, for a catalogue grown large.
+const char* const ExerciseVariants[] = {"Paused",   "Tempo",   "Single-Arm", "Close-Grip", "Wide-Grip",
+                                        "Incline",  "Decline", "Seated",     "Standing",   "Banded",
+                                        "Deficit",  "Partial", "Alternating", "Kneeling",  "Reverse-Grip"};
+const char* const ExerciseSetups[] = {"slow lowering", "two-second pause", "on the cable", "with chains",
+                                      "on the machine", "with a band", "on the floor"};
 
 QString durationText(int seconds) {
     return QStringLiteral("%1:%2:%3")
@@ -270,10 +324,11 @@ QString insertSql(const QString& table, const QStringList& columns) {
 
 class Writer {
 public:
-    Writer(db::Database& library, db::Database& user, Report& report)
-        : library_(library), user_(user), report_(report) {}
+    Writer(db::Database& library, db::Database& user, const Options& options, Report& report)
+        : library_(library), user_(user), options_(options), report_(report) {}
 
-    void growLibrary(Random& r, int wanted);
+    void growLibrary(Random& r, int wanted, int ingredients);
+    void growCatalogue(Random& r, int wanted);
     void addAthlete(Random& r, int index, const QDate& first, const QDate& last);
 
 private:
@@ -291,9 +346,11 @@ private:
     }
     void logFood(const QString& user, const QDate& day, qint64 mealId, const QString& type, const Food& food,
                  double servings);
+    void addStrengthGoals(const QString& user, bool female, bool metric, int age);
 
     db::Database& library_;
     db::Database& user_;
+    const Options& options_;
     Report& report_;
     std::map<QString, std::unique_ptr<db::Statement>> statements_;
     std::vector<Food> foods_;
@@ -330,7 +387,7 @@ void Writer::loadFoods() {
     }
 }
 
-void Writer::growLibrary(Random& r, int wanted) {
+void Writer::growLibrary(Random& r, int wanted, int ingredients) {
     foodColumns_ = library_.columnNames(QStringLiteral("foods")).mid(1);
     nutritionColumns_ = user_.columnNames(QStringLiteral("daily_nutrition"));
     if (foodColumns_.size() != 42 || nutritionColumns_.size() != 46)
@@ -339,16 +396,21 @@ void Writer::growLibrary(Random& r, int wanted) {
     QSet<QString> names;
     for (const db::Row row : library_.select(QStringLiteral("SELECT Name FROM foods"))) names.insert(row.text(0).toLower());
     qint64 have = library_.scalar(QStringLiteral("SELECT count(*) FROM foods WHERE Group_ID <> 65")).toLongLong();
+    // The ingredients come first, so that a small library still has its large category.
+    const qint64 ingredientsUntil = have + std::min<qint64>(ingredients, std::max<qint64>(0, wanted - have));
     for (; have < wanted; ++have) {
-        const BaseFood& base = r.pick(BaseFoods);
+        const bool ingredient = have < ingredientsUntil;
+        const BaseFood& base = ingredient ? r.pick(Ingredients) : r.pick(BaseFoods);
         QString name;
         for (int attempt = 0; attempt < 20; ++attempt) {
             QStringList parts;
             if (r.chance(0.45)) parts << QString::fromLatin1(r.pick(Brands));
-            if (r.chance(0.6)) parts << QString::fromLatin1(r.pick(Styles));
+            if (r.chance(0.6)) parts << QString::fromLatin1(ingredient ? r.pick(IngredientStyles) : r.pick(Styles));
             parts << QString::fromLatin1(base.name);
             name = parts.join(u' ');
-            if (r.chance(0.6)) name += QStringLiteral(", ") + QString::fromLatin1(r.pick(Preparations));
+            if (r.chance(0.6))
+                name += QStringLiteral(", ") +
+                        QString::fromLatin1(ingredient ? r.pick(IngredientForms) : r.pick(Preparations));
             if (!names.contains(name.toLower())) break;
         }
         for (int n = 2; names.contains(name.toLower()); ++n) name = QStringLiteral("%1 (%2)").arg(name).arg(n);
@@ -379,6 +441,79 @@ void Writer::growLibrary(Random& r, int wanted) {
     }
     if (chosen.empty()) chosen.push_back({QStringLiteral("Running"), 4, 11, 11});
     endurance_ = chosen;
+}
+
+void Writer::growCatalogue(Random& r, int wanted) {
+    const QStringList columns{"muscle_group", "exercise", "Beginner", "Intermediate", "Advanced", "Type",
+                              "Description", "Perc_Lift", "lift", "Instruction", "Equipment", "Image"};
+    struct Shipped {
+        db::Params values;  // by the columns above
+        QString exercise;
+    };
+    std::vector<Shipped> shipped;
+    QSet<QString> names;
+    for (const db::Row row : library_.select(
+             QStringLiteral("SELECT muscle_group, exercise, Beginner, Intermediate, Advanced, \"Type\", Description, "
+                            "Perc_Lift, lift, Instruction, Equipment FROM strength_exercises ORDER BY Exercise_ID"))) {
+        Shipped e;
+        for (int c = 0; c < row.columnCount(); ++c) e.values.push_back(row.value(c));
+        e.exercise = row.text(1);
+        names.insert(e.exercise.toLower());
+        // Lifts get variants; stretches and holds do not.
+        const QString type = row.text(5);
+        if (type.compare(QStringLiteral("Stretch"), Qt::CaseInsensitive) != 0 &&
+            type.compare(QStringLiteral("Isometric"), Qt::CaseInsensitive) != 0)
+            shipped.push_back(std::move(e));
+    }
+    if (shipped.empty()) return;
+    for (qint64 have = qint64(names.size()); have < wanted; ++have) {
+        const Shipped& base = r.pick(shipped);
+        QString name;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            name = QStringLiteral("%1 %2").arg(QString::fromLatin1(r.pick(ExerciseVariants)), base.exercise);
+            if (r.chance(0.7)) name += QStringLiteral(", ") + QString::fromLatin1(r.pick(ExerciseSetups));
+            if (!names.contains(name.toLower())) break;
+        }
+        for (int n = 2; names.contains(name.toLower()); ++n) name = QStringLiteral("%1 (%2)").arg(name).arg(n);
+        names.insert(name.toLower());
+        db::Params values = base.values;
+        values[1] = name;
+        // A variant's share of the reference lift differs a little from its base's.
+        if (values[7].toDouble() > 0)
+            values[7] = std::clamp(std::round(values[7].toDouble() * r.between(0.75, 1.1)), 1.0, 99.0);
+        values.push_back(QString());  // no picture of its own
+        insert(library_, QStringLiteral("strength_exercises"), columns, values);
+    }
+}
+
+// The goals the goal builder makes: from the lifts of the athlete's strength
+// class, for every exercise of its list, saved as the builder saves them.
+void Writer::addStrengthGoals(const QString& user, bool female, bool metric, int age) {
+    const QString level = QStringLiteral("Intermediate");
+    const QString strengthClass = female ? QStringLiteral("Normal") : QStringLiteral("Strong");
+    const int purpose = int(strength::trainingPurposes().indexOf(QStringLiteral("Plurafit")));
+    strength::WeightRule rule;
+    rule.level = level;
+    rule.strengthClass = strengthClass;
+    rule.female = female;
+    rule.ageAmount = age < 35;
+    rule.kg = metric;
+    rule.lifts = strength::classLifts(strengthClass, metric).value_or(strength::Lifts{});
+    strength::GoalSave save;
+    save.level = level;
+    save.purpose = strength::trainingPurposes().value(purpose);
+    save.strengthClass = strengthClass;
+    save.bench = QString::number(rule.lifts.bench);
+    save.deadlift = QString::number(rule.lifts.deadlift);
+    save.squat = QString::number(rule.lifts.squat);
+    save.prefill = true;
+    save.unit = metric ? QStringLiteral("kg") : QStringLiteral("lbs");
+    for (const strength::GoalLine& l : strength::loadGoalLines(library_, user_, user))
+        save.rows.push_back({QString::number(l.exerciseId), l.exercise,
+                             QString::number(strength::repsGoal(purpose, level, strengthClass, l.type)),
+                             QString::number(strength::weightGoal(rule, l.percLift, l.lift))});
+    strength::saveGoals(user_, user, save);
+    report_.rows[QStringLiteral("strength_goals")] += qint64(save.rows.size());
 }
 
 void Writer::logFood(const QString& user, const QDate& day, qint64 mealId, const QString& type, const Food& food,
@@ -429,14 +564,17 @@ void Writer::addAthlete(Random& r, int index, const QDate& first, const QDate& l
 
     const std::optional<qint64> bmr = bmrOn(lastWeight, last);
     const std::optional<double> bmi = profile::bodyMassIndex(lastWeight, height, metric);
+    // The diet split the profile offers first, as a new athlete's profile gets it.
+    const profile::DietShares diet = profile::dietShares(0).value_or(profile::DietShares{50, 20, 30});
     insertUser(QStringLiteral("User_Info"),
                {"Name", "Password", "sex", "age", "Height", "CurrentWeight", "startdate", "TargetWeight",
-                "IdealWeight", "BodyFat", "TargetBodyFat", "BMR", "BMI", "TargetCals", "Purpose", "Fitness_Goals",
-                "Current_Condition", "StrengthLevel", "Prefill", "AutoGoals", "personal_measurements", "Workout_In"},
+                "IdealWeight", "BodyFat", "TargetBodyFat", "BMR", "BMI", "TargetCals", "protein", "Fat", "Carbs",
+                "Purpose", "Fitness_Goals", "Current_Condition", "StrengthLevel", "Prefill", "AutoGoals",
+                "personal_measurements", "Workout_In"},
                {name, QString(), female ? "F" : "M", ageOn(last), height, lastWeight, txt::isoDate(first), goalWeight,
                 goalWeight, female ? 24.0 : 17.0, female ? 21.0 : 14.0, bmr ? QVariant(*bmr) : QVariant(),
-                bmi ? QVariant(*bmi) : QVariant(), 2400, "Endurance", "Stay fit and race well", condition,
-                "Intermediate", false, false, unit, unit});
+                bmi ? QVariant(*bmi) : QVariant(), 2400, diet.protein, diet.fat, diet.carbs, "Endurance",
+                "Stay fit and race well", condition, "Intermediate", false, false, unit, unit});
     const qint64 userId = user_.lastInsertId();
     const QString user = QString::number(userId);
 
@@ -456,10 +594,11 @@ void Writer::addAthlete(Random& r, int index, const QDate& first, const QDate& l
                 int(maximum * 0.9), int(maximum * 0.9), maximum, int(maximum * 0.85)});
     insertUser(QStringLiteral("WeighIn_Goals"), {"User_ID", "weight", "BodyFat"},
                {user, goalWeight, female ? 21.0 : 14.0});
+    if (options_.strengthGoals) addStrengthGoals(user, female, metric, ageOn(last));
 
     // Each athlete eats mostly from a few hundred foods of their own.
     std::vector<const Food*> favourites;
-    for (int i = 0; i < 300; ++i) favourites.push_back(&foods_[r.next() % foods_.size()]);
+    for (int i = 0; i < 300 && !foods_.empty(); ++i) favourites.push_back(&foods_[r.next() % foods_.size()]);
     auto foodFrom = [&](const std::vector<int>& groups) -> const Food& {
         for (int attempt = 0; attempt < 60; ++attempt) {
             const Food& f = r.chance(0.85) ? *favourites[r.next() % favourites.size()] : foods_[r.next() % foods_.size()];
@@ -490,17 +629,21 @@ void Writer::addAthlete(Random& r, int index, const QDate& first, const QDate& l
         return key;
     };
 
+    int girthsMonth = 0;  // the month of the last girths, as year * 12 + month
     for (int dayIndex = 0; dayIndex < days; ++dayIndex) {
         const QDate day = first.addDays(dayIndex);
         const QString date = txt::isoDate(day);
         const int weekday = day.dayOfWeek();
         const double weight = weightOn(dayIndex, r.between(-0.4, 0.4) * (metric ? 0.45 : 1.0));
+        const bool weighInDay = weekday <= options_.weighInsPerWeek;
 
-        // Weigh-in on Monday mornings, with girths once a month.
-        if (weekday == 1) {
+        // Weigh-in on Monday mornings (or more days of the week), with girths at
+        // the month's first weigh-in.
+        if (weighInDay) {
             const std::optional<qint64> b = bmrOn(weight, day);
             const std::optional<double> m = profile::bodyMassIndex(weight, height, metric);
-            const bool girths = day.day() <= 7;
+            const bool girths = day.year() * 12 + day.month() != girthsMonth;
+            if (girths) girthsMonth = day.year() * 12 + day.month();
             const double scale = metric ? 2.54 : 1.0;
             db::Params values{user, date};
             for (double inches : {15.0, 46.0, 40.0, 34.0, 32.0, 38.0, 13.0, 13.0, 11.0, 11.0, 22.0, 22.0, 15.0, 15.0})
@@ -516,25 +659,28 @@ void Writer::addAthlete(Random& r, int index, const QDate& first, const QDate& l
                        values);
         }
 
-        // Foods over the meal slots: the three shown meals nearly every day, snacks now and then.
+        // Foods over the meal slots: the three shown meals nearly every day, snacks now and then;
+        // or the day's fixed number over the three meals.
+        const int perDay = options_.foodsPerDay;
+        const int breakfastFoods = perDay * 3 / 10, lunchFoods = (perDay - breakfastFoods) / 2;
         for (const profile::MealSlot& slot : mealSlots) {
             const QString meal = slot.meal.toLower();
             int count = 0;
             std::vector<int> groups = {7, 12, 10};
             if (meal == u"breakfast") {
-                count = r.chance(0.95) ? r.whole(2, 4) : 0;
+                count = perDay > 0 ? breakfastFoods : r.chance(0.95) ? r.whole(2, 4) : 0;
                 groups = {2, 3, 4, 7, 8};
             } else if (meal == u"lunch") {
-                count = r.chance(0.92) ? r.whole(2, 4) : 0;
+                count = perDay > 0 ? lunchFoods : r.chance(0.92) ? r.whole(2, 4) : 0;
                 groups = {6, 8, 10, 11, 13, 30};
             } else if (meal == u"supper") {
-                count = r.chance(0.95) ? r.whole(3, 5) : 0;
+                count = perDay > 0 ? perDay - breakfastFoods - lunchFoods : r.chance(0.95) ? r.whole(3, 5) : 0;
                 groups = {6, 8, 10, 11, 13};
             } else {
-                count = r.chance(0.35) ? r.whole(1, 2) : 0;
+                count = perDay > 0 ? 0 : r.chance(0.35) ? r.whole(1, 2) : 0;
             }
             std::vector<std::pair<const Food*, double>> eaten;
-            for (int i = 0; i < count; ++i) {
+            for (int i = 0; i < count && !favourites.empty(); ++i) {
                 const Food& f = foodFrom(groups);
                 const double s = servings();
                 logFood(user, day, slot.mealId, QString(), f, s);
@@ -631,11 +777,15 @@ void Writer::addAthlete(Random& r, int index, const QDate& first, const QDate& l
             }
         }
 
-        // Strength: most Mondays and Fridays.
-        if ((weekday == 1 || weekday == 5) && r.chance(0.8)) {
+        // Strength: most Mondays and Fridays, or the first days of every week.
+        const bool strengthDay = options_.strengthDaysPerWeek > 0 ? weekday <= options_.strengthDaysPerWeek
+                                                                  : (weekday == 1 || weekday == 5) && r.chance(0.8);
+        if (strengthDay) {
             const QString workout = QString::fromLatin1(r.pick(StrengthWorkouts));
             const QDateTime start(day, r.chance(0.5) ? QTime(12, 0) : QTime(18, 30));
-            const int exercises = r.whole(4, 6);
+            const int sets = options_.strengthSets;
+            const int setsEach = sets > 0 ? 5 : 3;
+            const int exercises = sets > 0 ? (sets + setsEach - 1) / setsEach : r.whole(4, 6);
             const QDateTime end = start.addSecs(60 * (exercises * 10));
             const int intensity = r.whole(4, 8);
             const qint64 k = addCalendar(day, workout, planner::TypeStrength, start, end, 2,
@@ -646,7 +796,8 @@ void Writer::addAthlete(Random& r, int index, const QDate& first, const QDate& l
                 const StrengthExercise& x = r.pick(StrengthExercises);
                 double load = x.pounds * progress * (female ? 0.65 : 1.0);
                 load = metric ? std::round(load * 0.45359237 / 2.5) * 2.5 : std::round(load / 5.0) * 5.0;
-                for (int set = 1; set <= 3; ++set)
+                const int setsOfThis = sets > 0 ? std::min(setsEach, sets - i * setsEach) : setsEach;
+                for (int set = 1; set <= setsOfThis; ++set)
                     insertUser(QStringLiteral("Daily_Weights"),
                                {"User_ID", "Date", "Name", "Key", "StartTime", "EndTime", "muscle_group", "exercise",
                                 "Sets", "Reps", "weight", "Intensity", "Goal", "Comments", "worder"},
@@ -674,10 +825,11 @@ void Writer::addAthlete(Random& r, int index, const QDate& first, const QDate& l
                        {user, date, well, well ? QString() : QStringLiteral("Sore legs"), done,
                         done ? QString() : QStringLiteral("Ran out of time"), round(r.between(5.5, 9.0), 1), wakeup});
             const QStringList columns{"User_ID", "Date", "time", "Reading", "Value", "dose", "Type"};
+            const qint64 readingsBefore = report_.rows[QStringLiteral("wellness_readings")];
             insertUser(QStringLiteral("wellness_readings"), columns,
                        {userId, date, wakeup, QStringLiteral("Resting Heart Rate - bpm"),
                         double(resting + r.whole(-3, 5)), QVariant(), 0});
-            if (weekday == 1) {
+            if (weighInDay) {
                 insertUser(QStringLiteral("wellness_readings"), columns,
                            {userId, date, wakeup, metric ? QStringLiteral("Weight - kg") : QStringLiteral("Weight - lbs"),
                             weight, QVariant(), 0});
@@ -696,6 +848,14 @@ void Writer::addAthlete(Random& r, int index, const QDate& first, const QDate& l
                 insertUser(QStringLiteral("wellness_readings"), columns,
                            {userId, date, QStringLiteral("9:00 PM"), QStringLiteral("Ibuprofen"), QVariant(),
                             QStringLiteral("200 mg"), 1});
+            // A closely watched athlete: more readings of other kinds through the day.
+            for (qint64 n = report_.rows[QStringLiteral("wellness_readings")] - readingsBefore;
+                 n < options_.readingsPerDay; ++n) {
+                const OtherReading& o = r.pick(OtherReadings);
+                insertUser(QStringLiteral("wellness_readings"), columns,
+                           {userId, date, QString::fromLatin1(r.pick(ReadingTimes)), QString::fromLatin1(o.kind),
+                            round(r.between(o.low, o.high), o.decimals), QVariant(), 0});
+            }
         }
 
         if (r.chance(0.55)) {
@@ -711,8 +871,13 @@ void Writer::addAthlete(Random& r, int index, const QDate& first, const QDate& l
 
 Report run(const Options& options) {
     if (options.home.isEmpty()) throw std::runtime_error("no program folder given");
-    if (options.athletes < 0 || options.years < 0 || options.libraryFoods < 0)
-        throw std::runtime_error("the numbers of athletes, years and foods cannot be negative");
+    if (options.athletes < 0 || options.years < 0 || options.libraryFoods < 0 || options.ingredientFoods < 0 ||
+        options.foodsPerDay < 0 || options.strengthSets < 0 || options.readingsPerDay < 0 ||
+        options.strengthExercises < 0)
+        throw std::runtime_error("the numbers of athletes, years, foods, sets, readings and exercises cannot be negative");
+    if (options.strengthDaysPerWeek < 0 || options.strengthDaysPerWeek > 7 || options.weighInsPerWeek < 0 ||
+        options.weighInsPerWeek > 7)
+        throw std::runtime_error("days of the week run from 0 to 7");
     const QDate last = options.last.isValid() ? options.last : QDate::currentDate();
     const QDate first = last.addYears(-options.years).addDays(1);
 
@@ -736,9 +901,13 @@ Report run(const Options& options) {
     // Everything in one transaction per file: all or nothing, and fast.
     db::Transaction libraryWrite(library);
     db::Transaction userWrite(user);
-    Writer writer(library, user, report);
+    Writer writer(library, user, options, report);
     Random libraryRandom(options.seed * 0x100000001B3ull + 17);
-    writer.growLibrary(libraryRandom, options.libraryFoods);
+    writer.growLibrary(libraryRandom, options.libraryFoods, options.ingredientFoods);
+    if (options.strengthExercises > 0) {
+        Random catalogueRandom(options.seed * 0x100000001B3ull + 29);
+        writer.growCatalogue(catalogueRandom, options.strengthExercises);
+    }
     for (int i = 0; i < options.athletes; ++i) {
         Random athleteRandom((options.seed + 1) * 0x9E3779B97F4A7C15ull + quint64(i) * 7919);
         writer.addAthlete(athleteRandom, i, first, last);

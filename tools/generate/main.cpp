@@ -1,7 +1,9 @@
 // verbeno-generate: fills a program folder with a generated data set.
 //
 //   verbeno-generate --home DIR [--athletes N] [--years Y] [--seed S]
-//                    [--last YYYY-MM-DD] [--foods N]
+//                    [--last YYYY-MM-DD] [--foods N] [--ingredients N]
+//                    [--foods-per-day N] [--strength-days N] [--strength-sets N]
+//                    [--weigh-ins N] [--readings N] [--exercises N] [--strength-goals]
 
 #include "tools/generate/generator.h"
 
@@ -31,7 +33,32 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption foods(QStringLiteral("foods"),
                                    QStringLiteral("Foods the library is grown to (default 20000)."), QStringLiteral("N"),
                                    QStringLiteral("20000"));
-    parser.addOptions({home, athletes, years, seed, last, foods});
+    const QCommandLineOption ingredients(QStringLiteral("ingredients"),
+                                         QStringLiteral("Of the foods added, how many are cooking ingredients."),
+                                         QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption foodsPerDay(QStringLiteral("foods-per-day"),
+                                         QStringLiteral("Foods each day over three meals (default: about ten)."),
+                                         QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption strengthDays(
+        QStringLiteral("strength-days"),
+        QStringLiteral("Strength workouts on this many days of each week (default: most Mondays and Fridays)."),
+        QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption strengthSets(QStringLiteral("strength-sets"),
+                                          QStringLiteral("Sets of each strength workout (default: 12 to 18)."),
+                                          QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption weighIns(QStringLiteral("weigh-ins"),
+                                      QStringLiteral("Weigh-ins on this many days of each week (default 1)."),
+                                      QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption readings(QStringLiteral("readings"),
+                                      QStringLiteral("Readings and medications of each wellness day (default: a few)."),
+                                      QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption exercises(QStringLiteral("exercises"),
+                                       QStringLiteral("Exercises the strength catalogue is grown to (default: as shipped)."),
+                                       QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption strengthGoals(QStringLiteral("strength-goals"),
+                                           QStringLiteral("Give each athlete lifts and strength goals."));
+    parser.addOptions({home, athletes, years, seed, last, foods, ingredients, foodsPerDay, strengthDays, strengthSets,
+                       weighIns, readings, exercises, strengthGoals});
     parser.process(app);
 
     generate::Options options;
@@ -45,6 +72,19 @@ int main(int argc, char* argv[]) {
     ok = ok && each;
     options.libraryFoods = parser.value(foods).toInt(&each);
     ok = ok && each;
+    for (const auto& [option, field] :
+         std::initializer_list<std::pair<const QCommandLineOption*, int*>>{
+             {&ingredients, &options.ingredientFoods},
+             {&foodsPerDay, &options.foodsPerDay},
+             {&strengthDays, &options.strengthDaysPerWeek},
+             {&strengthSets, &options.strengthSets},
+             {&weighIns, &options.weighInsPerWeek},
+             {&readings, &options.readingsPerDay},
+             {&exercises, &options.strengthExercises}}) {
+        *field = parser.value(*option).toInt(&each);
+        ok = ok && each;
+    }
+    options.strengthGoals = parser.isSet(strengthGoals);
     if (parser.isSet(last)) {
         options.last = QDate::fromString(parser.value(last), Qt::ISODate);
         ok = ok && options.last.isValid();

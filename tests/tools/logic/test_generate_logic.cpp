@@ -99,3 +99,75 @@ TEST(Generator, TheLibraryGrowsToTheFoodsAskedForAndSavedMealsKeepTheirRows) {
                   .toInt(),
               0);
 }
+
+TEST(Generator, HeavierUsersGetTheShapesAskedFor) {
+    QTemporaryDir home;
+    generate::Options o = smallRun(home.path());
+    o.ingredientFoods = 300;
+    o.foodsPerDay = 20;
+    o.strengthDaysPerWeek = 4;
+    o.strengthSets = 23;
+    o.weighInsPerWeek = 7;
+    o.readingsPerDay = 13;
+    o.strengthExercises = 100;
+    o.strengthGoals = true;
+    generate::run(o);
+    db::Database library = db::Database::open(home.filePath("verbeno.mdb"), "plumbago");
+    db::Database user = db::Database::open(home.filePath("verbenouser.mdb"), "plumbago");
+    int mondayToThursday = 0;
+    for (QDate d = Last.addYears(-1).addDays(1); d <= Last; d = d.addDays(1)) mondayToThursday += d.dayOfWeek() <= 4;
+
+    // One category of the asked size; the whole library still the size asked for.
+    EXPECT_EQ(library.scalar("SELECT count(*) FROM foods WHERE Group_ID = 9").toInt(), 300);
+    EXPECT_EQ(library.scalar("SELECT count(*) FROM foods WHERE Group_ID <> 65").toInt(), 1500);
+
+    // Each of the year's 365 days: the foods, a weigh-in, and on wellness days the readings.
+    struct PerDay {
+        const char* what;
+        QString sql;
+        int days, least, most;
+    };
+    const PerDay perDay[] = {
+        {"foods", "SELECT count(*) FROM daily_nutrition WHERE Meal_ID <> 9999 GROUP BY \"Date\"", 365, 20, 20},
+        {"weigh-ins", "SELECT count(*) FROM WeighIn GROUP BY \"Date\"", 365, 1, 1},
+        {"readings", "SELECT count(*) FROM wellness_readings GROUP BY \"Date\"",
+         user.scalar("SELECT count(*) FROM Wellness").toInt(), 13, 13},
+        // Monday to Thursday, 23 sets: four exercises of five and one of three.
+        {"sets", "SELECT count(*) FROM Daily_Weights GROUP BY \"Key\"", mondayToThursday, 23, 23},
+        {"strength days", "SELECT count(*) FROM calendar WHERE WorkoutType = 'Strength' GROUP BY \"Date\"",
+         mondayToThursday, 1, 1},
+    };
+    for (const PerDay& p : perDay) {
+        const db::Rows rows = user.select(p.sql);
+        EXPECT_EQ(rows.size(), p.days) << p.what;
+        for (const db::Row r : rows) {
+            EXPECT_GE(r.integer(0), p.least) << p.what;
+            EXPECT_LE(r.integer(0), p.most) << p.what;
+        }
+    }
+    EXPECT_GT(user.scalar("SELECT count(*) FROM Wellness").toInt(), 300);
+    EXPECT_EQ(user.scalar("SELECT max(Sets) FROM Daily_Weights").toInt(), 5);
+    // Girths at the first weigh-in of each month.
+    EXPECT_EQ(user.scalar("SELECT count(*) FROM WeighIn WHERE Neck IS NOT NULL").toInt(), 12);
+    EXPECT_EQ(user.scalar("SELECT count(*) FROM WeighIn WHERE Neck IS NOT NULL AND strftime('%d', \"Date\") = '01'")
+                  .toInt(),
+              12);
+
+    // The catalogue grown to 100 distinct exercises; a goal for each listed one, in the athlete's unit.
+    EXPECT_EQ(library.scalar("SELECT count(DISTINCT exercise) FROM strength_exercises").toInt(), 100);
+    const int listed = library.scalar("SELECT count(*) FROM strength_exercises WHERE \"Type\" NOT LIKE 'Stretch' "
+                                      "AND \"Type\" NOT LIKE 'Isometric'")
+                           .toInt();
+    EXPECT_EQ(user.scalar("SELECT count(*) FROM strength_goals").toInt(), listed);
+    EXPECT_EQ(user.scalar("SELECT count(*) FROM strength_goals WHERE weight_unit = 'lbs' AND Reps > 0 AND weight "
+                          "BETWEEN 4 AND 99999")
+                  .toInt(),
+              listed);
+    EXPECT_GT(user.scalar("SELECT benchpress FROM User_Info").toDouble(), 0);
+
+    // Days of the week run from 0 to 7.
+    QTemporaryDir other;
+    generate::Options wrong = smallRun(other.path());
+    wrong.weighInsPerWeek = 8;
+    EXPECT_THROW(generate::run(wrong), std::runtime_error);
+}
