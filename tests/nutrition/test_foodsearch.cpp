@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -82,12 +83,11 @@ protected:
     }
     // The pop-up menu of the logged-food list, and one of its items.
     void popup(frmNutrition* f, QAction* item) {
-        bool shown = false;
-        frmNutrition::popupRunner = [&](QMenu*, const QPoint&) { shown = true; };
+        // The runner stays installed after this returns: it must not point into this frame.
+        auto shown = std::make_shared<bool>(false);
+        frmNutrition::popupRunner = [shown](QMenu*, const QPoint&) { *shown = true; };
         f->List2_MouseDown(Qt::RightButton, {5, 5});
-        // The runner must not outlive `shown`; a later right-click shows nothing.
-        frmNutrition::popupRunner = [](QMenu*, const QPoint&) {};
-        ASSERT_TRUE(shown);
+        ASSERT_TRUE(*shown);
         ASSERT_TRUE(item->isEnabled()) << item->text().toStdString();
         item->trigger();
     }
