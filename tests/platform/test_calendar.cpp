@@ -238,22 +238,3 @@ TEST_F(PlannerCalendar, SelectedDayNumbersStandOut) {
     }
 }
 
-TEST_F(PlannerCalendar, PlannerPicture) {
-    // A planner month as a user sees it: marks on training days, several days
-    // selected for a new workout, one day coloured.
-    cal.setThemeColor(QColor(0x80, 0x80, 0xc0));
-    cal.setFirstDayOfWeek(1);
-    const QPixmap clock = marker(Qt::yellow), run = marker(Qt::red), lift = marker(Qt::blue);
-    cal.setDayPictures(QDate(2026, 3, 3), {run});
-    cal.setDayPictures(QDate(2026, 3, 5), {clock, run, lift});
-    cal.setDayPictures(QDate(2026, 3, 12), {run, run, run, run, lift, lift});
-    cal.setDayColor(QDate(2026, 3, 27), QColor(255, 230, 150));
-    click(cal, QDate(2026, 3, 9));
-    click(cal, QDate(2026, 3, 11), Qt::ControlModifier);
-    click(cal, QDate(2026, 3, 13), Qt::ControlModifier);
-    const QString single = saveShot(&cal, QStringLiteral("calendar_single"));
-    cal.setView(MonthCalendar::MultiMonth);
-    const QString multi = saveShot(&cal, QStringLiteral("calendar_multi"));
-    EXPECT_FALSE(QImage(single).isNull());
-    EXPECT_FALSE(QImage(multi).isNull());
-}

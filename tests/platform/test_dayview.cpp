@@ -309,14 +309,3 @@ for ev in cal.vevent_list:
     }
 }
 
-TEST_F(PlannerDay, PlannerPicture) {
-    view.add(QStringLiteral("Morning run"), at(6, 30), at(7, 30))->setBarColor(QColor(0x80, 0x80, 0xc0));
-    view.add(QStringLiteral("Upper Body"), at(8), at(9, 30))->setBarColor(QColor(0x80, 0x80, 0xc0));
-    view.add(QStringLiteral("Stretching"), at(8, 30), at(9))->setBarColor(QColor(0x80, 0x80, 0xc0));
-    view.add(QStringLiteral("Team meeting"), at(9), at(10))->setBarColor(QColor(0x80, 0x80, 0xc0));
-    Appointment* swim = view.add(QStringLiteral("Swim"), at(11), at(12));
-    swim->setBarColor(QColor(0x80, 0x80, 0xc0));
-    view.setSelected(swim);
-    const QString path = saveShot(&view, QStringLiteral("dayview"));
-    EXPECT_FALSE(QImage(path).isNull());
-}

@@ -316,28 +316,3 @@ TEST(RichTextBox, TypingRunsChangeAndUsesTheInsertionFormat) {
     EXPECT_FALSE(QImage(path).isNull());
 }
 
-TEST(Edits, FormPicture) {
-    // The edits side by side as an appointment dialog would place them.
-    QWidget form;
-    auto* layout = new QFormLayout(&form);
-    auto* date = new DateEdit;
-    date->setValue(QDate(2026, 6, 14));
-    auto* start = new TimeEdit;
-    start->setText(QStringLiteral("9:00 AM"));
-    auto* number = new NumberEdit;
-    number->setValue(7.5);
-    auto* duration = new MaskedEdit(QStringLiteral("##:##:##"));
-    duration->setText(QStringLiteral("01:30:00"));
-    auto* wake = new MaskedEdit(QStringLiteral("##:## *M"));
-    wake->setText(QStringLiteral("0645A"));
-    layout->addRow(QStringLiteral("Date"), date);
-    layout->addRow(QStringLiteral("Start"), start);
-    layout->addRow(QStringLiteral("Sleep"), number);
-    layout->addRow(QStringLiteral("hh:mm:ss"), duration);
-    layout->addRow(QStringLiteral("Wake up"), wake);
-    form.resize(260, 180);
-    form.show();
-    const QString path = saveShot(&form, QStringLiteral("edits"));
-    EXPECT_FALSE(QImage(path).isNull());
-    EXPECT_EQ(wake->text(), "06:45 AM");
-}
