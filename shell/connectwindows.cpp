@@ -9,7 +9,9 @@
 #include "nutrition/nutritionwindows.h"
 #include "planner/activitywindows.h"
 #include "shell/Calculator.h"
+#include "shell/frmMain.h"
 #include "strength/frmStrengthLog.h"
+#include "summary/frmDailySummary.h"
 
 void ConnectWindows() {
     planner::ActivityWindows& w = planner::activityWindows();
@@ -29,4 +31,7 @@ void ConnectWindows() {
     n.pasteMeal = [] { frmNutrition::instance()->mnuPaste_Click(); };
     n.deleteMeal = [] { frmNutrition::instance()->mnuDelete_Click(); };
     n.mealCopied = [] { return frmNutrition::copiedMeal.has_value(); };
+
+    // The daily summary from Athlete > Totals and the toolbar's Totals button.
+    frmMain::totalsOpener = [] { ShowDailySummary(); };
 }

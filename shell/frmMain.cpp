@@ -231,7 +231,7 @@ void frmMain::buildMenus() {
          {"itmSchedule", "mnuRecipeBook", "itmMealLibrary", "mnuWebRecipes",
           "mnuViewShoppingCart",
           "mnuWebWorkout", "itemAerobicList", "itemManageFields", "mnuWebAerobics", "itmDataExport",
-          "itemTotals", "itmCopy", "itmPaste", "itmDelete"})
+          "itmCopy", "itmPaste", "itmDelete"})
         action(QString::fromLatin1(name))->setEnabled(false);
 
     connect(copy, &QAction::triggered, this, &frmMain::itmCopy_Click);
@@ -246,6 +246,9 @@ void frmMain::buildMenus() {
     connect(preferences, &QAction::triggered, this, &frmMain::itemPreferences_Click);
     connect(action(QStringLiteral("itemWeighIn")), &QAction::triggered, this, [] { ShowWeighIn(); });
     connect(action(QStringLiteral("itmDailyNutrition")), &QAction::triggered, this, [] { ShowNutrition(); });
+    connect(action(QStringLiteral("itemTotals")), &QAction::triggered, this, [] {
+        if (totalsOpener) totalsOpener();
+    });
     connect(action(QStringLiteral("itemFoods")), &QAction::triggered, this, [] {
         PassedText.clear();
         ShowFoods();
@@ -302,7 +305,7 @@ void frmMain::buildToolbar() {
         connect(b, &QToolButton::clicked, this, [this, index] { FB1_Click(index); });
     }
     // Buttons whose windows this program does not have yet stay disabled until wired.
-    for (int index : {9, 14}) toolButtons_[index]->setEnabled(false);
+    toolButtons_[14]->setEnabled(false);
     Picture1->hide();  // shown once an athlete is signed in
 }
 
@@ -466,6 +469,9 @@ void frmMain::FB1_Click(int index) {
         StartMealName.clear();
         ShowNutrition();
         UpdateDayBalance();
+        break;
+    case 9:  // Totals: the daily summary over the selected day
+        if (totalsOpener) totalsOpener();
         break;
     case 12:  // Calc: beside the main window, above it while the user works elsewhere
         ShowCalculator();

@@ -6,6 +6,7 @@
 #include "base/mainframe.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <map>
 
 class QAction;
@@ -33,6 +34,9 @@ public:
 
     // Window state as stored in the settings file: 0 normal, 1 minimised, 2 maximised.
     int windowStateNumber() const;
+
+    // Opens the daily summary (Athlete > Totals, the toolbar's Totals); set by ConnectWindows.
+    inline static std::function<void()> totalsOpener;
 
     void Form_Load();
     void SetColor();

@@ -5,9 +5,11 @@ verbeno_logic(summary
 )
 
 verbeno_forms(summary
+  frmDailySummary.cpp frmDailySummary.h frmDailySummary_layout.cpp frmDailySummary_tables.cpp
 )
 
-# Window headers that other folders' windows may include: hook headers (openers,
-# day-items sources) that the shell sets in shell/connectwindows.cpp.
+# What other parts hook into the summary window: its Nutrition, Wellness, Graph
+# and Log Book tabs, Set Fields, printing and export.
 verbeno_published(summary
+  summarywindows.h
 )

@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/text/numtext.h"
 
+#include <QHash>
 #include <QLocale>
 #include <algorithm>
 #include <map>
@@ -33,7 +34,23 @@ QVariant variant(const std::optional<T>& v) {
     return v ? QVariant(*v) : QVariant();
 }
 
-QDate dayOf(const db::Row& r, int column) { return txt::parseIsoDate(r.text(column).left(10)); }
+// A stored "YYYY-MM-DD" read by its digits: one date per row of ten years adds up.
+QDate dayOf(const db::Row& r, int column) {
+    const QString t = r.text(column);
+    if (t.size() < 10 || t[4] != u'-' || t[7] != u'-') return txt::parseIsoDate(t.left(10));
+    auto number = [&](int from, int count) {
+        int n = 0;
+        for (int i = from; i < from + count; ++i) {
+            const int d = t[i].digitValue();
+            if (d < 0) return -1;
+            n = n * 10 + d;
+        }
+        return n;
+    };
+    const int y = number(0, 4), m = number(5, 2), d = number(8, 2);
+    if (y < 0 || m < 0 || d < 0) return QDate();
+    return QDate(y, m, d);
+}
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
@@ -100,7 +117,7 @@ public:
                  byText)) {
             const QString duration = r.text(2);
             m_.endurance.push_back({dayOf(r, 0), r.text(1), duration, optionalNumber(r, 3), optionalNumber(r, 4),
-                                    durationHours(duration)});
+                                    hoursOf(duration)});
         }
         readStrength();
     }
@@ -165,6 +182,12 @@ public:
 
 private:
     qint64 offset(const QDate& day) const { return m_.range.start.daysTo(day); }
+    // Workouts of years repeat a few dozen durations.
+    double hoursOf(const QString& duration) {
+        const auto found = hours_.constFind(duration);
+        if (found != hours_.constEnd()) return *found;
+        return *hours_.insert(duration, durationHours(duration));
+    }
     DayRow& at(const QDate& day) { return m_.days[std::size_t(offset(day))]; }
 
     void readStrength() {
@@ -188,7 +211,7 @@ private:
             s.intensity = optionalNumber(r, 4);
             s.calories = optionalNumber(r, 5);
             s.complete = optionalNumber(r, 6);
-            s.hours = durationHours(s.duration);
+            s.hours = hoursOf(s.duration);
             const auto found = sets.find({s.day, QString::number(s.key)});
             if (found != sets.end()) {
                 s.reps = found->second.first;
@@ -241,6 +264,7 @@ private:
     Model& m_;
     QString from_;
     QString to_;
+    QHash<QString, double> hours_;
 };
 
 }  // namespace
@@ -272,14 +296,14 @@ std::optional<double> DayRow::value(int position) const {
 std::vector<const EnduranceWorkout*> Model::listedEndurance() const {
     std::vector<const EnduranceWorkout*> listed;
     for (const EnduranceWorkout& e : endurance)
-        if (filters.exercise.isEmpty() || sameName(e.name, filters.exercise)) listed.push_back(&e);
+        if (!filters.exercise || sameName(e.name, *filters.exercise)) listed.push_back(&e);
     return listed;
 }
 
 std::vector<const StrengthWorkout*> Model::listedStrength() const {
     std::vector<const StrengthWorkout*> listed;
     for (const StrengthWorkout& s : strength)
-        if (filters.strength.isEmpty() || sameName(s.name, filters.strength)) listed.push_back(&s);
+        if (!filters.strength || sameName(s.name, *filters.strength)) listed.push_back(&s);
     return listed;
 }
 

@@ -38,10 +38,10 @@ struct Range {
     bool operator==(const Range&) const = default;
 };
 
-// Narrowing of the area tables; an empty name lists every item.
+// Narrowing of the area tables by name (letter case aside); none lists every item.
 struct Filters {
-    QString exercise;  // endurance workouts of this name
-    QString strength;  // strength workouts of this name
+    std::optional<QString> exercise;  // endurance workouts of this name
+    std::optional<QString> strength;  // strength workouts of this name
     bool operator==(const Filters&) const = default;
 };
 

@@ -271,7 +271,7 @@ BalanceCells calorieBalance(double exerciseCalories, double exerciseHours, qint6
     return c;
 }
 
-BalanceCells calorieBalance(const Model& model, bool kilograms) {
+BalanceCells calorieBalance(const Model& model, double caloriesEaten, bool kilograms) {
     double bmrTotal = 0;
     qint64 bmrDays = 0;
     for (const DayRow& d : model.days) {
@@ -280,7 +280,7 @@ BalanceCells calorieBalance(const Model& model, bool kilograms) {
         ++bmrDays;
     }
     return calorieBalance(model.exerciseCalories(), model.exerciseHours(), model.range.days(), bmrTotal,
-                          bmrDays ? bmrTotal / double(bmrDays) : 0, model.caloriesEaten(), kilograms);
+                          bmrDays ? bmrTotal / double(bmrDays) : 0, caloriesEaten, kilograms);
 }
 
 std::optional<QString> netWeightCaption(const Model& model) {

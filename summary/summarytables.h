@@ -78,7 +78,8 @@ AreaTable strengthTable(const Model& model);
 using BalanceCells = std::array<std::array<QString, 7>, 2>;
 BalanceCells calorieBalance(double exerciseCalories, double exerciseHours, qint64 days, double bmrTotal,
                             double bmrAverage, double caloriesEaten, bool kilograms);
-BalanceCells calorieBalance(const Model& model, bool kilograms);
+// The balance of the model's listed workouts with the calories eaten given.
+BalanceCells calorieBalance(const Model& model, double caloriesEaten, bool kilograms);
 // The caption of the net weight column for the athlete's unit; none without a profile row.
 std::optional<QString> netWeightCaption(const Model& model);
 

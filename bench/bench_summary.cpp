@@ -1,0 +1,128 @@
+// The daily summary on the generated ten-year athlete: the model of one and
+// of ten years with its per-day table written, beside the plain aggregate
+// queries over the same rows that any build must at least run, and a full
+// reload of the window (model, grids and balance). Run: ./bench/bench_summary
+
+#include "generated.h"
+
+#include "base/globals.h"
+#include "planner/calendardate.h"
+#include "platform/edits/dateedit.h"
+#include "platform/grid/grid.h"
+#include "platform/messages/messages.h"
+#include "platform/text/numtext.h"
+#include "shell/connectwindows.h"
+#include "shell/frmMain.h"
+#include "summary/frmDailySummary.h"
+#include "summary/summarymodel.h"
+#include "summary/summarytables.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Athlete {
+    Athlete() : folder(&tenYears()) {
+        user = folder->userIds.front();
+        CurrentUserID = user;
+        SetSelectedDay(folder->last());
+    }
+    summary::Range years(int n) const { return {folder->last().addYears(-n).addDays(1), folder->last()}; }
+    GeneratedFolder* folder;
+    QString user;
+};
+
+Athlete& athlete() {
+    static Athlete a;
+    return a;
+}
+
+// The grouped queries a per-day build cannot do without: every log's rows of
+// the range, summed by day where the table holds several a day.
+qint64 rawAggregates(const QString& user, const summary::Range& range) {
+    const db::Params text{user, txt::isoDate(range.start), txt::isoDate(range.end)};
+    const db::Params number{user.toLongLong(), txt::isoDate(range.start), txt::isoDate(range.end)};
+    qint64 rows = 0;
+    for (const auto& [sql, params] : std::initializer_list<std::pair<const char*, const db::Params*>>{
+             {"SELECT \"Date\", FeelWell, sleep, Accomplish FROM Wellness WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? "
+              "ORDER BY \"Date\"", &text},
+             {"SELECT \"Date\", BMR FROM WeighIn WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ?", &text},
+             {"SELECT \"Date\", sum(calories) FROM daily_nutrition WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? AND "
+              "Meal_ID <> 9999 GROUP BY \"Date\"", &text},
+             {"SELECT \"Date\", water FROM daily_water WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ?", &number},
+             {"SELECT \"Date\", sum(Cals), avg(Intensity) FROM Daily_Exercise WHERE User_ID = ? AND \"Date\" BETWEEN ? "
+              "AND ? GROUP BY \"Date\" ORDER BY \"Date\"", &text},
+             {"SELECT \"Date\", duration FROM Daily_Exercise WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? ORDER BY "
+              "\"Date\"", &text},
+             {"SELECT \"Date\", sum(Cals), avg(Intensity), avg(Complete) FROM calendar WHERE User_ID = ? AND \"Date\" "
+              "BETWEEN ? AND ? AND WorkoutType = 'Strength' GROUP BY \"Date\" ORDER BY \"Date\"", &text},
+             {"SELECT \"Date\", duration FROM calendar WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? AND WorkoutType = "
+              "'Strength' ORDER BY \"Date\"", &text},
+             {"SELECT \"Date\", \"Key\", sum(Reps), count(Sets) FROM Daily_Weights WHERE User_ID = ? AND \"Date\" "
+              "BETWEEN ? AND ? GROUP BY \"Date\", \"Key\"", &text}})
+        rows += UserDb.select(QString::fromLatin1(sql), *params).size();
+    return rows;
+}
+
+void RawAggregates(benchmark::State& state) {
+    const Athlete& a = athlete();
+    const summary::Range range = a.years(int(state.range(0)));
+    qint64 rows = 0;
+    for (auto _ : state) rows = rawAggregates(a.user, range);
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(RawAggregates)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+void ModelWithTmpDate(benchmark::State& state) {
+    const Athlete& a = athlete();
+    const summary::Range range = a.years(int(state.range(0)));
+    qint64 days = 0;
+    for (auto _ : state) days = qint64(summary::buildModel(UserDb, a.user, range).days.size());
+    state.counters["days"] = double(days);
+}
+BENCHMARK(ModelWithTmpDate)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+void SummaryGridTexts(benchmark::State& state) {
+    const Athlete& a = athlete();
+    const summary::Model m = summary::buildModel(UserDb, a.user, a.years(int(state.range(0))));
+    summary::prepareDisplayColumns(UserDb);
+    const std::vector<summary::DisplayColumn> columns = summary::shownColumns(UserDb);
+    for (auto _ : state) benchmark::DoNotOptimize(summary::summaryGrid(m, columns));
+}
+BENCHMARK(SummaryGridTexts)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The window's reload for a new start date: the model, the Summary, Exercise
+// and Strength grids and the balance, drawn once.
+void FullReload(benchmark::State& state) {
+    const Athlete& a = athlete();
+    const summary::Range range = a.years(int(state.range(0)));
+    frmDailySummary* f = frmDailySummary::instance();
+    f->Form_Load();
+    f->show();
+    for (auto _ : state) {
+        f->txtStartDate->setValue(range.start);
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = f->SS1->maxRows();
+    f->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(FullReload)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    InstallMainFrame();
+    ConnectWindows();
+    // Long ranges are confirmed at once.
+    msg::setMessageResponder([](const QString&, int, const QString&) { return int(msg::Yes); });
+    benchmark::Initialize(&argc, argv);
+    athlete();
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

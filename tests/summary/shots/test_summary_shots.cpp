@@ -1,0 +1,45 @@
+// Pictures of the daily summary over a month of generated logs: the Summary,
+// Exercise and Strength tabs.
+
+#include "base/globals.h"
+#include "harness.h"
+#include "planner/calendardate.h"
+#include "platform/edits/dateedit.h"
+#include "platform/tabs/tabstrip.h"
+#include "shell/frmMain.h"
+#include "summary/frmDailySummary.h"
+#include "tools/generate/generator.h"
+
+#include <QApplication>
+#include <QToolButton>
+
+TEST_F(AppTest, DailySummaryPictures) {
+    generate::Options o;
+    o.home = folder();
+    o.athletes = 1;
+    o.years = 1;
+    o.seed = 5;
+    o.last = QDate(2026, 3, 31);
+    o.libraryFoods = 0;
+    generate::run(o);
+    signIn(UserDb.scalar("SELECT max(User_ID) FROM User_Info").toLongLong());
+    frmMain::instance();
+    SetSelectedDay(QDate(2026, 3, 31));
+    responders.expectModal("frmDailySummary", [](QDialog* d) {
+        auto* f = static_cast<frmDailySummary*>(d);
+        f->txtStartDate->setValue(QDate(2026, 3, 1));
+        const struct {
+            int tab;
+            const char* name;
+        } pages[] = {{1, "summary_1_summary"}, {3, "summary_3_exercise"}, {4, "summary_4_strength"},
+                     {2, "summary_2_nutrition"}, {5, "summary_5_wellness"}, {6, "summary_6_graph"}};
+        for (const auto& p : pages) {
+            f->TotalsTab->setSelectedTab(p.tab);
+            QApplication::processEvents();
+            saveShot(f, QString::fromLatin1(p.name));
+        }
+        f->close();
+        return int(QDialog::Accepted);
+    });
+    frmMain::instance()->toolButton(9)->click();
+}

@@ -1,0 +1,346 @@
+// The daily summary as an athlete uses it: opened from the toolbar or the
+// Athlete menu over the selected day, the range boxes with their checks, the
+// Summary grid, the calorie balance in pounds and kilograms, the Exercise and
+// Strength tables with their filters.
+
+#include "base/globals.h"
+#include "base/theme.h"
+#include "harness.h"
+#include "planner/calendardate.h"
+#include "platform/edits/dateedit.h"
+#include "platform/grid/grid.h"
+#include "platform/lists/combobox.h"
+#include "platform/messages/messages.h"
+#include "platform/text/numtext.h"
+#include "shell/frmMain.h"
+#include "summary/frmDailySummary.h"
+#include "summary/logic/summarylog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+const QDate Mon(2026, 3, 2);
+const QDate Tue(2026, 3, 3);
+
+using Script = std::function<void(frmDailySummary*)>;
+
+class DailySummaryTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        annId = addAthlete("Ann");
+        ann = std::make_unique<SummaryLog>(UserDb, annId, "lbs");
+        ann->weighIn(QDate(2026, 1, 5), "1750");
+        bobId = addAthlete("Bob");
+        bob = std::make_unique<SummaryLog>(UserDb, bobId, "kg");
+        signIn(annId);
+        frmMain::instance();
+    }
+    void TearDown() override {
+        summary::summaryWindows() = {};
+        AppTest::TearDown();
+    }
+    // Opens the summary from the toolbar on `day` and runs the script in it.
+    void open(const QDate& day, const Script& script) {
+        SetSelectedDay(day);
+        bool ran = false;
+        responders.expectModal("frmDailySummary", [&](QDialog* d) {
+            auto* f = static_cast<frmDailySummary*>(d);
+            QApplication::processEvents();
+            script(f);
+            ran = true;
+            f->close();
+            return int(QDialog::Accepted);
+        });
+        QToolButton* totals = frmMain::instance()->toolButton(9);
+        ASSERT_TRUE(totals->isEnabled());
+        totals->click();
+        EXPECT_TRUE(ran);
+    }
+    static QStringList row(grid::Grid* g, int r, int from = 1) {
+        QStringList cells;
+        for (int c = from; c <= g->maxCols(); ++c) cells << g->text(c, r);
+        return cells;
+    }
+    static void choose(lists::ComboBox* list, const QString& text) {
+        const int i = list->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        list->setListIndex(i);
+    }
+
+    // Two days of Ann's logs, and Bob's on the same days.
+    void logTwoDays() {
+        ann->weighIn(Mon, "1800");
+        ann->wellness(Mon, true, false, 7.5);
+        ann->food(Mon, 1200);
+        ann->food(Mon, 300);
+        ann->food(Mon, 2000, LibraryMealID);
+        ann->food(Tue, 2500);
+        ann->water(Mon, 8);
+        ann->endurance(Mon, "Run", "01:00:00", 6, 500);
+        ann->strength(Tue, "Upper", "00:30:00", 5, 200, true, {10, 8});
+        bob->weighIn(Mon, "2500");
+        bob->food(Mon, 900);
+        bob->endurance(Mon, "Run", "02:00:00", 9, 1000);
+    }
+
+    qint64 annId = 0, bobId = 0;
+    std::unique_ptr<SummaryLog> ann, bob;
+};
+
+}  // namespace
+
+TEST_F(DailySummaryTest, OpensOverTheSelectedDayFromTheToolbarAndTheMenu) {
+    ann->weighIn(Mon, "1800");
+    open(Tue, [](frmDailySummary* f) {
+        EXPECT_EQ(f->windowTitle(), "Daily Summary");
+        EXPECT_EQ(f->txtStartDate->value(), Tue);
+        EXPECT_EQ(f->txtEndDate->value(), Tue);
+        EXPECT_EQ(f->lblDateRange->text(), txt::longDate(Tue));
+        // Fifteen columns under four group captions; one day under Total and Average.
+        EXPECT_EQ(f->SS1->maxCols(), 15);
+        EXPECT_EQ(f->SS1->maxRows(), 4);
+        EXPECT_EQ(f->SS1->text(2, grid::HeaderRow), "Wellness");
+        EXPECT_EQ(f->SS1->text(5, grid::HeaderRow), "Nutrition");
+        EXPECT_EQ(f->SS1->text(9, grid::HeaderRow), "Exercise/Sports (Average)");
+        EXPECT_EQ(f->SS1->text(12, grid::HeaderRow), "Strength Training (Average)");
+        EXPECT_EQ(row(f->SS1, grid::HeaderRow2).first(), "Date");
+        EXPECT_NEAR(f->SS1->colWidth(1), 1000, 0.5);
+        EXPECT_NEAR(f->SS1->colWidth(5), 1000, 0.5);
+        EXPECT_NEAR(f->SS1->colWidth(3), 1000, 0.5);  // "Hours Sleep"
+        EXPECT_EQ(row(f->SS1, 4).mid(0, 8),
+                  QStringList({"2026-03-03", "", "0", "", "1800", "0", "1800", "0"}));
+        EXPECT_EQ(f->SS1->text(1, 1), "Total");
+        EXPECT_EQ(f->SS1->text(5, 1), f->SS1->text(5, 2));
+        EXPECT_EQ(f->SS2->text(6, grid::HeaderRow), "= Net Loss of (lbs)");
+        EXPECT_EQ(f->SS1->headerBackColor(), oleColor(FormBackColor));
+        // The parts other issues add are not there yet.
+        EXPECT_FALSE(f->cmdFields->isEnabled());
+        EXPECT_FALSE(f->cmdPrint->isEnabled());
+        EXPECT_FALSE(f->cmdExport->isEnabled());
+    });
+    EXPECT_EQ(UserDb.scalar("SELECT count(*) FROM tmpDate").toInt(), 0);  // emptied on close
+
+    SetSelectedDay(Mon);
+    responders.expectModal("frmDailySummary", [](QDialog* d) {
+        EXPECT_EQ(static_cast<frmDailySummary*>(d)->txtStartDate->value(), Mon);
+        d->close();
+        return int(QDialog::Accepted);
+    });
+    QAction* item = frmMain::instance()->action("itemTotals");
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+}
+
+TEST_F(DailySummaryTest, ARangeOfMoreThan31DaysAsksFirst) {
+    const QDate last(2026, 3, 31);
+    open(last, [&](frmDailySummary* f) {
+        f->txtStartDate->setValue(QDate(2026, 3, 25));  // a week: no question
+        EXPECT_EQ(f->SS1->maxRows(), 3 + 7);
+        EXPECT_EQ(f->lblDateRange->text(), "Mar 25, 2026  to  Mar 31, 2026");
+        EXPECT_EQ(f->txtNutStartDate->value(), QDate(2026, 3, 25));
+        f->txtStartDate->setValue(QDate(2026, 2, 28));  // 31 days later: still none
+        EXPECT_EQ(f->SS1->maxRows(), 3 + 32);
+
+        responders.expectMessage("Warning, this date range may take a while to calculate, do you wish to continue?",
+                                 msg::No);
+        f->txtStartDate->setValue(QDate(2026, 2, 27));
+        EXPECT_EQ(responders.messages().back().title, "");
+        EXPECT_EQ(f->txtStartDate->value(), QDate(2026, 2, 27));  // the box keeps the date
+        EXPECT_EQ(f->lblDateRange->text(), "Feb 28, 2026  to  Mar 31, 2026");
+        EXPECT_EQ(f->SS1->maxRows(), 3 + 32);
+        EXPECT_EQ(f->SS1->text(1, 4), "2026-02-28");
+        EXPECT_EQ(f->txtExeStartDate->value(), QDate(2026, 2, 28));
+
+        responders.expectMessage("Warning, this date range", msg::Yes);
+        f->txtStartDate->setValue(QDate(2026, 2, 27));
+        EXPECT_EQ(f->SS1->maxRows(), 3 + 33);
+        EXPECT_EQ(f->SS1->text(1, 4), "2026-02-27");
+        for (edits::DateEdit* box : {f->txtNutStartDate, f->txtExeStartDate, f->txtStrStartDate, f->txtWelStartDate})
+            EXPECT_EQ(box->value(), QDate(2026, 2, 27));
+
+        // The end box asks nothing, however long the range.
+        f->txtEndDate->setValue(QDate(2026, 12, 31));
+        EXPECT_EQ(f->SS1->maxRows(), 3 + 308);
+        EXPECT_EQ(f->txtWelEndDate->value(), QDate(2026, 12, 31));
+    });
+}
+
+TEST_F(DailySummaryTest, ReversedDatesAreRefusedAndTheTablesKeepTheirRange) {
+    ann->endurance(Mon, "Run", "01:00:00", 6, 500);
+    ann->endurance(Tue, "Swim", "00:30:00", 4, 300);
+    open(Tue, [&](frmDailySummary* f) {
+        f->txtStartDate->setValue(Mon);
+        ASSERT_EQ(f->SSExercise->maxRows(), 6);
+
+        responders.expectMessage("Please select a start date before the end date");
+        f->txtStartDate->setValue(QDate(2026, 3, 5));
+        EXPECT_EQ(f->txtStartDate->value(), QDate(2026, 3, 5));
+        EXPECT_EQ(f->lblDateRange->text(), "Mar 02, 2026  to  Mar 03, 2026");
+        EXPECT_EQ(f->SS1->maxRows(), 5);
+        // The area charts take the refused date all the same.
+        EXPECT_EQ(f->txtStrStartDate->value(), QDate(2026, 3, 5));
+
+        // A filter while the boxes disagree works on the range the tables show.
+        choose(f->cboExerciseSports, "Swim");
+        EXPECT_EQ(f->SSExercise->maxRows(), 5);
+        EXPECT_EQ(f->SSExercise->text(2, 5), "Swim");
+
+        responders.expectMessage("Please select an end date after the start date");
+        f->txtEndDate->setValue(QDate(2026, 3, 4));
+        EXPECT_EQ(f->lblDateRange->text(), "Mar 02, 2026  to  Mar 03, 2026");
+        EXPECT_EQ(f->txtWelEndDate->value(), QDate(2026, 3, 4));
+
+        f->txtStartDate->setValue(Mon);  // in order again: the range reloads with the filter
+        EXPECT_EQ(f->lblDateRange->text(), "Mar 02, 2026  to  Mar 04, 2026");
+        EXPECT_EQ(f->SS1->maxRows(), 6);
+        EXPECT_EQ(f->SSExercise->maxRows(), 5);
+    });
+    EXPECT_EQ(responders.messages().size(), 2u);
+}
+
+TEST_F(DailySummaryTest, TwoDaysOfLogsInPounds) {
+    logTwoDays();
+    open(Tue, [&](frmDailySummary* f) {
+        f->txtStartDate->setValue(Mon);
+        EXPECT_EQ(row(f->SS1, 4), QStringList({"2026-03-02", "Yes", "7.5", "No", "1800", "1500", "300", "8", "1", "500",
+                                               "6", "0", "0", "0", ""}));
+        EXPECT_EQ(row(f->SS1, 5), QStringList({"2026-03-03", "", "0", "", "1800", "2500", "0", "0", "0", "0", "0",
+                                               "0.5", "200", "5", "Yes"}));
+        EXPECT_EQ(row(f->SS1, 1), QStringList({"Total", "", "7.5", "", "3,600.", "4,000.", "300.", "8.", "1.", "500.",
+                                               "6.", "0.5", "200.", "5.", ""}));
+        EXPECT_EQ(row(f->SS1, 2), QStringList({"Average", "", "3.8", "", "1,800.", "2,000.", "150.", "4.", "0.5",
+                                               "250.", "3.", "0.3", "100.", "2.5", ""}));
+        EXPECT_EQ(row(f->SS2, 1), QStringList({"700.0", "3,600.0", "4,300.0", "4,000.0", "300.0", "0.1", "1.5 hours"}));
+        EXPECT_EQ(row(f->SS2, 2), QStringList({"350.0", "1,800.0", "2,150.0", "2,000.0", "150.0", "0.1", "0.8 hours"}));
+        EXPECT_EQ(row(f->SS2, grid::HeaderRow, 0),
+                  QStringList({"", "Calories Burned Exercising", "+ BMR", "= Total Calories Burned",
+                               "- Total Caloric Intake", "= Net Loss of (Calories)", "= Net Loss of (lbs)",
+                               "Time Spent Exercising"}));
+        EXPECT_EQ(f->SS2->text(0, 1), "Total");
+
+        EXPECT_EQ(f->SSExercise->maxRows(), 5);
+        EXPECT_EQ(row(f->SSExercise, 5), QStringList({"2026-03-02", "Run", "01:00:00", "6", "500."}));
+        EXPECT_EQ(row(f->SSExercise, 1), QStringList({"", "Total   ", "1 hour", "6", "500."}));
+        EXPECT_EQ(row(f->SSExercise, 2), QStringList({"", "Average/Day   ", "0.5 hours", "3", "250"}));
+        EXPECT_EQ(row(f->SSExercise, 3), QStringList({"", "Average/Exercise   ", "1 hour", "6", "500"}));
+        EXPECT_EQ(row(f->SSStrength, 5), QStringList({"2026-03-03", "Upper", "00:30:00", "5", "18.", "2.", "200."}));
+        EXPECT_EQ(row(f->SSStrength, 1), QStringList({"", "Total   ", "0.5 hours", "5", "18.", "2.", "200."}));
+        EXPECT_EQ(row(f->SSStrength, 2), QStringList({"", "Average/Day   ", "0.2 hours", "2.5", "9", "1", "100"}));
+        EXPECT_EQ(row(f->SSStrength, 3), QStringList({"", "Average/Workout   ", "0.5 hours", "5", "18", "2", "200"}));
+        EXPECT_EQ(f->SSStrength->hAlign(2, 1), grid::Align::Right);
+    });
+}
+
+TEST_F(DailySummaryTest, TheBalanceOfAnAthleteInKilograms) {
+    logTwoDays();
+    signIn(bobId);
+    open(Tue, [&](frmDailySummary* f) {
+        f->txtStartDate->setValue(Mon);
+        EXPECT_EQ(f->SS2->text(6, grid::HeaderRow), "= Net Loss of (kg)");
+        EXPECT_EQ(row(f->SS2, 1),
+                  QStringList({"1,000.0", "5,000.0", "6,000.0", "900.0", "5,100.0", "0.7", "2.0 hours"}));
+        EXPECT_EQ(row(f->SS2, 2), QStringList({"500.0", "2,500.0", "3,000.0", "450.0", "2,550.0", "0.4", "1.0 hour"}));
+        // Ann's rows count nowhere.
+        EXPECT_EQ(f->SSExercise->maxRows(), 5);
+        EXPECT_EQ(f->SSStrength->maxRows(), 4);
+        EXPECT_EQ(f->SS1->text(5, 4), "2500");
+    });
+}
+
+TEST_F(DailySummaryTest, FiltersNarrowTheirTableAndTheBalance) {
+    ann->endurance(Mon, "Run", "01:00:00", 6, 500);
+    ann->endurance(Tue, "Swim", "00:30:00", 4, 300);
+    ann->strength(Mon, "Upper", "01:00:00", 5, 200, true, {10});
+    ann->strength(Tue, "Lower", "00:30:00", 5, 100, false, {12});
+    ann->strength(QDate(2025, 1, 1), "Core", "00:30:00", 5, 100, false, {12});  // long ago: offered all the same
+    open(Tue, [&](frmDailySummary* f) {
+        EXPECT_EQ(f->cboExerciseSports->listCount(), 3);
+        EXPECT_EQ(f->cboExerciseSports->list(0), "Show All");
+        EXPECT_EQ(f->cboStrength->listCount(), 4);
+        EXPECT_EQ(f->cboStrength->list(1), "Core");
+        EXPECT_EQ(f->cboWorkoutName->list(0), "All");
+        EXPECT_EQ(f->cboStrengthChartType->text(), "Line");
+        EXPECT_EQ(f->cboExerciseChartType->text(), "Line");
+        f->txtStartDate->setValue(Mon);
+        EXPECT_EQ(f->SS2->text(1, 1), "1,100.0");
+
+        choose(f->cboExerciseSports, "Swim");
+        EXPECT_EQ(f->SSExercise->maxRows(), 5);
+        EXPECT_EQ(row(f->SSExercise, 1), QStringList({"", "Total   ", "0.5 hours", "4", "300."}));
+        EXPECT_EQ(f->SS2->text(1, 1), "600.0");
+        EXPECT_EQ(f->SS2->text(7, 1), "2.0 hours");
+
+        choose(f->cboStrength, "Lower");
+        EXPECT_EQ(f->SSStrength->maxRows(), 5);
+        EXPECT_EQ(f->SS2->text(1, 1), "400.0");
+        EXPECT_EQ(f->SS2->text(7, 1), "1 hour");
+        EXPECT_EQ(f->SS2->text(6, grid::HeaderRow), "= Net Loss of (lbs)");
+
+        // A new range keeps both filters.
+        f->txtEndDate->setValue(QDate(2026, 3, 10));
+        EXPECT_EQ(f->SSExercise->maxRows(), 5);
+        EXPECT_EQ(f->SSStrength->maxRows(), 5);
+        EXPECT_EQ(f->SS2->text(1, 1), "400.0");
+
+        choose(f->cboExerciseSports, "Show All");
+        choose(f->cboStrength, "Show all");
+        EXPECT_EQ(f->SSExercise->maxRows(), 6);
+        EXPECT_EQ(f->SSStrength->maxRows(), 6);
+        EXPECT_EQ(f->SS2->text(1, 1), "1,100.0");
+    });
+}
+
+TEST_F(DailySummaryTest, AnAthleteWhoNeverWeighedInIsToldOnceAReload) {
+    bob->food(Mon, 400);
+    signIn(bobId);
+    responders.expectMessage("No BMR found");
+    open(Mon, [&](frmDailySummary* f) {
+        EXPECT_EQ(f->SS1->text(5, 4), "0");
+        EXPECT_EQ(f->SS1->text(6, 4), "400");
+        EXPECT_EQ(f->SS1->text(7, 4), "0");  // eaten more than the BMR
+        responders.expectMessage("No BMR found");
+        f->txtEndDate->setValue(Tue);
+        EXPECT_EQ(f->SS1->maxRows(), 5);
+    });
+    EXPECT_EQ(responders.messages().size(), 2u);
+}
+
+TEST_F(DailySummaryTest, PartsHookedInFillTheirTabsAndButtons) {
+    ann->weighIn(Mon, "1800");
+    int printed = 0;
+    summary::SummaryWindows& parts = summary::summaryWindows();
+    parts.print = [&](summary::SummaryWindow& w) {
+        ++printed;
+        ASSERT_NE(w.model(), nullptr);
+        EXPECT_EQ(w.model()->range.start, Mon);
+    };
+    QStringList steps;
+    parts.nutrition.layout = [&](summary::SummaryWindow& w) {
+        steps << "nutrition layout";
+        EXPECT_TRUE(w.formLoading());
+    };
+    parts.nutrition.reload = [&](summary::SummaryWindow& w) {
+        steps << "nutrition reload";
+        w.setCaloriesEaten(1234);
+    };
+    parts.wellness.reload = [&](summary::SummaryWindow&) { steps << "wellness reload"; };
+    parts.charts.layout = [&](summary::SummaryWindow& w) {
+        steps << "charts layout";
+        EXPECT_TRUE(w.window()->findChild<QWidget*>("chrtExercise"));
+    };
+    open(Mon, [&](frmDailySummary* f) {
+        EXPECT_EQ(steps, QStringList({"nutrition layout", "nutrition reload", "wellness reload", "charts layout"}));
+        EXPECT_EQ(f->SS2->text(4, 1), "1,234.0");
+        EXPECT_EQ(f->SS2->text(5, 1), "566.0");
+        ASSERT_TRUE(f->cmdPrint->isEnabled());
+        f->cmdPrint->click();
+        EXPECT_EQ(printed, 1);
+        EXPECT_FALSE(f->cmdExport->isEnabled());
+    });
+}
