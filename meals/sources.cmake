@@ -6,3 +6,8 @@ verbeno_logic(meals
 verbeno_forms(meals
   frmMealLibrary.cpp frmMealLibrary.h frmMealLibrary_meal.cpp
 )
+
+# Window headers that other folders' windows may include: hook headers (openers,
+# day-items sources) that the shell sets in shell/connectwindows.cpp.
+verbeno_published(meals
+)

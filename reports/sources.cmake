@@ -7,3 +7,8 @@ verbeno_logic(reports
 verbeno_forms(reports
   frmPrint.cpp frmPrint.h
 )
+
+# Window headers that other folders' windows may include: hook headers (openers,
+# day-items sources) that the shell sets in shell/connectwindows.cpp.
+verbeno_published(reports
+)

@@ -7,7 +7,7 @@
 #include "shell/frmAboutBox.h"
 #include "shell/frmSetupTeams.h"
 #include "shell/frmTerms.h"
-#include "base/frmWebView.h"
+#include "base/pageviewer.h"
 #include "platform/printing/printing.h"
 #include "shell/frmOpen.h"
 #include "base/procedures.h"

@@ -4,3 +4,8 @@ verbeno_logic(summary
 
 verbeno_forms(summary
 )
+
+# Window headers that other folders' windows may include: hook headers (openers,
+# day-items sources) that the shell sets in shell/connectwindows.cpp.
+verbeno_published(summary
+)
