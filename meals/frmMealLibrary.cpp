@@ -1,15 +1,16 @@
 #include "meals/frmMealLibrary.h"
 
 #include "base/controls.h"
+#include "base/failure.h"
 #include "base/globals.h"
 #include "base/keyfilters.h"
 #include "base/mainframe.h"
 #include "base/procedures.h"
 #include "base/theme.h"
-#include "nutrition/charttips.h"
 #include "nutrition/foodlibrary.h"
 #include "nutrition/nutritiondata.h"
 #include "platform/chart/chart.h"
+#include "platform/chart/charttip.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"
@@ -174,14 +175,9 @@ void frmMealLibrary::connectHandlers() {
     connect(List2, &lists::ListBox::click, this, &frmMealLibrary::List2_Click);
     for (auto [pie, timer] : {std::pair{Chart, Timer1}, std::pair{Chart2, Timer3}}) {
         connect(pie, &chart::Chart::mouseMoved, this,
-                [pie, timer](const QPoint& pos) { nutrition::ShowChartTip(pie, timer, {1}, pos); });
-        connect(timer, &QTimer::timeout, this, [pie, timer] { nutrition::HideChartTip(pie, timer); });
+                [pie, timer](const QPoint& pos) { chart::showTip(pie, timer, pos, {.anchorCode = 1}); });
+        connect(timer, &QTimer::timeout, this, [pie, timer] { chart::hideTip(pie, timer); });
     }
-}
-
-void frmMealLibrary::reportError(const std::exception& e) {
-    QApplication::restoreOverrideCursor();
-    msg::msgBox(QString::fromUtf8(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
 }
 
 void frmMealLibrary::keyPressEvent(QKeyEvent* event) {
@@ -207,10 +203,9 @@ void frmMealLibrary::Form_Load(const std::optional<meals::LoggedMeal>& logMeal) 
 
         for (const meals::SavedMeal& m : meals::loadSavedMeals(MainDb)) cboMeals->addItem(m.name, m.key);
 
-        nutrition::PrepareChartTip(Chart, 7, 10);
-        nutrition::PrepareChartTip(Chart2, 7, 10);
+        for (chart::Chart* pie : {Chart, Chart2}) chart::prepareTip(pie, {.fontSize = 7, .offset = 10});
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
         close();
         return;
     }
@@ -257,7 +252,7 @@ void frmMealLibrary::Combo1_Click() {
     try {
         LoadFoodList();
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
     cmdAdd->setEnabled(false);
 }
@@ -283,7 +278,7 @@ void frmMealLibrary::cmdSearch_Click() {
     try {
         found = nutrition::searchFoods(MainDb, *terms, group);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
         return;
     }
     if (found.isEmpty()) {
@@ -312,7 +307,7 @@ void frmMealLibrary::list1_Click() {
                 nutrition::macroSplit(food->protein(), food->fat(), food->carbs()))
             setPie(Chart, nutrition::pieValues(split));
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 

@@ -109,7 +109,6 @@ private:
     meals::MealSave mealSave() const;
     QString mealName() const;
     bool loadMeal();
-    void reportError(const std::exception& e);
 
     std::vector<double> rda_;  // column 0 of the grid by row (0 when empty)
 };

@@ -3,6 +3,7 @@
 
 #include "meals/frmMealLibrary.h"
 
+#include "base/failure.h"
 #include "base/globals.h"
 #include "base/procedures.h"
 #include "nutrition/nutritiondata.h"
@@ -55,7 +56,7 @@ void frmMealLibrary::cboMeals_Click() {
     try {
         loadMeal();
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -120,7 +121,7 @@ void frmMealLibrary::cmdNew_Click() {
     try {
         CreateMealRecord();
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -131,7 +132,7 @@ void frmMealLibrary::StoreLogMeal(const meals::LoggedMeal& logMeal) {
                                                  GetCalendarDate(), SS1->maxRows());
         cboMeals->setListIndex(cboMeals->addItem(PassedText, key));
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
     ModalCall = false;
 }
@@ -163,7 +164,7 @@ void frmMealLibrary::cmdAdd_Click() {
         LoadMealTotal();
         List2->setListIndex(line);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -183,7 +184,7 @@ void frmMealLibrary::cmdChange_Click() {
         LoadNewTotals();
         TotalNutrients();
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -203,7 +204,7 @@ void frmMealLibrary::cmdClear_Click() {
         showTotals({totals.begin(), totals.end()});
         TotalNutrients();
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -216,7 +217,7 @@ void frmMealLibrary::cmdSave_Click() {
     try {
         if (!meals::saveMeal(MainDb, UserDb, mealSave(), gridTotals())) return;
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
         return;
     }
     cmdSave->setEnabled(false);
@@ -232,7 +233,7 @@ void frmMealLibrary::cmdDelete_Click() {
     try {
         meals::deleteMeal(MainDb, UserDb, *key, PassedText);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
         return;
     }
     cboMeals->removeItem(cboMeals->listIndex());

@@ -1,9 +1,10 @@
 #include "reports/frmPrint.h"
 
 #include "base/controls.h"
-#include "base/frmWebView.h"
+#include "base/failure.h"
 #include "base/globals.h"
 #include "base/mainframe.h"
+#include "base/pageviewer.h"
 #include "base/procedures.h"
 #include "planner/calendardate.h"
 #include "platform/edits/dateedit.h"
@@ -13,7 +14,6 @@
 #include "reports/nutrientchoice.h"
 #include "reports/nutritionreports.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -81,11 +81,6 @@ frmPrint::frmPrint() : Window(mainWindow()) {
     connect(lstIncludedNutrients, &lists::ListBox::dblClick, this, &frmPrint::cmdRemove_Click);
 }
 
-void frmPrint::reportError(const std::exception& e) {
-    QApplication::restoreOverrideCursor();
-    msg::msgBox(QString::fromUtf8(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
-}
-
 void frmPrint::Form_Load(const QDate& logDay) {
     CenterForm(this);
     txtStartDate->setValue(logDay);
@@ -110,7 +105,7 @@ void frmPrint::Command1_Click() {
                                       : reports::DailyTotalsReport(UserDb, CurrentUserID, from, to, GetCalendarDate());
         } catch (const std::exception& e) {
             ModalCall = false;
-            reportError(e);
+            ShowFailure(e);
             return;
         }
     }
@@ -127,7 +122,7 @@ void frmPrint::LoadNutrients() {
         for (const QString& e : choice.chosen) lstIncludedNutrients->addItem(e);
         for (const QString& e : choice.available) lstNutrients->addItem(e);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -137,7 +132,7 @@ void frmPrint::savenutrients() {
     try {
         reports::saveNutrientChoice(UserDb, CurrentUserID, chosen);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 

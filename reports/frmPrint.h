@@ -52,5 +52,4 @@ public:
 private:
     friend class FormSlot<frmPrint>;
     frmPrint();
-    void reportError(const std::exception& e);
 };
