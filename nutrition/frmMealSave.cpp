@@ -7,6 +7,7 @@
 #include "base/procedures.h"
 #include "base/theme.h"
 #include "nutrition/foodlibrary.h"
+#include "nutrition/nutritionwindows.h"
 #include "platform/messages/messages.h"
 
 #include <QApplication>
@@ -34,6 +35,8 @@ int frmMealSave::showModal() {
     dialog->Form_Load();
     return msg::execModal(dialog);
 }
+
+void nutrition::ShowNamePrompt() { frmMealSave::showModal(); }
 
 frmMealSave::frmMealSave() : Window(mainWindow()) {
     setObjectName(QStringLiteral("frmMealSave"));

@@ -28,4 +28,12 @@ struct NutritionWindows {
 
 NutritionWindows& nutritionWindows();
 
+// Dialogs of the nutrition windows that other windows show, modally, with the
+// hand-over values their own headers describe: the name prompt frmMealSave
+// (NameDialogMode in; the name, or "" when cancelled, in PassedText) and
+// "Change Amount" frmChangeAmt (PassedText, PassedFoodID, PassedMealID and
+// PassedDate in; the changed line in PassedText).
+void ShowNamePrompt();
+void ShowChangeAmount();
+
 }  // namespace nutrition

@@ -1,8 +1,11 @@
 # Reports, the log book, printouts, exports and the web exchange browser.
 verbeno_logic(reports
+  nutritionreports.cpp nutritionreports.h
+  nutrientchoice.cpp nutrientchoice.h
 )
 
 verbeno_forms(reports
+  frmPrint.cpp frmPrint.h
 )
 
 # Window headers that other folders' windows may include: hook headers (openers,

@@ -21,6 +21,7 @@
 #include "planner/planner.h"
 #include "nutrition/frmFoodCategories.h"
 #include "nutrition/frmFoods.h"
+#include "meals/frmMealLibrary.h"
 #include "nutrition/frmNutrition.h"
 #include "platform/messages/messages.h"
 #include "platform/text/numtext.h"
@@ -228,7 +229,7 @@ void frmMain::buildMenus() {
     // Items whose windows this program does not have yet stay disabled until
     // their windows are wired.
     for (const char* name :
-         {"itmSchedule", "mnuRecipeBook", "itmMealLibrary", "mnuWebRecipes",
+         {"itmSchedule", "mnuRecipeBook", "mnuWebRecipes",
           "mnuViewShoppingCart",
           "mnuWebWorkout", "itemAerobicList", "itemManageFields", "mnuWebAerobics", "itmDataExport",
           "itmCopy", "itmPaste", "itmDelete"})
@@ -252,6 +253,10 @@ void frmMain::buildMenus() {
     connect(action(QStringLiteral("itemFoods")), &QAction::triggered, this, [] {
         PassedText.clear();
         ShowFoods();
+    });
+    connect(action(QStringLiteral("itmMealLibrary")), &QAction::triggered, this, [] {
+        ModalCall = false;
+        ShowMealLibrary();
     });
     connect(action(QStringLiteral("itmFoodCategories")), &QAction::triggered, this, [] { ShowFoodCategories(); });
     connect(action(QStringLiteral("itemPassword")), &QAction::triggered, this, [] { ShowChangePassword(); });
