@@ -16,7 +16,6 @@
 #include "platform/tabs/tabstrip.h"
 #include "platform/text/numtext.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -110,7 +109,6 @@ void frmDailySummary::Form_Load() {
     DateChange();
     runPart(parts.charts.layout);
     FormLoading = false;
-    QApplication::restoreOverrideCursor();
 }
 
 void frmDailySummary::txtStartDate_Change() {
@@ -162,8 +160,15 @@ void frmDailySummary::cutGrids() {
     SSWellness[0]->setMaxRows(3);
 }
 
-double frmDailySummary::tdays() const {
-    return model_ ? double(model_->range.days()) : double(txtStartDate->value().daysTo(txtEndDate->value()) + 1);
+double frmDailySummary::tdays() {
+    // The days of the boxes' range, both ends counted; the hidden day box ends
+    // on the last. A refused pair never reaches the tables, which count the
+    // range they show.
+    const QDate start = txtStartDate->value();
+    const QDate end = txtEndDate->value();
+    if (end < start) return model_ ? double(model_->range.days()) : 0;
+    tmpDate->setValue(end);
+    return double(start.daysTo(end) + 1);
 }
 
 float frmDailySummary::ssWidth(int twips) { return summary::charWidth(twips); }

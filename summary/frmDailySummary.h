@@ -119,7 +119,7 @@ public:
     void txtStartDate_Change();
     void txtEndDate_Change();
     void DateChange();
-    double tdays() const;
+    double tdays();
     static float ssWidth(int twips);
     void cmdFields_Click();
     void cmdPrint_Click();

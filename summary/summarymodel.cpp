@@ -96,25 +96,26 @@ public:
                  QStringLiteral("SELECT \"Date\", FeelWell, txtFeelWell, Accomplish, txtAccomplish, sleep, wakeup "
                                 "FROM Wellness WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? ORDER BY \"Date\""),
                  byText))
-            m_.wellness.push_back({dayOf(r, 0), r.integer(1) != 0, r.text(2), r.integer(3) != 0, r.text(4),
-                                   optionalNumber(r, 5), r.text(6)});
+            if (inRange(r)) m_.wellness.push_back({dayOf(r, 0), r.integer(1) != 0, r.text(2), r.integer(3) != 0,
+                                                   r.text(4), optionalNumber(r, 5), r.text(6)});
         for (const db::Row r : user_.select(QStringLiteral("SELECT \"Date\", BMR FROM WeighIn WHERE User_ID = ? "
                                                            "AND \"Date\" BETWEEN ? AND ? ORDER BY \"Date\""),
                                             byText))
-            m_.weighIns.push_back({dayOf(r, 0), optionalNumber(r, 1)});
+            if (inRange(r)) m_.weighIns.push_back({dayOf(r, 0), optionalNumber(r, 1)});
         for (const db::Row r : user_.select(
                  QStringLiteral("SELECT \"Date\", sum(calories) FROM daily_nutrition WHERE User_ID = ? AND \"Date\" "
                                 "BETWEEN ? AND ? AND Meal_ID <> ? GROUP BY \"Date\" ORDER BY \"Date\""),
                  {m_.athlete, from_, to_, SavedMealRows}))
-            m_.foods.push_back({dayOf(r, 0), optionalNumber(r, 1)});
+            if (inRange(r)) m_.foods.push_back({dayOf(r, 0), optionalNumber(r, 1)});
         for (const db::Row r : user_.select(QStringLiteral("SELECT \"Date\", water FROM daily_water WHERE User_ID = ? "
                                                            "AND \"Date\" BETWEEN ? AND ? ORDER BY \"Date\""),
                                             byNumber))
-            m_.water.push_back({dayOf(r, 0), optionalNumber(r, 1)});
+            if (inRange(r)) m_.water.push_back({dayOf(r, 0), optionalNumber(r, 1)});
         for (const db::Row r : user_.select(
                  QStringLiteral("SELECT \"Date\", Name, duration, Intensity, Cals FROM Daily_Exercise "
                                 "WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? ORDER BY \"Date\", Name"),
                  byText)) {
+            if (!inRange(r)) continue;
             const QString duration = r.text(2);
             m_.endurance.push_back({dayOf(r, 0), r.text(1), duration, optionalNumber(r, 3), optionalNumber(r, 4),
                                     hoursOf(duration)});
@@ -182,6 +183,11 @@ public:
 
 private:
     qint64 offset(const QDate& day) const { return m_.range.start.daysTo(day); }
+    // A row dated in the range: a date stored in another form counts nowhere.
+    bool inRange(const db::Row& r) const {
+        const QDate day = dayOf(r, 0);
+        return day.isValid() && day >= m_.range.start && day <= m_.range.end;
+    }
     // Workouts of years repeat a few dozen durations.
     double hoursOf(const QString& duration) {
         const auto found = hours_.constFind(duration);
@@ -203,6 +209,7 @@ private:
                                 "WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? AND WorkoutType = ? "
                                 "ORDER BY \"Date\", Name"),
                  {m_.athlete, from_, to_, planner::TypeStrength})) {
+            if (!inRange(r)) continue;
             StrengthWorkout s;
             s.day = dayOf(r, 0);
             s.key = r.integer(1);

@@ -102,6 +102,8 @@ TEST_F(DailySummaryTest, OpensOverTheSelectedDayFromTheToolbarAndTheMenu) {
         EXPECT_EQ(f->txtStartDate->value(), Tue);
         EXPECT_EQ(f->txtEndDate->value(), Tue);
         EXPECT_EQ(f->lblDateRange->text(), txt::longDate(Tue));
+        EXPECT_EQ(f->tdays(), 1);
+        EXPECT_EQ(f->tmpDate->value(), Tue);
         // Fifteen columns under four group captions; one day under Total and Average.
         EXPECT_EQ(f->SS1->maxCols(), 15);
         EXPECT_EQ(f->SS1->maxRows(), 4);
@@ -146,6 +148,7 @@ TEST_F(DailySummaryTest, ARangeOfMoreThan31DaysAsksFirst) {
         EXPECT_EQ(f->txtNutStartDate->value(), QDate(2026, 3, 25));
         f->txtStartDate->setValue(QDate(2026, 2, 28));  // 31 days later: still none
         EXPECT_EQ(f->SS1->maxRows(), 3 + 32);
+        EXPECT_EQ(f->tdays(), 32);
 
         responders.expectMessage("Warning, this date range may take a while to calculate, do you wish to continue?",
                                  msg::No);
