@@ -7,6 +7,7 @@
 #include "base/procedures.h"
 #include "base/theme.h"
 #include "nutrition/foodlibrary.h"
+#include "nutrition/nutritionwindows.h"
 #include "platform/messages/messages.h"
 
 #include <QApplication>
@@ -28,6 +29,12 @@ constexpr Mode Modes[] = {
     {"foods", "New Food Group", "Food Group"},
 };
 }  // namespace
+
+QString nutrition::askNewName(const QString& mode) {
+    NameDialogMode = mode;
+    frmMealSave::showModal();
+    return PassedText;
+}
 
 int frmMealSave::showModal() {
     frmMealSave* dialog = instance();

@@ -10,6 +10,7 @@
 // its date box (cboDate, GetLocalDate), the selected meal tab (Tab1: caption
 // and tag, the Meal_ID), the search box and the picker's lists.
 
+#include <QString>
 #include <functional>
 
 namespace nutrition {
@@ -27,5 +28,14 @@ struct NutritionWindows {
 };
 
 NutritionWindows& nutritionWindows();
+
+// ---- Windows of the food library that later parts open
+
+// The name prompt (frmMealSave) in a mode: "recipe", "workout", "foods", or any
+// other word for a saved meal's name. Returns the accepted name, trimmed, or ""
+// when the athlete cancelled; PassedText and NameDialogMode hold the same.
+QString askNewName(const QString& mode);
+// The foods library, starting a new food of that name when it is not empty.
+void showFoodsLibrary(const QString& newFoodName);
 
 }  // namespace nutrition

@@ -20,6 +20,7 @@ verbeno_forms(strength
   frmExercise.cpp frmExercise.h
   frmStrengthGoals.cpp frmStrengthGoals.h
   frmStrengthWorkouts.cpp frmStrengthWorkouts.h frmStrengthWorkouts_grid.cpp frmStrengthWorkouts_save.cpp
+  strengthwindows.h
 )
 
 # Strength log: its calculations, its rows and the workout sheet of a logged
