@@ -132,17 +132,15 @@ void frmBrowser::offerDownloads(const reports::PageOffers& offers) {
 }
 
 void frmBrowser::browser_StatusChange() {
-    if (mode_) setWindowTitle(mode_->prefix + QStringLiteral(" - ") + browser->pageTitle());
-    switch (browser->status()) {
-    case browser::PageView::Status::Loaded:
-        offerDownloads(reports::pageOffers(browser->content(0, reports::MarkerWindow)));
-        break;
-    case browser::PageView::Status::Loading:
-    case browser::PageView::Status::Failed:
-    case browser::PageView::Status::Empty:
-        offerDownloads({});
-        break;
+    const browser::PageView::Status status = browser->status();
+    // A page on its way offers nothing; the caption follows the page that came (or failed).
+    if (status == browser::PageView::Status::Loaded || status == browser::PageView::Status::Failed) {
+        if (mode_) setWindowTitle(mode_->prefix + QStringLiteral(" - ") + browser->pageTitle());
     }
+    if (status == browser::PageView::Status::Loaded)
+        offerDownloads(reports::pageOffers(browser->content(0, reports::MarkerWindow)));
+    else
+        offerDownloads({});
 }
 
 std::optional<QString> frmBrowser::pageSource(qsizetype limit) {
