@@ -69,19 +69,6 @@ QFont headingFont(const QFont& base, qreal points) {
     return f;
 }
 
-// Keeps a text box to a number of characters.
-void limitPlainText(QPlainTextEdit* box, int maxLength) {
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, maxLength] {
-        const QString text = box->toPlainText();
-        if (text.size() <= maxLength) return;
-        const int position = std::min(box->textCursor().position(), maxLength);
-        box->setPlainText(text.left(maxLength));
-        QTextCursor c = box->textCursor();
-        c.setPosition(position);
-        box->setTextCursor(c);
-    });
-}
-
 }  // namespace
 
 void ShowRecipeBook() {
@@ -170,7 +157,7 @@ void frmRecipe::buildRecipeFrame() {
     txtInstructions = ui::make<QPlainTextEdit>(Frame1, QStringLiteral("txtInstructions"), ui::Twips{150, 4200 + top, 7020, 1500});
     txtInstructions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtInstructions->setTabChangesFocus(true);
-    limitPlainText(txtInstructions, meals::MaxInstructionsLength);
+    ui::limitPlainText(txtInstructions, meals::MaxInstructionsLength);
 
     const struct {
         edits::NumberEdit** box;

@@ -77,7 +77,9 @@ QStringList recipePageLines(const RecipePageInput& r) {
         out << QStringLiteral("<tr>") << QStringLiteral("<td width=35% >") + F2 + esc(amount) + E
             << QStringLiteral("<td width=40% >") + F2 + esc(food) + E
             << QStringLiteral("<td width=25% >") + F2 + esc(preparation) + E << QStringLiteral("</tr>");
-        const AmountText split = splitAmountText(amount);
+        AmountText split = splitAmountText(amount);
+        // An amount that does not start with a number (an emptied amount box): all of it is the unit.
+        if (!split.quantity.isEmpty() && !txt::isNumeric(split.quantity)) split = {QString(), amount.trimmed()};
         recipeList << fieldValue(food) + u'\t' + fieldValue(split.quantity) + u'\t' + fieldValue(split.measure) +
                           u'\t' + fieldValue(preparation) + u'\t';
     }

@@ -6,7 +6,8 @@
 // (strength/datatags.h):
 //
 //   RecipeList    one field per ingredient: food, TAB, quantity, TAB, unit,
-//                 TAB, preparation, TAB
+//                 TAB, preparation, TAB (an amount that does not start with
+//                 a number goes whole into the unit)
 //   Instructions  one field per instruction line
 //   yield         the yield as a number
 //   source        the source, or "Verbeno" when it is blank

@@ -95,6 +95,10 @@ TEST(RecipePage, SourcesInstructionsAndEmptyLists) {
     // An amount without a measure: the whole text is the quantity.
     r.ingredientLines = {"3\tEggs\t"};
     EXPECT_TRUE(joined(r).contains("<!--RecipeList~Eggs\t3\t\t\t~-->"));
+    // An emptied amount keeps its measure: the whole text is the unit, and the page still reads.
+    r.ingredientLines = {" fl oz\tMilk\t", "1/2 cup\tFlour\t"};
+    EXPECT_TRUE(joined(r).contains("<!--RecipeList~Milk\t\tfl oz\t\t~Flour\t\t1/2 cup\t\t~-->"));
+    EXPECT_TRUE(parseRecipePage(joined(r)).ok);
 }
 
 TEST(RecipePage, UserTextIsEscapedAndCannotBreakARecord) {
@@ -258,4 +262,21 @@ TEST_F(RecipeImport, AnUnknownCategoryFilesUnderTheFirstAndNoCategoryRefuses) {
     plan = planRecipeImport(MainDb, recipe);
     EXPECT_EQ(plan.categoryId, 0);
     EXPECT_TRUE(recipeImportRefusal(recipe, plan)->contains("no recipe category"));
+}
+
+TEST(RecipePageReader, TheSampleFilesReadOrAreRefused) {
+    const QDir samples(fixture("recipepages"));
+    const QStringList names = samples.entryList({"*.htm"}, QDir::Files);
+    ASSERT_GE(names.size(), 10);
+    for (const QString& name : names) {
+        const RecipePageResult r = parseRecipePage(readFile(samples.filePath(name)));
+        EXPECT_EQ(r.ok, name.startsWith("good_")) << name.toStdString() << ": " << r.reason.toStdString();
+    }
+    const RecipePageResult escaped = parseRecipePage(readFile(samples.filePath("good_escaped_title.htm")));
+    EXPECT_EQ(escaped.recipe.name, "Mac & Cheese <baked>");
+    const RecipePageResult pancakes = parseRecipePage(readFile(samples.filePath("good_pancakes.htm")));
+    EXPECT_EQ(pancakes.recipe.instructions, "Whisk into a batter.\r\n\r\nCook until golden.");
+    ASSERT_EQ(pancakes.recipe.ingredients.size(), 2u);
+    EXPECT_EQ(pancakes.recipe.ingredients[0].preparation, "");
+    EXPECT_EQ(pancakes.recipe.ingredients[1].preparation, "mashed");
 }
