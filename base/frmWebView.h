@@ -7,6 +7,7 @@
 // the two web-exchange buttons are offered; the functions at the end do both.
 
 #include "base/forms.h"
+#include "base/pageviewer.h"
 #include <QDialog>
 #include <QString>
 
@@ -61,10 +62,3 @@ private:
     ftp::Check lastCheck_;
 };
 
-// Shows a page of the program folder and returns when the viewer is closed.
-// With `offerUpload` the viewer offers the web-exchange buttons; ModalCall is
-// False afterwards. (Report writers and Help > Glossary, Measurements, Using Formulas.)
-void ShowPageModal(const QString& fileName, bool offerUpload);
-// Shows a page beside the main window and returns at once, without the
-// web-exchange buttons (Help > Contents).
-void ShowPageModeless(const QString& fileName);

@@ -6,7 +6,7 @@
 
 #include "base/databases.h"
 #include "base/globals.h"
-#include "body/charttip.h"
+#include "body/historychart.h"
 #include "body/frmWeighIn.h"
 #include "body/frmWellness.h"
 #include "body/weighindata.h"

@@ -3,11 +3,13 @@
 
 #include "body/frmWeighIn.h"
 
-#include "base/frmWebView.h"
+#include "base/pageviewer.h"
 #include "base/globals.h"
 #include "body/bodymeasures.h"
 #include "body/bodypages.h"
-#include "body/charttip.h"
+#include "body/historychart.h"
+#include "platform/chart/charttip.h"
+#include "platform/printing/printing.h"
 #include "planner/calendardate.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
@@ -44,7 +46,7 @@ QWidget* frmWeighIn::buildHistoryTab() {
     Graph1->setLegendVisible(false);
     Graph1->setSeriesColor(1, QColor(58, 110, 165));
     Graph1->setMinimumSize(420, 300);
-    body::PrepareChartTip(Graph1);
+    chart::prepareTip(Graph1, body::WeighInTip);
 
     g->addWidget(new QLabel(QStringLiteral("Start Date"), page), 0, 0);
     g->addWidget(txtStartDate, 0, 1);
@@ -83,12 +85,12 @@ void frmWeighIn::Graph(int index) {
 }
 
 void frmWeighIn::Graph1_MouseMove(const QPoint& pos) {
-    if (body::ShowChartTip(Graph1, pos, true)) Timer2->start();
+    chart::showTip(Graph1, Timer2, pos, body::WeighInTip);
 }
 
-void frmWeighIn::Timer2_Timer() { body::HideChartTip(Graph1, Timer2); }
+void frmWeighIn::Timer2_Timer() { chart::hideTip(Graph1, Timer2); }
 
-void frmWeighIn::cmdPrintGraph_Click() { body::PrintChart(Graph1); }
+void frmWeighIn::cmdPrintGraph_Click() { Graph1->print(&printing::currentPrinter()); }
 
 // ---- calculators: the result lands in its box like a typed value
 

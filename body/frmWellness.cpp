@@ -8,7 +8,8 @@
 #include "base/mainframe.h"
 #include "base/procedures.h"
 #include "base/theme.h"
-#include "body/charttip.h"
+#include "body/historychart.h"
+#include "platform/chart/charttip.h"
 #include "planner/calendardate.h"
 #include "platform/buttons/togglegroup.h"
 #include "platform/chart/chart.h"
@@ -288,7 +289,7 @@ void frmWellness::Form_Load() {
     for (const QString& kind : body::readingKinds()) cboReading->addItem(kind);
     cboGraph->addItem(QStringLiteral("Hours of Sleep"));
     for (const QString& kind : body::readingKinds()) cboGraph->addItem(kind);
-    body::PrepareChartTip(Graph1);
+    chart::prepareTip(Graph1, body::WellnessTip);
     cboDate->setValue(SelectedDay());  // shows that day
 }
 

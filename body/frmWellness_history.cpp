@@ -4,11 +4,13 @@
 #include "body/frmWellness.h"
 
 #include "base/controls.h"
-#include "base/frmWebView.h"
+#include "base/pageviewer.h"
 #include "base/globals.h"
 #include "base/procedures.h"
 #include "body/bodypages.h"
-#include "body/charttip.h"
+#include "body/historychart.h"
+#include "platform/chart/charttip.h"
+#include "platform/printing/printing.h"
 #include "planner/calendardate.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
@@ -75,13 +77,12 @@ void frmWellness::Graph(int index) {
 }
 
 void frmWellness::Graph1_MouseMove(const QPoint& pos) {
-    body::ShowChartTip(Graph1, pos, false);
-    Timer1->start();
+    chart::showTip(Graph1, Timer1, pos, body::WellnessTip);
 }
 
-void frmWellness::Timer1_Timer() { body::HideChartTip(Graph1, Timer1); }
+void frmWellness::Timer1_Timer() { chart::hideTip(Graph1, Timer1); }
 
-void frmWellness::cmdPrintGraph_Click() { body::PrintChart(Graph1); }
+void frmWellness::cmdPrintGraph_Click() { Graph1->print(&printing::currentPrinter()); }
 
 void frmWellness::PrintWellness(const QString& stem) {
     QStringList readings, medications;

@@ -7,7 +7,7 @@ verbeno_logic(body
 )
 
 verbeno_forms(body
-  charttip.cpp charttip.h
+  historychart.cpp historychart.h
   frmWeighIn.cpp frmWeighIn.h frmWeighIn_history.cpp
   frmWellness.cpp frmWellness.h frmWellness_entries.cpp frmWellness_history.cpp
 )

@@ -4,7 +4,8 @@
 #include "base/controls.h"
 #include "base/globals.h"
 #include "base/procedures.h"
-#include "body/charttip.h"
+#include "platform/chart/charttip.h"
+#include "platform/printing/printing.h"
 #include "endurance/frmExerciseLog.h"
 #include "endurance/history.h"
 #include "platform/chart/chart.h"
@@ -26,7 +27,12 @@
 namespace {
 
 // The endurance chart's tip: the value to 4 decimals, right of its point.
-const body::ChartTipStyle TipStyle{10, 10, 2, 4};
+const chart::TipStyle TipStyle{.fontSize = 10,
+                               .offset = 10,
+                               .anchorCode = 2,
+                               .decimals = 4,
+                               .batched = true,
+                               .countdown = chart::TipStyle::Countdown::RestartOnHit};
 
 QLineEdit* totalBox(QWidget* parent, const QString& name, int width = 90) {
     QLineEdit* t = ui::textBox(parent, name);
@@ -145,7 +151,7 @@ void frmExerciseLog::setupHistory() {
     for (const QString& unit : endurance::historyUnits(UserDb, CurrentUserID, lblExercise->text()))
         cboHistUnit->addItem(unit);
     if (cboHistUnit->listCount() > 0) cboHistUnit->setListIndex(0);
-    body::PrepareChartTip(Graph1, TipStyle);
+    chart::prepareTip(Graph1, TipStyle);
     Graph1->attachScrollBar(HScroll);
 }
 
@@ -219,12 +225,12 @@ void frmExerciseLog::cboStyle_Click(int) {
 }
 
 void frmExerciseLog::Graph1_MouseMove(const QPoint& pos) {
-    if (body::ShowChartTip(Graph1, pos, true, TipStyle)) Timer1->start();
+    chart::showTip(Graph1, Timer1, pos, TipStyle);
 }
 
-void frmExerciseLog::Timer1_Timer() { body::HideChartTip(Graph1, Timer1); }
+void frmExerciseLog::Timer1_Timer() { chart::hideTip(Graph1, Timer1); }
 
 void frmExerciseLog::cmdPrintGraph_Click() {
     // A printer that fails is passed over without a word.
-    body::PrintChart(Graph1);
+    Graph1->print(&printing::currentPrinter());
 }

@@ -1,6 +1,6 @@
 // The "Print" button: the saved workout's page in the page viewer.
 
-#include "base/frmWebView.h"
+#include "base/pageviewer.h"
 #include "base/globals.h"
 #include "endurance/frmExerciseLog.h"
 #include "endurance/workoutreport.h"

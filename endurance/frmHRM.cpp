@@ -4,7 +4,7 @@
 #include "base/globals.h"
 #include "base/mainframe.h"
 #include "base/theme.h"
-#include "body/charttip.h"
+#include "platform/printing/printing.h"
 #include "endurance/frmExerciseLog.h"
 #include "planner/calendardate.h"
 #include "platform/chart/chart.h"
@@ -274,7 +274,7 @@ void frmHRM::Command1_Click() {
     txtBPM->setFocus();
 }
 
-void frmHRM::cmdPrint_Click() { body::PrintChart(Graph1); }
+void frmHRM::cmdPrint_Click() { Graph1->print(&printing::currentPrinter()); }
 
 void frmHRM::lstHRM_Click() { cmdDelete->setEnabled(lstHRM->listIndex() >= 0); }
 

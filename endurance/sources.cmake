@@ -5,8 +5,11 @@
 verbeno_logic(endurance
   questionnaire.cpp questionnaire.h
 )
+verbeno_published(endurance
+  questionnairepanel.h
+)
 verbeno_forms(endurance
-  questionnairepanel.cpp questionnairepanel.h
+  questionnairepanel.cpp
 )
 
 # ---- workout log: calculations

@@ -12,12 +12,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const meals::RecipePageResult r = meals::parseRecipePage(bytes);
-    if (!r.ok) {
-        if (r.field.isEmpty() || r.reason.isEmpty()) std::abort();
+    const meals::RecipePageRead r = meals::parseRecipePage(bytes);
+    if (!r.ok()) {
+        if (r.result.field.isEmpty() || r.result.reason.isEmpty()) std::abort();
         return 0;
     }
-    const meals::PageRecipe& recipe = r.recipe;
+    const meals::PageRecipe& recipe = r.value;
     if (recipe.name.isEmpty() || recipe.name.size() > meals::MaxRecipeNameLength) std::abort();
     if (recipe.ingredients.size() > size_t(meals::MaxRecipePageIngredients)) std::abort();
     if (!std::isfinite(recipe.yield) || recipe.yield <= 0 || recipe.yield > meals::MaxRecipeYield) std::abort();
@@ -35,10 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     page.instructions = recipe.instructions;
     for (const meals::PageIngredient& i : recipe.ingredients)
         page.ingredientLines << meals::ingredientLine(i.quantity, i.unit, i.food, i.preparation);
-    const meals::RecipePageResult again = meals::parseRecipePage(meals::recipePageLines(page).join(QStringLiteral("\r\n")));
-    if (!again.ok || again.recipe.name != recipe.name || again.recipe.ingredients.size() != recipe.ingredients.size())
+    const meals::RecipePageRead again = meals::parseRecipePage(meals::recipePageLines(page).join(QStringLiteral("\r\n")));
+    if (!again.ok() || again.value.name != recipe.name || again.value.ingredients.size() != recipe.ingredients.size())
         std::abort();
     for (size_t k = 0; k < recipe.ingredients.size(); ++k)
-        if (again.recipe.ingredients[k].food != recipe.ingredients[k].food) std::abort();
+        if (again.value.ingredients[k].food != recipe.ingredients[k].food) std::abort();
     return 0;
 }

@@ -4,12 +4,12 @@
 #include "meals/frmRecipe.h"
 
 #include "base/controls.h"
+#include "base/failure.h"
 #include "base/globals.h"
 #include "base/keyfilters.h"
 #include "base/mainframe.h"
 #include "base/procedures.h"
 #include "base/theme.h"
-#include "meals/recipeparts.h"
 #include "nutrition/nutritiondata.h"
 #include "nutrition/nutritionwindows.h"
 #include "platform/buttons/togglegroup.h"
@@ -242,7 +242,7 @@ void frmRecipe::Form_Load() {
         for (const nutrition::FoodGroup& g : nutrition::loadFoodGroups(MainDb, QStringLiteral("Recipes")))
             cboCategory->addItem(g.group, g.groupId);
     } catch (const std::exception& e) {
-        meals::reportRecipeFailure(QStringLiteral("The recipe book could not be read: "), e);
+        ShowFailure(QStringLiteral("The recipe book could not be read: "), e);
         return;
     }
     if (cboCategory->listCount() > 0) cboCategory->setListIndex(0);
@@ -276,7 +276,7 @@ void frmRecipe::cboCategory_Click() {
             for (const meals::RecipeEntry& r : meals::recipesOfCategory(MainDb, *group))
                 cboRecipe->addItem(r.name, r.recipeId);
         } catch (const std::exception& e) {
-            meals::reportRecipeFailure(QStringLiteral("The recipes could not be read: "), e);
+            ShowFailure(QStringLiteral("The recipes could not be read: "), e);
         }
     }
     list1->clear();
@@ -316,7 +316,7 @@ void frmRecipe::cboRecipe_Click() {
             }
         }
     } catch (const std::exception& e) {
-        meals::reportRecipeFailure(QStringLiteral("The recipe could not be read: "), e);
+        ShowFailure(QStringLiteral("The recipe could not be read: "), e);
         return;
     }
     cmdPreviewRecipe->setEnabled(true);
@@ -330,7 +330,7 @@ void frmRecipe::cboFoodCategory_Click() {
     try {
         fillFoodList(meals::foodsOfCategory(MainDb, cboFoodCategory->itemData(i)));
     } catch (const std::exception& e) {
-        meals::reportRecipeFailure(QStringLiteral("The foods could not be read: "), e);
+        ShowFailure(QStringLiteral("The foods could not be read: "), e);
     }
 }
 
@@ -367,7 +367,7 @@ void frmRecipe::cmdQuickFind_Click() {
         msg::BusyCursor busy;
         found = meals::searchFoodsByName(MainDb, text);
     } catch (const std::exception& e) {
-        meals::reportRecipeFailure(QStringLiteral("The foods could not be searched: "), e);
+        ShowFailure(QStringLiteral("The foods could not be searched: "), e);
         return;
     }
     if (found.isEmpty()) {

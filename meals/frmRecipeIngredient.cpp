@@ -1,12 +1,12 @@
 #include "meals/frmRecipeIngredient.h"
 
 #include "base/controls.h"
+#include "base/failure.h"
 #include "base/globals.h"
 #include "base/mainframe.h"
 #include "base/procedures.h"
 #include "base/theme.h"
 #include "meals/frmRecipe.h"
-#include "meals/recipeparts.h"
 #include "meals/recipes.h"
 #include "platform/edits/numberedit.h"
 #include "platform/lists/combobox.h"
@@ -99,7 +99,7 @@ void frmRecipeIngredient::Form_Load() {
     try {
         for (const QString& unit : meals::measuresLike(MainDb, measure)) cboMeasure->addItem(unit);
     } catch (const std::exception& e) {
-        meals::reportRecipeFailure(QStringLiteral("The measures could not be read: "), e);
+        ShowFailure(QStringLiteral("The measures could not be read: "), e);
     }
     SelectListItem(cboMeasure, measure);
     txtAmount->setFocus();
@@ -116,20 +116,20 @@ void frmRecipeIngredient::cmdAdd_Click() {
                                        txtPrep->text().trimmed()};
     try {
         if (!recipe) {
-            msg::info(QStringLiteral("Please select a recipe first."));
+            ShowFailure(QStringLiteral("Please select a recipe first."), Failure::Refusal);
         } else if (editing_) {
             if (meals::updateIngredient(MainDb, *recipe, ingredient))
                 book->list1->setList(book->list1->listIndex(), meals::ingredientLine(ingredient));
             else
-                msg::info(QStringLiteral("This ingredient is no longer in the recipe."));
+                ShowFailure(QStringLiteral("This ingredient is no longer in the recipe."), Failure::Refusal);
         } else {
             if (meals::addIngredient(MainDb, *recipe, book->cboRecipe->text(), ingredient))
                 book->list1->addItem(meals::ingredientLine(ingredient), foodId);
             else
-                msg::info(QStringLiteral("This food is no longer in the foods library."));
+                ShowFailure(QStringLiteral("This food is no longer in the foods library."), Failure::Refusal);
         }
     } catch (const std::exception& e) {
-        meals::reportRecipeFailure(QStringLiteral("The ingredient could not be stored: "), e);
+        ShowFailure(QStringLiteral("The ingredient could not be stored: "), e);
     }
     close();
 }

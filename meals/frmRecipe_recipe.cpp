@@ -3,12 +3,12 @@
 
 #include "meals/frmRecipe.h"
 
-#include "base/frmWebView.h"
+#include "base/pageviewer.h"
+#include "base/failure.h"
 #include "base/globals.h"
 #include "base/procedures.h"
 #include "meals/frmRecipeIngredient.h"
 #include "meals/recipepage.h"
-#include "meals/recipeparts.h"
 #include "nutrition/nutritionwindows.h"
 #include "platform/edits/numberedit.h"
 #include "platform/lists/combobox.h"
@@ -62,7 +62,7 @@ void frmRecipe::RecipeTotals() {
     try {
         totals = meals::updateRecipeFoodRow(MainDb, shownTitle(), ingredientEntries());
     } catch (const std::exception& e) {
-        meals::reportRecipeFailure(QStringLiteral("The recipe's totals could not be stored: "), e);
+        ShowFailure(QStringLiteral("The recipe's totals could not be stored: "), e);
         return;
     }
     showTotals(totals.totals);
@@ -92,7 +92,9 @@ void frmRecipe::cmdClear_Click() {
     zeroTotals();
     txtPoints->setValue(0);
 
-    const QString name = nutrition::askNewName(QStringLiteral("recipe"));
+    NameDialogMode = QStringLiteral("recipe");
+    nutrition::ShowNamePrompt();
+    const QString name = PassedText;
     if (name.isEmpty()) return;
     const std::optional<qint64> category = categoryId();
     if (!category) {
@@ -103,7 +105,7 @@ void frmRecipe::cmdClear_Click() {
     try {
         id = meals::addRecipe(MainDb, name, *category);
     } catch (const std::exception& e) {
-        meals::reportRecipeFailure(QStringLiteral("The recipe could not be added: "), e);
+        ShowFailure(QStringLiteral("The recipe could not be added: "), e);
         return;
     }
     if (!id) {
@@ -128,7 +130,7 @@ void frmRecipe::cmdSaveRecipe_Click() {
         msg::BusyCursor busy;
         saved = meals::saveRecipe(MainDb, shownTitle(), ingredientEntries());
     } catch (const std::exception& e) {
-        meals::reportRecipeFailure(QStringLiteral("The recipe was not saved: "), e);
+        ShowFailure(QStringLiteral("The recipe was not saved: "), e);
         return;
     }
     if (txtYield->value() != saved.title.yield) txtYield->setValue(saved.title.yield);
@@ -146,7 +148,7 @@ void frmRecipe::cmdDeleteRecipe_Click() {
     try {
         meals::deleteRecipe(MainDb, *id, categoryId().value_or(0), cboRecipe->text());
     } catch (const std::exception& e) {
-        meals::reportRecipeFailure(QStringLiteral("The recipe was not deleted: "), e);
+        ShowFailure(QStringLiteral("The recipe was not deleted: "), e);
         return;
     }
     cboRecipe->removeItem(cboRecipe->listIndex());
@@ -190,7 +192,7 @@ void frmRecipe::cmdDelete_Click() {
     try {
         meals::removeIngredient(MainDb, *id, list1->itemData(i));
     } catch (const std::exception& e) {
-        meals::reportRecipeFailure(QStringLiteral("The ingredient was not removed: "), e);
+        ShowFailure(QStringLiteral("The ingredient was not removed: "), e);
         return;
     }
     list1->removeItem(i);
@@ -228,7 +230,7 @@ void frmRecipe::cmdPreviewRecipe_Click() {
     try {
         SaveHTML();
     } catch (const std::exception& e) {
-        meals::reportRecipeFailure(QStringLiteral("The recipe page could not be written: "), e);
+        ShowFailure(QStringLiteral("The recipe page could not be written: "), e);
         return;
     }
     ShowPageModal(ReportFileName, false);

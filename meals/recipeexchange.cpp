@@ -18,10 +18,9 @@ constexpr int MaxUnitLength = 50;
 constexpr double MaxQuantity = 1e6;
 constexpr int ListedFoods = 10;  // foods named in the question; more are counted
 
-RecipePageResult refuse(const QString& field, const QString& reason) {
-    RecipePageResult r;
-    r.field = field;
-    r.reason = reason;
+RecipePageRead refuse(const QString& field, const QString& reason, reader::Status status = reader::Status::Bad) {
+    RecipePageRead r;
+    r.result = reader::Result::refused(status, reason, 0, field);
     return r;
 }
 
@@ -91,19 +90,20 @@ QString listed(const QStringList& names) {
 
 }  // namespace
 
-RecipePageResult parseRecipePage(const QByteArray& bytes) {
+RecipePageRead parseRecipePage(const QByteArray& bytes) {
     if (bytes.size() > MaxRecipePageSize)
-        return refuse(QStringLiteral("page"), QStringLiteral("The page is larger than 1 MB."));
+        return refuse(QStringLiteral("page"), QStringLiteral("The page is larger than 1 MB."), reader::Status::TooLarge);
     return parseRecipePage(QString::fromUtf8(bytes));
 }
 
-RecipePageResult parseRecipePage(const QString& source) {
+RecipePageRead parseRecipePage(const QString& source) {
     if (source.size() > MaxRecipePageSize)
-        return refuse(QStringLiteral("page"), QStringLiteral("The page is larger than 1 MB."));
+        return refuse(QStringLiteral("page"), QStringLiteral("The page is larger than 1 MB."), reader::Status::TooLarge);
     PageRecipe recipe;
 
     const Record list = readRecord(source, QStringLiteral("RecipeList"));
-    if (!list.present) return refuse(QStringLiteral("RecipeList"), QStringLiteral("The page holds no recipe."));
+    if (!list.present)
+        return refuse(QStringLiteral("RecipeList"), QStringLiteral("The page holds no recipe."), reader::Status::NotThisKind);
     if (!list.closed) return refuse(QStringLiteral("RecipeList"), notClosed(QStringLiteral("RecipeList")));
 
     const std::optional<QString> title = pageTitle(source);
@@ -116,7 +116,8 @@ RecipePageResult parseRecipePage(const QString& source) {
 
     if (list.values.size() > MaxRecipePageIngredients)
         return refuse(QStringLiteral("RecipeList"),
-                      QStringLiteral("The page has more than %1 ingredients.").arg(MaxRecipePageIngredients));
+                      QStringLiteral("The page has more than %1 ingredients.").arg(MaxRecipePageIngredients),
+                      reader::Status::TooMany);
     for (qsizetype i = 0; i < list.values.size(); ++i) {
         QString field = list.values[i];
         while (field.endsWith(u'\t')) field.chop(1);  // the TAB that closes each value
@@ -176,10 +177,9 @@ RecipePageResult parseRecipePage(const QString& source) {
         return refuse(QStringLiteral("Category"), notClosed(QStringLiteral("Category")));
     recipe.category = oneLine(category.values.value(0)).left(MaxRecipeNameLength);
 
-    RecipePageResult result;
-    result.ok = true;
-    result.recipe = std::move(recipe);
-    return result;
+    RecipePageRead read;
+    read.value = std::move(recipe);
+    return read;
 }
 
 RecipeImportPlan planRecipeImport(const db::Database& library, const PageRecipe& recipe) {

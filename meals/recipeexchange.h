@@ -7,6 +7,8 @@
 // ingredients matched to the foods of the library by name; foods the library
 // lacks are left out and named to the athlete before anything is stored.
 
+#include "base/readresult.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -39,16 +41,14 @@ struct PageRecipe {
     std::vector<PageIngredient> ingredients;
 };
 
-struct RecipePageResult {
-    bool ok = false;
-    PageRecipe recipe;
-    QString field;   // the record at fault ("RecipeList", "title", ...) or "page"
-    QString reason;  // a sentence for the athlete
-};
-
-RecipePageResult parseRecipePage(const QString& source);
+// A refusal names the record at fault ("RecipeList", "title", "yield", ...):
+// TooLarge for a page over MaxRecipePageSize, NotThisKind without a recipe
+// list, TooMany above MaxRecipePageIngredients, Bad for a record that breaks
+// the format or its limits.
+using RecipePageRead = reader::Read<PageRecipe>;
+RecipePageRead parseRecipePage(const QString& source);
 // The page as bytes (UTF-8); refused above MaxRecipePageSize before decoding.
-RecipePageResult parseRecipePage(const QByteArray& bytes);
+RecipePageRead parseRecipePage(const QByteArray& bytes);
 
 // What storing a page's recipe would do.
 struct RecipeImportPlan {

@@ -1,8 +1,15 @@
 # Saved meals and the meal library, the meal planner, the shopping list and recipes.
 verbeno_logic(meals
+  meallibrary.cpp meallibrary.h
 )
 
 verbeno_forms(meals
+  frmMealLibrary.cpp frmMealLibrary.h frmMealLibrary_meal.cpp
+)
+
+# Window headers that other folders' windows may include: hook headers (openers,
+# day-items sources) that the shell sets in shell/connectwindows.cpp.
+verbeno_published(meals
 )
 
 # Recipes: the recipe rows and their totals, the recipe page and recipes
@@ -13,7 +20,6 @@ verbeno_logic(meals
   recipeexchange.cpp recipeexchange.h
 )
 verbeno_forms(meals
-  recipeparts.cpp recipeparts.h
   frmRecipe.cpp frmRecipe.h frmRecipe_recipe.cpp
   frmRecipeIngredient.cpp frmRecipeIngredient.h
 )

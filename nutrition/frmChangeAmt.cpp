@@ -7,6 +7,7 @@
 #include "base/theme.h"
 #include "nutrition/nutritioncalc.h"
 #include "nutrition/nutritiondata.h"
+#include "nutrition/nutritionwindows.h"
 #include "platform/edits/numberedit.h"
 #include "platform/lists/combobox.h"
 #include "platform/messages/messages.h"
@@ -36,6 +37,8 @@ int frmChangeAmt::showModal() {
     dialog->Form_Load();
     return msg::execModal(dialog);
 }
+
+void nutrition::ShowChangeAmount() { frmChangeAmt::showModal(); }
 
 frmChangeAmt::frmChangeAmt() : Window(mainWindow()) {
     setObjectName(QStringLiteral("frmChangeAmt"));

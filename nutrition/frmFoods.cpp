@@ -6,12 +6,12 @@
 #include "base/mainframe.h"
 #include "base/procedures.h"
 #include "base/theme.h"
-#include "nutrition/charttips.h"
 #include "nutrition/foodlibrary.h"
 #include "nutrition/nutritiondata.h"
 #include "nutrition/nutritionwindows.h"
 #include "platform/buttons/togglegroup.h"
 #include "platform/chart/chart.h"
+#include "platform/chart/charttip.h"
 #include "platform/edits/numberedit.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
@@ -203,7 +203,7 @@ bool frmFoods::searchView() const { return cboGroups->listIndex() < 0; }
 void frmFoods::Form_Load() {
     CenterForm(this);
     applyFormBackColor(this);
-    nutrition::PrepareChartTip(Chart, 7, 10);
+    chart::prepareTip(Chart, {.fontSize = 7, .offset = 10});
     try {
         FormatGrid();
         FillUnits(QString());
@@ -326,6 +326,6 @@ void frmFoods::setPie(const std::array<double, 3>& values) {
     for (int s = 1; s <= 3; ++s) Chart->setValue(s, 1, values[std::size_t(s - 1)]);
 }
 
-void frmFoods::Chart_MouseMove(const QPoint& pos) { nutrition::ShowChartTip(Chart, Timer1, {1}, pos); }
+void frmFoods::Chart_MouseMove(const QPoint& pos) { chart::showTip(Chart, Timer1, pos, {.anchorCode = 1}); }
 
-void frmFoods::Timer1_Timer() { nutrition::HideChartTip(Chart, Timer1); }
+void frmFoods::Timer1_Timer() { chart::hideTip(Chart, Timer1); }

@@ -5,11 +5,11 @@
 #include "base/mainframe.h"
 #include "base/procedures.h"
 #include "base/theme.h"
-#include "nutrition/charttips.h"
 #include "nutrition/frmNutrition.h"
 #include "nutrition/nutritiondata.h"
 #include "planner/calendardate.h"
 #include "platform/chart/chart.h"
+#include "platform/chart/charttip.h"
 #include "platform/edits/dateedit.h"
 #include "platform/lists/combobox.h"
 #include "platform/messages/messages.h"
@@ -29,6 +29,13 @@
 namespace {
 
 const QColor SeriesColours[2] = {QColor(58, 110, 165), QColor(214, 39, 40)};
+// The tip shows whole numbers below its point; only a point met starts its countdown.
+const chart::TipStyle TipStyle{.fontSize = 8,
+                               .offset = 10,
+                               .anchorCode = 16,
+                               .pattern = QStringLiteral("####0"),
+                               .batched = true,
+                               .countdown = chart::TipStyle::Countdown::OnHit};
 
 QLabel* whiteLabel(QWidget* parent, const QString& name, const QString& caption, const ui::Twips& at) {
     QLabel* l = ui::label(parent, name, caption, at);
@@ -116,7 +123,7 @@ void frmGraphs::Form_Load() {
     Graph1->setKind(chart::Kind::Line);
     Graph1->setSeriesCount(2);
     for (int s = 1; s <= 2; ++s) Graph1->setSeriesColor(s, SeriesColours[s - 1]);
-    nutrition::PrepareChartTip(Graph1, 8, 10);
+    chart::prepareTip(Graph1, TipStyle);
     cboStyle->clear();
     cboStyle->addItem(QStringLiteral("Bar"));
     cboStyle->addItem(QStringLiteral("Line"));
@@ -217,10 +224,10 @@ void frmGraphs::cmdPrint_Click() {
 }
 
 void frmGraphs::Graph1_MouseMove(const QPoint& pos) {
-    nutrition::ShowChartTip(Graph1, Timer1, {16, QStringLiteral("####0"), true, true}, pos);
+    chart::showTip(Graph1, Timer1, pos, TipStyle);
 }
 
-void frmGraphs::Timer1_Timer() { nutrition::HideChartTip(Graph1, Timer1); }
+void frmGraphs::Timer1_Timer() { chart::hideTip(Graph1, Timer1); }
 
 void frmGraphs::resizeEvent(QResizeEvent* event) {
     Window::resizeEvent(event);

@@ -30,17 +30,13 @@ constexpr Mode Modes[] = {
 };
 }  // namespace
 
-QString nutrition::askNewName(const QString& mode) {
-    NameDialogMode = mode;
-    frmMealSave::showModal();
-    return PassedText;
-}
-
 int frmMealSave::showModal() {
     frmMealSave* dialog = instance();
     dialog->Form_Load();
     return msg::execModal(dialog);
 }
+
+void nutrition::ShowNamePrompt() { frmMealSave::showModal(); }
 
 frmMealSave::frmMealSave() : Window(mainWindow()) {
     setObjectName(QStringLiteral("frmMealSave"));

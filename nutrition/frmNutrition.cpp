@@ -6,13 +6,13 @@
 #include "base/mainframe.h"
 #include "base/procedures.h"
 #include "base/theme.h"
-#include "nutrition/charttips.h"
 #include "nutrition/nutritiondata.h"
 #include "nutrition/nutritionwindows.h"
 #include "planner/calendardate.h"
 #include "platform/buttons/floodbar.h"
 #include "platform/buttons/togglegroup.h"
 #include "platform/chart/chart.h"
+#include "platform/chart/charttip.h"
 #include "platform/edits/dateedit.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
@@ -346,7 +346,7 @@ void frmNutrition::SetupNutrition() {
         Chart3->setBatched(false);
     }
 
-    for (chart::Chart* c : {Chart, Chart2, Chart3}) nutrition::PrepareChartTip(c, 7, 10);
+    for (chart::Chart* c : {Chart, Chart2, Chart3}) chart::prepareTip(c, {.fontSize = 7, .offset = 10});
     QApplication::restoreOverrideCursor();
 }
 

@@ -4,10 +4,10 @@
 #include "nutrition/frmNutrition.h"
 
 #include "base/globals.h"
-#include "nutrition/charttips.h"
 #include "nutrition/nutritiondata.h"
 #include "platform/buttons/togglegroup.h"
 #include "platform/chart/chart.h"
+#include "platform/chart/charttip.h"
 #include "platform/lists/listbox.h"
 #include "platform/text/numtext.h"
 
@@ -38,7 +38,7 @@ void frmNutrition::ShowFoodPie() {
 }
 
 void frmNutrition::ShowChartTip(chart::Chart* pie, QTimer* timer, int anchorCode, const QPoint& pos) {
-    nutrition::ShowChartTip(pie, timer, {anchorCode}, pos);
+    chart::showTip(pie, timer, pos, {.anchorCode = anchorCode});
 }
 
-void frmNutrition::HideChartTip(chart::Chart* pie, QTimer* timer) { nutrition::HideChartTip(pie, timer); }
+void frmNutrition::HideChartTip(chart::Chart* pie, QTimer* timer) { chart::hideTip(pie, timer); }

@@ -180,7 +180,11 @@ void frmNutrition::cmdGraph_Click() {
 }
 
 void frmNutrition::cmdPrint_Click() {
-    if (const auto& open = nutrition::nutritionWindows().print) open();
+    const auto& open = nutrition::nutritionWindows().print;
+    if (!open) return;
+    ModalCall = true;
+    open();
+    ModalCall = false;
 }
 
 void frmNutrition::cmdSaveMeal_Click() {

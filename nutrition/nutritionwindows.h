@@ -29,12 +29,13 @@ struct NutritionWindows {
 
 NutritionWindows& nutritionWindows();
 
-// ---- Windows of the food library that later parts open
-
-// The name prompt (frmMealSave) in a mode: "recipe", "workout", "foods", or any
-// other word for a saved meal's name. Returns the accepted name, trimmed, or ""
-// when the athlete cancelled; PassedText and NameDialogMode hold the same.
-QString askNewName(const QString& mode);
+// Dialogs of the nutrition windows that other windows show, modally, with the
+// hand-over values their own headers describe: the name prompt frmMealSave
+// (NameDialogMode in; the name, or "" when cancelled, in PassedText) and
+// "Change Amount" frmChangeAmt (PassedText, PassedFoodID, PassedMealID and
+// PassedDate in; the changed line in PassedText).
+void ShowNamePrompt();
+void ShowChangeAmount();
 // The foods library, starting a new food of that name when it is not empty.
 void showFoodsLibrary(const QString& newFoodName);
 

@@ -4,9 +4,11 @@ verbeno_logic(nutrition
   foodlibrary.cpp foodlibrary.h
 )
 
-verbeno_forms(nutrition
+# What later windows reach of the nutrition log: its openers, set by the shell.
+verbeno_published(nutrition
   nutritionwindows.h
-  charttips.cpp charttips.h
+)
+verbeno_forms(nutrition
   frmNutrition.cpp frmNutrition.h
   frmNutrition_day.cpp frmNutrition_picker.cpp frmNutrition_charts.cpp frmNutrition_clipboard.cpp
   frmChangeAmt.cpp frmChangeAmt.h

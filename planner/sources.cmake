@@ -7,11 +7,14 @@ verbeno_logic(planner
   schedulefile.cpp schedulefile.h
 )
 
-# planner.h, activitywindows.h and calendardate.h are what other windows use of
-# the planner; the planner's window implements them.
+# What other windows use of the planner: the planner's window implements
+# planner.h and calendardate.h, the shell sets the openers of
+# activitywindows.h, and pictures.h draws the exercise and item pictures.
+verbeno_published(planner
+  planner.h activitywindows.h calendardate.h pictures.h
+)
 verbeno_forms(planner
-  planner.h activitywindows.h calendardate.h
-  pictures.cpp pictures.h
+  pictures.cpp
   daytools.cpp daytools.h
   frmAppointment.cpp frmAppointment.h
   frmQuickPick.cpp frmQuickPick.h

@@ -31,6 +31,8 @@ verbeno_platform(
   chart/chart.cpp
   chart/chart.h
   chart/chartimpl.h
+  chart/charttip.cpp
+  chart/charttip.h
   chart/qtchartsbackend.cpp
   dayview/dayview.cpp
   dayview/dayview.h

@@ -2,7 +2,7 @@
 
 #include "base/forms.h"
 #include "base/mainframe.h"
-#include "base/frmWebView.h"
+#include "base/pageviewer.h"
 #include "base/procedures.h"
 #include "base/globals.h"
 #include "base/theme.h"

@@ -2,7 +2,7 @@
 
 #include "base/mainframe.h"
 #include "base/globals.h"
-#include "body/frmWeighIn.h"
+#include "planner/activitywindows.h"
 #include "planner/planner.h"
 #include "platform/buttons/togglegroup.h"
 #include "platform/edits/dateedit.h"
@@ -112,7 +112,7 @@ void frmUserInfo::cmdSave_Click() {
     ShowPlanner();
     NewAthleteMode = false;
     // A new athlete goes on to the first weigh-in.
-    ShowWeighIn();
+    if (const auto& weighIn = planner::activityWindows().weighIn) weighIn();
 }
 
 void frmUserInfo::save_WeighIn() {

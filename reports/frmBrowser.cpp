@@ -1,7 +1,8 @@
 #include "reports/frmBrowser.h"
 
 #include "base/exchange.h"
-#include "base/frmWebOptions.h"
+#include "base/connectionsettings.h"
+#include "base/failure.h"
 #include "base/globals.h"
 #include "base/mainframe.h"
 #include "base/procedures.h"
@@ -22,9 +23,7 @@
 
 namespace {
 
-const QString ErrorTitle = QStringLiteral("Error.");
-
-void reportFailure(const QString& text) { msg::msgBox(text, msg::OkOnly | msg::Exclamation, ErrorTitle); }
+void reportFailure(const QString& text) { ShowFailure(text, QStringLiteral("Error."), Failure::Warning); }
 
 QString address(const browser::PageView* view) { return view->pageUrl().toDisplayString(); }
 
@@ -146,7 +145,8 @@ void frmBrowser::browser_StatusChange() {
 std::optional<QString> frmBrowser::pageSource(qsizetype limit) {
     if (browser->status() != browser::PageView::Status::Loaded) return std::nullopt;
     if (browser->contentSize() > limit) {
-        msg::info(QStringLiteral("This page is larger than %1 MB and cannot be added.").arg(limit / (1024 * 1024)));
+        ShowFailure(QStringLiteral("This page is larger than %1 MB and cannot be added.").arg(limit / (1024 * 1024)),
+                    Failure::Refusal);
         return std::nullopt;
     }
     return browser->content(0, browser->contentSize());
@@ -170,18 +170,18 @@ void frmBrowser::DownloadRecipe() {
     try {
         const std::optional<QString> source = pageSource(meals::MaxRecipePageSize);
         if (!source) return;
-        const meals::RecipePageResult parsed = meals::parseRecipePage(*source);
-        if (!parsed.ok) {
-            msg::info(QStringLiteral("This recipe cannot be added. ") + parsed.reason);
+        const meals::RecipePageRead read = meals::parseRecipePage(*source);
+        if (!read.ok()) {
+            ShowFailure(QStringLiteral("This recipe cannot be added. "), read.result);
             return;
         }
-        const meals::RecipeImportPlan plan = meals::planRecipeImport(MainDb, parsed.recipe);
-        if (const std::optional<QString> why = meals::recipeImportRefusal(parsed.recipe, plan)) {
-            msg::info(*why);
+        const meals::RecipeImportPlan plan = meals::planRecipeImport(MainDb, read.value);
+        if (const std::optional<QString> why = meals::recipeImportRefusal(read.value, plan)) {
+            ShowFailure(*why, Failure::Refusal);
             return;
         }
-        if (!msg::askYesNo(meals::recipeImportQuestion(address(browser), parsed.recipe, plan))) return;
-        meals::storeRecipeImport(MainDb, parsed.recipe);
+        if (!msg::askYesNo(meals::recipeImportQuestion(address(browser), read.value, plan))) return;
+        meals::storeRecipeImport(MainDb, read.value);
         msg::info(QStringLiteral("Recipe Added."));
     } catch (const std::exception&) {
         reportFailure(QStringLiteral("There was an error retrieving/saving this recipe."));
@@ -205,7 +205,7 @@ void frmBrowser::itemPRint_Click() {
         msg::info(QStringLiteral("There is nothing on this page to print."));
         break;
     case printing::Outcome::Failed:
-        msg::info(QStringLiteral("The page was not printed: ") + outcome.error);
+        ShowFailure(QStringLiteral("The page was not printed: ") + outcome.error);
         break;
     }
 }

@@ -3,11 +3,14 @@
 #include "body/frmWeighIn.h"
 #include "body/frmWellness.h"
 #include "endurance/frmExerciseLog.h"
+#include "meals/frmMealLibrary.h"
 #include "nutrition/frmGraphs.h"
 #include "nutrition/frmNutSearch.h"
 #include "nutrition/frmNutrition.h"
 #include "nutrition/nutritionwindows.h"
 #include "planner/activitywindows.h"
+#include "platform/edits/dateedit.h"
+#include "reports/frmPrint.h"
 #include "shell/Calculator.h"
 #include "strength/frmStrengthLog.h"
 
@@ -25,6 +28,13 @@ void ConnectWindows() {
     nutrition::NutritionWindows& n = nutrition::nutritionWindows();
     n.graphs = [] { ShowGraphs(); };
     n.search = [] { SearchFoods(); };
+    n.print = [] { ShowNutritionPrint(frmNutrition::instance()->cboDate->value()); };
+    // The meal on the log's selected tab and day.
+    n.saveMeal = [] {
+        frmNutrition* log = frmNutrition::instance();
+        if (const std::optional<qint64> meal = log->selectedMealId())
+            ShowMealLibrary(meals::LoggedMeal{log->GetLocalDate(), *meal});
+    };
     n.copyMeal = [] { frmNutrition::instance()->mnuCopy_Click(); };
     n.pasteMeal = [] { frmNutrition::instance()->mnuPaste_Click(); };
     n.deleteMeal = [] { frmNutrition::instance()->mnuDelete_Click(); };

@@ -7,7 +7,7 @@
 #include "shell/frmAboutBox.h"
 #include "shell/frmSetupTeams.h"
 #include "shell/frmTerms.h"
-#include "base/frmWebView.h"
+#include "base/pageviewer.h"
 #include "platform/printing/printing.h"
 #include "shell/frmOpen.h"
 #include "base/procedures.h"
@@ -21,6 +21,7 @@
 #include "planner/planner.h"
 #include "nutrition/frmFoodCategories.h"
 #include "nutrition/frmFoods.h"
+#include "meals/frmMealLibrary.h"
 #include "nutrition/frmNutrition.h"
 #include "platform/messages/messages.h"
 #include "platform/text/numtext.h"
@@ -230,7 +231,7 @@ void frmMain::buildMenus() {
     // Items whose windows this program does not have yet stay disabled until
     // their windows are wired.
     for (const char* name :
-         {"itmSchedule", "itmMealLibrary",
+         {"itmSchedule",
           "mnuViewShoppingCart",
           "itemAerobicList", "itemManageFields", "itmDataExport",
           "itemTotals", "itmCopy", "itmPaste", "itmDelete"})
@@ -251,6 +252,10 @@ void frmMain::buildMenus() {
     connect(action(QStringLiteral("itemFoods")), &QAction::triggered, this, [] {
         PassedText.clear();
         ShowFoods();
+    });
+    connect(action(QStringLiteral("itmMealLibrary")), &QAction::triggered, this, [] {
+        ModalCall = false;
+        ShowMealLibrary();
     });
     connect(action(QStringLiteral("itmFoodCategories")), &QAction::triggered, this, [] { ShowFoodCategories(); });
     connect(action(QStringLiteral("itemPassword")), &QAction::triggered, this, [] { ShowChangePassword(); });

@@ -7,7 +7,6 @@
 #include "endurance/questionnairepanel.h"
 #include "planner/calendardate.h"
 #include "planner/calendarentries.h"
-#include "planner/frmSched2.h"
 #include "planner/planner.h"
 #include "platform/dayview/dayview.h"
 #include "platform/db/database.h"
@@ -95,7 +94,7 @@ bool frmStrengthLog::SaveDate(const QDate& day) {
     } catch (const std::exception& e) {
         // Nothing of this day was stored: no bar may stand for it.
         if (booked) {
-            frmSched2::instance()->DayView->remove(booked->key());
+            DiscardEntryAppointment(booked);
             EntryKey = previousKey;
         }
         reportError(e);

@@ -3,7 +3,7 @@
 
 #include "strength/frmStrengthLog.h"
 
-#include "base/frmWebView.h"
+#include "base/pageviewer.h"
 #include "base/globals.h"
 #include "planner/calendardate.h"
 #include "platform/edits/timeedit.h"

@@ -3,7 +3,7 @@
 
 #include "strength/frmStrengthWorkouts.h"
 
-#include "base/frmWebView.h"
+#include "base/pageviewer.h"
 #include "base/globals.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"

@@ -20,6 +20,10 @@ verbeno_forms(strength
   frmExercise.cpp frmExercise.h
   frmStrengthGoals.cpp frmStrengthGoals.h
   frmStrengthWorkouts.cpp frmStrengthWorkouts.h frmStrengthWorkouts_grid.cpp frmStrengthWorkouts_save.cpp
+)
+
+# What other windows open of the strength library: the workout library and its page import.
+verbeno_published(strength
   strengthwindows.h
 )
 

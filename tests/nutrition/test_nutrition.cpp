@@ -218,9 +218,9 @@ TEST_F(NutritionTest, LoadShowsTheGoalsTheShownMealsAndThePlannersDay) {
     EXPECT_FALSE(f->cmdClear->isEnabled());
     EXPECT_FALSE(f->cmdSaveMeal->isEnabled());
     EXPECT_FALSE(f->cmdDelMeal->isVisible());
-    // Windows of other parts that do not exist yet cannot be opened.
+    // The windows of the log's buttons exist: they can be opened.
     EXPECT_TRUE(f->cmdGraph->isEnabled());
-    EXPECT_FALSE(f->cmdPrint->isEnabled());
+    EXPECT_TRUE(f->cmdPrint->isEnabled());
     f->txtSearch->setText("banana");
     EXPECT_TRUE(f->cmdSearch->isEnabled());
 }
@@ -718,9 +718,12 @@ TEST_F(NutritionTest, ChangeAmountDialog) {
 
 TEST_F(NutritionTest, ButtonsOfOtherWindowsUseTheirOpeners) {
     int graphs = 0, prints = 0, saves = 0;
-    bool modalDuringSave = false;
+    bool modalDuringSave = false, modalDuringPrint = false;
     nutrition::nutritionWindows().graphs = [&] { ++graphs; };
-    nutrition::nutritionWindows().print = [&] { ++prints; };
+    nutrition::nutritionWindows().print = [&] {
+        ++prints;
+        modalDuringPrint = ModalCall;
+    };
     nutrition::nutritionWindows().saveMeal = [&] {
         ++saves;
         modalDuringSave = ModalCall;
@@ -737,6 +740,7 @@ TEST_F(NutritionTest, ButtonsOfOtherWindowsUseTheirOpeners) {
     f->cmdSaveMeal->click();
     EXPECT_EQ(std::tie(graphs, prints, saves), std::make_tuple(1, 1, 1));
     EXPECT_TRUE(modalDuringSave);
+    EXPECT_TRUE(modalDuringPrint);
     EXPECT_FALSE(ModalCall);
     f->txtSearch->setText("oa");
     EXPECT_FALSE(f->cmdSearch->isEnabled());

@@ -98,7 +98,7 @@ TEST(RecipePage, SourcesInstructionsAndEmptyLists) {
     // An emptied amount keeps its measure: the whole text is the unit, and the page still reads.
     r.ingredientLines = {" fl oz\tMilk\t", "1/2 cup\tFlour\t"};
     EXPECT_TRUE(joined(r).contains("<!--RecipeList~Milk\t\tfl oz\t\t~Flour\t\t1/2 cup\t\t~-->"));
-    EXPECT_TRUE(parseRecipePage(joined(r)).ok);
+    EXPECT_TRUE(parseRecipePage(joined(r)).ok());
 }
 
 TEST(RecipePage, UserTextIsEscapedAndCannotBreakARecord) {
@@ -134,19 +134,19 @@ TEST(RecipePageReader, AWrittenPageReadsBackWhole) {
     RecipePageInput r = pancakes();
     r.name = "Mom's Mac & Cheese";
     r.instructions = "Boil.\r\n\r\nServe.";
-    const RecipePageResult read = parseRecipePage(recipePageLines(r).join("\r\n"));
-    ASSERT_TRUE(read.ok) << read.reason.toStdString();
-    EXPECT_EQ(read.recipe.name, "Mom's Mac & Cheese");
-    EXPECT_EQ(read.recipe.category, "Breakfasts");
-    EXPECT_EQ(read.recipe.yield, 4);
-    EXPECT_EQ(read.recipe.source, "Grandma");
-    EXPECT_EQ(read.recipe.instructions, "Boil.\r\n\r\nServe.");
-    ASSERT_EQ(read.recipe.ingredients.size(), 2u);
-    EXPECT_EQ(read.recipe.ingredients[0].food, "Flour");
-    EXPECT_EQ(read.recipe.ingredients[0].quantity, "2");
-    EXPECT_EQ(read.recipe.ingredients[0].unit, "cup");
-    EXPECT_EQ(read.recipe.ingredients[0].preparation, "sifted");
-    EXPECT_EQ(read.recipe.ingredients[1].preparation, "");
+    const RecipePageRead read = parseRecipePage(recipePageLines(r).join("\r\n"));
+    ASSERT_TRUE(read.ok()) << read.result.reason.toStdString();
+    EXPECT_EQ(read.value.name, "Mom's Mac & Cheese");
+    EXPECT_EQ(read.value.category, "Breakfasts");
+    EXPECT_EQ(read.value.yield, 4);
+    EXPECT_EQ(read.value.source, "Grandma");
+    EXPECT_EQ(read.value.instructions, "Boil.\r\n\r\nServe.");
+    ASSERT_EQ(read.value.ingredients.size(), 2u);
+    EXPECT_EQ(read.value.ingredients[0].food, "Flour");
+    EXPECT_EQ(read.value.ingredients[0].quantity, "2");
+    EXPECT_EQ(read.value.ingredients[0].unit, "cup");
+    EXPECT_EQ(read.value.ingredients[0].preparation, "sifted");
+    EXPECT_EQ(read.value.ingredients[1].preparation, "");
 }
 
 TEST(RecipePageReader, MalformedPagesAreRefusedWithTheRecordAtFault) {
@@ -156,12 +156,14 @@ TEST(RecipePageReader, MalformedPagesAreRefusedWithTheRecordAtFault) {
         p.replace(from, to);
         return p;
     };
+    using reader::Status;
     struct Case {
         QString page;
         const char* field;
         const char* reason;
+        Status status = Status::Bad;
     } cases[] = {
-        {"<html><body>A page of links</body></html>", "RecipeList", "The page holds no recipe."},
+        {"<html><body>A page of links</body></html>", "RecipeList", "The page holds no recipe.", Status::NotThisKind},
         {replaced("large\t\t~-->", "large\t\t~"), "RecipeList", "not closed"},  // runs into the next record
         {replaced("Fry.~-->", "Fry.~"), "Instructions", "not closed"},
         {replaced("<title>Pancakes</title>", ""), "title", "has no name"},
@@ -179,23 +181,24 @@ TEST(RecipePageReader, MalformedPagesAreRefusedWithTheRecordAtFault) {
         {replaced("Mix.~Fry.~", "Mix.~" + QString(1500, 'f') + "~"), "Instructions", "longer than 1500"},
     };
     for (const Case& c : cases) {
-        const RecipePageResult r = parseRecipePage(c.page);
-        EXPECT_FALSE(r.ok) << c.field << " " << c.reason;
+        const reader::Result r = parseRecipePage(c.page).result;
+        EXPECT_EQ(r.status, c.status) << c.field << " " << c.reason;
         EXPECT_EQ(r.field, c.field) << c.reason;
         EXPECT_TRUE(r.reason.contains(c.reason)) << r.reason.toStdString() << " / " << c.reason;
     }
     // Too many ingredients, and a page too large before it is even decoded.
     QStringList many;
     for (int i = 0; i <= MaxRecipePageIngredients; ++i) many << QStringLiteral("Food %1\t1\tcup\t\t").arg(i);
-    EXPECT_FALSE(parseRecipePage("<title>Big</title><!--RecipeList~" + many.join("~") + "~-->").ok);
-    EXPECT_EQ(parseRecipePage(QByteArray(MaxRecipePageSize + 1, 'x')).field, "page");
+    EXPECT_EQ(parseRecipePage("<title>Big</title><!--RecipeList~" + many.join("~") + "~-->").result.status,
+              Status::TooMany);
+    EXPECT_EQ(parseRecipePage(QByteArray(MaxRecipePageSize + 1, 'x')).result.status, Status::TooLarge);
     // Yield 0 reads as 1; missing optional records read empty.
-    const RecipePageResult minimal = parseRecipePage(QByteArray("<title>Toast</title><!--RecipeList~-->"
+    const RecipePageRead minimal = parseRecipePage(QByteArray("<title>Toast</title><!--RecipeList~-->"
                                                                 "<!--yield~0~-->"));
-    ASSERT_TRUE(minimal.ok);
-    EXPECT_EQ(minimal.recipe.yield, 1);
-    EXPECT_TRUE(minimal.recipe.ingredients.empty());
-    EXPECT_EQ(minimal.recipe.source, "");
+    ASSERT_TRUE(minimal.ok());
+    EXPECT_EQ(minimal.value.yield, 1);
+    EXPECT_TRUE(minimal.value.ingredients.empty());
+    EXPECT_EQ(minimal.value.source, "");
 }
 
 namespace {
@@ -269,14 +272,14 @@ TEST(RecipePageReader, TheSampleFilesReadOrAreRefused) {
     const QStringList names = samples.entryList({"*.htm"}, QDir::Files);
     ASSERT_GE(names.size(), 10);
     for (const QString& name : names) {
-        const RecipePageResult r = parseRecipePage(readFile(samples.filePath(name)));
-        EXPECT_EQ(r.ok, name.startsWith("good_")) << name.toStdString() << ": " << r.reason.toStdString();
+        const RecipePageRead r = parseRecipePage(readFile(samples.filePath(name)));
+        EXPECT_EQ(r.ok(), name.startsWith("good_")) << name.toStdString() << ": " << r.result.reason.toStdString();
     }
-    const RecipePageResult escaped = parseRecipePage(readFile(samples.filePath("good_escaped_title.htm")));
-    EXPECT_EQ(escaped.recipe.name, "Mac & Cheese <baked>");
-    const RecipePageResult pancakes = parseRecipePage(readFile(samples.filePath("good_pancakes.htm")));
-    EXPECT_EQ(pancakes.recipe.instructions, "Whisk into a batter.\r\n\r\nCook until golden.");
-    ASSERT_EQ(pancakes.recipe.ingredients.size(), 2u);
-    EXPECT_EQ(pancakes.recipe.ingredients[0].preparation, "");
-    EXPECT_EQ(pancakes.recipe.ingredients[1].preparation, "mashed");
+    const RecipePageRead escaped = parseRecipePage(readFile(samples.filePath("good_escaped_title.htm")));
+    EXPECT_EQ(escaped.value.name, "Mac & Cheese <baked>");
+    const RecipePageRead pancakes = parseRecipePage(readFile(samples.filePath("good_pancakes.htm")));
+    EXPECT_EQ(pancakes.value.instructions, "Whisk into a batter.\r\n\r\nCook until golden.");
+    ASSERT_EQ(pancakes.value.ingredients.size(), 2u);
+    EXPECT_EQ(pancakes.value.ingredients[0].preparation, "");
+    EXPECT_EQ(pancakes.value.ingredients[1].preparation, "mashed");
 }

@@ -1,0 +1,365 @@
+#include "summary/summarymodel.h"
+
+#include "base/procedures.h"
+#include "planner/calendarentries.h"
+#include "platform/db/database.h"
+#include "platform/text/numtext.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+namespace summary {
+
+namespace {
+
+constexpr qint64 SavedMealRows = 9999;  // Meal_ID of the foods of saved meals
+
+const QString CreateTmpDate = QStringLiteral(
+    "CREATE TABLE IF NOT EXISTS tmpDate (dateS TEXT, feelwell INTEGER, sleep DOUBLE, accomplish INTEGER, "
+    "bmr DOUBLE, calories DOUBLE, difference DOUBLE, water DOUBLE, "
+    "eDuration TEXT, eCals INTEGER, eIntensity INTEGER, eComplete INTEGER, "
+    "sDuration TEXT, sCals DOUBLE, sIntensity INTEGER, sComplete INTEGER)");
+const QString InsertTmpDate = QStringLiteral("INSERT INTO tmpDate VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+std::optional<double> optionalNumber(const db::Row& r, int column) {
+    if (r.isNull(column)) return std::nullopt;
+    return r.number(column);
+}
+
+template <class T>
+QVariant variant(const std::optional<T>& v) {
+    return v ? QVariant(*v) : QVariant();
+}
+
+QDate dayOf(const db::Row& r, int column) { return txt::parseIsoDate(r.text(column).left(10)); }
+
+bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// Sums and averages of one day's workouts, Nulls skipped.
+struct DayTotals {
+    double hours = 0;
+    std::optional<double> calories;
+    double intensitySum = 0;
+    int intensities = 0;
+    double completeSum = 0;
+    int completes = 0;
+
+    void add(double h, const std::optional<double>& cals, const std::optional<double>& intensity,
+             const std::optional<double>& complete = std::nullopt) {
+        hours += h;
+        if (cals) calories = calories.value_or(0) + *cals;
+        if (intensity) {
+            intensitySum += *intensity;
+            ++intensities;
+        }
+        if (complete) {
+            completeSum += *complete;
+            ++completes;
+        }
+    }
+    double intensity() const { return intensities ? intensitySum / intensities : 0; }
+    double complete() const { return completes ? completeSum / completes : 0; }
+    // The hours as the table's text column keeps them.
+    double storedHours() const { return storedNumber(hours).toDouble(); }
+};
+
+class Builder {
+public:
+    Builder(db::Database& user, Model& model) : user_(user), m_(model) {
+        from_ = txt::isoDate(m_.range.start);
+        to_ = txt::isoDate(m_.range.end);
+    }
+
+    void readSources() {
+        const db::Params byText{m_.athlete, from_, to_};
+        const db::Params byNumber{m_.athlete.toLongLong(), from_, to_};
+        for (const db::Row r : user_.select(
+                 QStringLiteral("SELECT \"Date\", FeelWell, txtFeelWell, Accomplish, txtAccomplish, sleep, wakeup "
+                                "FROM Wellness WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? ORDER BY \"Date\""),
+                 byText))
+            m_.wellness.push_back({dayOf(r, 0), r.integer(1) != 0, r.text(2), r.integer(3) != 0, r.text(4),
+                                   optionalNumber(r, 5), r.text(6)});
+        for (const db::Row r : user_.select(QStringLiteral("SELECT \"Date\", BMR FROM WeighIn WHERE User_ID = ? "
+                                                           "AND \"Date\" BETWEEN ? AND ? ORDER BY \"Date\""),
+                                            byText))
+            m_.weighIns.push_back({dayOf(r, 0), optionalNumber(r, 1)});
+        for (const db::Row r : user_.select(
+                 QStringLiteral("SELECT \"Date\", sum(calories) FROM daily_nutrition WHERE User_ID = ? AND \"Date\" "
+                                "BETWEEN ? AND ? AND Meal_ID <> ? GROUP BY \"Date\" ORDER BY \"Date\""),
+                 {m_.athlete, from_, to_, SavedMealRows}))
+            m_.foods.push_back({dayOf(r, 0), optionalNumber(r, 1)});
+        for (const db::Row r : user_.select(QStringLiteral("SELECT \"Date\", water FROM daily_water WHERE User_ID = ? "
+                                                           "AND \"Date\" BETWEEN ? AND ? ORDER BY \"Date\""),
+                                            byNumber))
+            m_.water.push_back({dayOf(r, 0), optionalNumber(r, 1)});
+        for (const db::Row r : user_.select(
+                 QStringLiteral("SELECT \"Date\", Name, duration, Intensity, Cals FROM Daily_Exercise "
+                                "WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? ORDER BY \"Date\", Name"),
+                 byText)) {
+            const QString duration = r.text(2);
+            m_.endurance.push_back({dayOf(r, 0), r.text(1), duration, optionalNumber(r, 3), optionalNumber(r, 4),
+                                    durationHours(duration)});
+        }
+        readStrength();
+    }
+
+    void buildDays() {
+        const qint64 n = m_.range.days();
+        m_.days.resize(std::size_t(n));
+        for (qint64 i = 0; i < n; ++i) m_.days[std::size_t(i)].day = m_.range.start.addDays(i);
+
+        for (const WellnessDay& w : m_.wellness) {
+            DayRow& d = at(w.day);
+            d.feelwell = w.feelWell ? -1 : 0;
+            d.sleep = w.sleep.value_or(0);
+            d.accomplish = w.accomplish ? -1 : 0;
+        }
+        carryBmr();
+        for (const FoodDay& f : m_.foods) at(f.day).calories = f.calories.value_or(0);
+        for (DayRow& d : m_.days) d.difference = d.bmr.value_or(0) - d.calories.value_or(0);
+        for (const WaterDay& w : m_.water) at(w.day).water = w.water.value_or(0);
+
+        std::map<qint64, DayTotals> endurance, strength;
+        for (const EnduranceWorkout& e : m_.endurance)
+            endurance[offset(e.day)].add(e.hours, e.calories, e.intensity);
+        for (const StrengthWorkout& s : m_.strength)
+            strength[offset(s.day)].add(s.hours, s.calories, s.intensity, s.complete);
+        for (const auto& [i, t] : endurance) {
+            DayRow& d = m_.days[std::size_t(i)];
+            d.eDuration = t.storedHours();
+            d.eCals = txt::toWhole(t.calories.value_or(0));
+            d.eIntensity = txt::toWhole(t.intensity());
+        }
+        for (const auto& [i, t] : strength) {
+            DayRow& d = m_.days[std::size_t(i)];
+            d.sDuration = t.storedHours();
+            d.sCals = double(txt::toWhole(t.calories.value_or(0)));
+            d.sIntensity = txt::toWhole(t.intensity());
+            d.sComplete = txt::toWhole(t.complete());
+        }
+    }
+
+    void readUnit() {
+        const db::Rows rows = user_.select(
+            QStringLiteral("SELECT personal_measurements FROM User_Info WHERE User_ID = ?"), {m_.athlete.toLongLong()});
+        if (!rows.empty()) m_.measurementUnit = rows.first().text(0);
+    }
+
+    void writeTable() {
+        db::Transaction t(user_);
+        user_.exec(CreateTmpDate);
+        user_.exec(QStringLiteral("DELETE FROM tmpDate"));
+        db::Statement insert(user_, InsertTmpDate);
+        auto text = [](const std::optional<double>& hours) {
+            return hours ? QVariant(storedNumber(*hours)) : QVariant();
+        };
+        for (const DayRow& d : m_.days)
+            insert.exec({txt::isoDate(d.day), variant(d.feelwell), variant(d.sleep), variant(d.accomplish),
+                         variant(d.bmr), variant(d.calories), d.difference, variant(d.water), text(d.eDuration),
+                         variant(d.eCals), variant(d.eIntensity), d.eComplete, text(d.sDuration), variant(d.sCals),
+                         variant(d.sIntensity), d.sComplete});
+        t.commit();
+    }
+
+private:
+    qint64 offset(const QDate& day) const { return m_.range.start.daysTo(day); }
+    DayRow& at(const QDate& day) { return m_.days[std::size_t(offset(day))]; }
+
+    void readStrength() {
+        // The sets of a workout are found by athlete, day and key: keys are unique per athlete only.
+        std::map<std::pair<QDate, QString>, std::pair<std::optional<double>, qint64>> sets;
+        for (const db::Row r : user_.select(
+                 QStringLiteral("SELECT \"Date\", \"Key\", sum(Reps), count(Sets) FROM Daily_Weights "
+                                "WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? GROUP BY \"Date\", \"Key\""),
+                 {m_.athlete, from_, to_}))
+            sets[{dayOf(r, 0), r.text(1)}] = {optionalNumber(r, 2), r.integer(3)};
+        for (const db::Row r : user_.select(
+                 QStringLiteral("SELECT \"Date\", \"Key\", Name, duration, Intensity, Cals, Complete FROM calendar "
+                                "WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? AND WorkoutType = ? "
+                                "ORDER BY \"Date\", Name"),
+                 {m_.athlete, from_, to_, planner::TypeStrength})) {
+            StrengthWorkout s;
+            s.day = dayOf(r, 0);
+            s.key = r.integer(1);
+            s.name = r.text(2);
+            s.duration = r.text(3);
+            s.intensity = optionalNumber(r, 4);
+            s.calories = optionalNumber(r, 5);
+            s.complete = optionalNumber(r, 6);
+            s.hours = durationHours(s.duration);
+            const auto found = sets.find({s.day, QString::number(s.key)});
+            if (found != sets.end()) {
+                s.reps = found->second.first;
+                s.sets = found->second.second;
+            }
+            m_.strength.push_back(std::move(s));
+        }
+    }
+
+    // Days without a weigh-in take the BMR of the latest weigh-in before them
+    // in the range; days before the range's first weigh-in, and a range
+    // without one, take the first BMR the athlete recorded on or after that
+    // day, failing that the last one before it, failing both 0.
+    void carryBmr() {
+        const qint64 n = qint64(m_.days.size());
+        std::vector<qint64> weighDays;  // offsets, ascending
+        for (const WeighInDay& w : m_.weighIns) {
+            const qint64 i = offset(w.day);
+            if (!m_.days[std::size_t(i)].bmr) weighDays.push_back(i);
+            m_.days[std::size_t(i)].bmr = w.bmr.value_or(0);  // a weigh-in without a BMR counts 0
+        }
+        std::sort(weighDays.begin(), weighDays.end());
+        auto lookup = [&](qint64 i, bool ownDay) -> double {
+            if (ownDay && std::binary_search(weighDays.begin(), weighDays.end(), i))
+                return *m_.days[std::size_t(i)].bmr;
+            const auto earlier = std::lower_bound(weighDays.begin(), weighDays.end(), i);
+            if (earlier != weighDays.begin()) return *m_.days[std::size_t(*(earlier - 1))].bmr;
+            const QString day = txt::isoDate(m_.days[std::size_t(i)].day);
+            for (const QString& sql :
+                 {QStringLiteral("SELECT BMR FROM WeighIn WHERE User_ID = ? AND BMR IS NOT NULL AND \"Date\" >= ? "
+                                 "ORDER BY \"Date\" LIMIT 1"),
+                  QStringLiteral("SELECT BMR FROM WeighIn WHERE User_ID = ? AND BMR IS NOT NULL AND \"Date\" <= ? "
+                                 "ORDER BY \"Date\" DESC LIMIT 1")}) {
+                const QVariant v = user_.scalar(sql, {m_.athlete, day});
+                if (v.isValid()) return v.isNull() ? 0 : v.toDouble();
+            }
+            ++m_.bmrNotFound;
+            return 0;
+        };
+        double current = lookup(n - 1, true);
+        for (qint64 i = n - 1; i >= 0; --i) {
+            if (std::binary_search(weighDays.begin(), weighDays.end(), i))
+                current = lookup(i, false);
+            else
+                m_.days[std::size_t(i)].bmr = current;
+        }
+    }
+
+    db::Database& user_;
+    Model& m_;
+    QString from_;
+    QString to_;
+};
+
+}  // namespace
+
+bool isAnswerColumn(int position) { return position == 1 || position == 3 || position == 11 || position == 15; }
+
+std::optional<double> DayRow::value(int position) const {
+    auto d = [](const std::optional<qint64>& v) { return v ? std::optional<double>(double(*v)) : std::nullopt; };
+    switch (position) {
+    case 1: return d(feelwell);
+    case 2: return sleep;
+    case 3: return d(accomplish);
+    case 4: return bmr;
+    case 5: return calories;
+    case 6: return difference;
+    case 7: return water;
+    case 8: return eDuration;
+    case 9: return d(eCals);
+    case 10: return d(eIntensity);
+    case 11: return double(eComplete);
+    case 12: return sDuration;
+    case 13: return sCals;
+    case 14: return d(sIntensity);
+    case 15: return double(sComplete);
+    default: return std::nullopt;
+    }
+}
+
+std::vector<const EnduranceWorkout*> Model::listedEndurance() const {
+    std::vector<const EnduranceWorkout*> listed;
+    for (const EnduranceWorkout& e : endurance)
+        if (filters.exercise.isEmpty() || sameName(e.name, filters.exercise)) listed.push_back(&e);
+    return listed;
+}
+
+std::vector<const StrengthWorkout*> Model::listedStrength() const {
+    std::vector<const StrengthWorkout*> listed;
+    for (const StrengthWorkout& s : strength)
+        if (filters.strength.isEmpty() || sameName(s.name, filters.strength)) listed.push_back(&s);
+    return listed;
+}
+
+double Model::exerciseCalories() const {
+    double sum = 0;
+    for (const EnduranceWorkout* e : listedEndurance()) sum += e->calories.value_or(0);
+    for (const StrengthWorkout* s : listedStrength()) sum += s->calories.value_or(0);
+    return sum;
+}
+
+double Model::exerciseHours() const {
+    double sum = 0;
+    for (const EnduranceWorkout* e : listedEndurance()) sum += e->hours;
+    for (const StrengthWorkout* s : listedStrength()) sum += s->hours;
+    return sum;
+}
+
+double Model::caloriesEaten() const {
+    double sum = 0;
+    for (const FoodDay& f : foods) sum += f.calories.value_or(0);
+    return sum;
+}
+
+Model buildModel(db::Database& user, const QString& athlete, const Range& range, const Filters& filters) {
+    if (!range.valid()) throw std::invalid_argument("the summary's range must start on or before its end");
+    Model m;
+    m.athlete = athlete;
+    m.range = range;
+    m.filters = filters;
+    Builder b(user, m);
+    b.readSources();
+    b.buildDays();
+    b.readUnit();
+    b.writeTable();
+    return m;
+}
+
+void clearTmpDate(db::Database& user) {
+    if (user.tableExists(QStringLiteral("tmpDate"))) user.exec(QStringLiteral("DELETE FROM tmpDate"));
+}
+
+double durationHours(const QString& duration) {
+    QString t = duration;
+    t.replace(u' ', u'0');
+    return TimeToHours(t);
+}
+
+QString storedNumber(double value) {
+    QString text = txt::numberText(value);
+    const QString point = QLocale().decimalPoint();
+    if (point != QStringLiteral(".")) text.replace(point, QStringLiteral("."));
+    return text;
+}
+
+QStringList entryNames(const db::Database& user, const QString& athlete, const QString& workoutType) {
+    QStringList names;
+    for (const db::Row r : user.select(QStringLiteral("SELECT DISTINCT Name FROM calendar WHERE User_ID = ? AND "
+                                                      "WorkoutType = ? ORDER BY Name"),
+                                       {athlete, workoutType}))
+        names << r.text(0);
+    return names;
+}
+
+QStringList entryNames(const db::Database& user, const QString& athlete, const QString& workoutType,
+                       const Range& range) {
+    QStringList names;
+    if (!range.valid()) return names;
+    for (const db::Row r : user.select(QStringLiteral("SELECT DISTINCT Name FROM calendar WHERE User_ID = ? AND "
+                                                      "WorkoutType = ? AND \"Date\" BETWEEN ? AND ? ORDER BY Name"),
+                                       {athlete, workoutType, txt::isoDate(range.start), txt::isoDate(range.end)}))
+        names << r.text(0);
+    return names;
+}
+
+QStringList distanceUnits(const db::Database& user) {
+    QStringList units;
+    for (const db::Row r :
+         user.select(QStringLiteral("SELECT DISTINCT DistanceUnit FROM Daily_Exercise ORDER BY DistanceUnit")))
+        if (!r.text(0).isEmpty()) units << r.text(0);
+    return units;
+}
+
+}  // namespace summary
