@@ -6,7 +6,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QRadioButton>
 
 namespace ui {
@@ -51,6 +53,18 @@ QRadioButton* option(QWidget* parent, const QString& name, const QString& captio
 
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, std::optional<Twips> at) {
     return captioned<QGroupBox>(parent, name, caption, at);
+}
+
+void limitPlainText(QPlainTextEdit* box, int maxLength) {
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, maxLength] {
+        const QString text = box->toPlainText();
+        if (text.size() <= maxLength) return;
+        const int position = std::min(box->textCursor().position(), maxLength);
+        box->setPlainText(text.left(maxLength));
+        QTextCursor c = box->textCursor();
+        c.setPosition(position);
+        box->setTextCursor(c);
+    });
 }
 
 }  // namespace ui

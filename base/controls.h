@@ -11,6 +11,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -42,5 +43,8 @@ QLineEdit* textBox(QWidget* parent, const QString& name, int maxLength = 0, std:
 QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption, std::optional<Twips> at = {});
 QRadioButton* option(QWidget* parent, const QString& name, const QString& caption, std::optional<Twips> at = {});
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, std::optional<Twips> at = {});
+
+// Keeps a several-line text box to at most `maxLength` characters (typed or pasted).
+void limitPlainText(QPlainTextEdit* box, int maxLength);
 
 }  // namespace ui

@@ -137,7 +137,7 @@ void CreateDatabaseFile(const QString& path, const QString& kind) {
         scripts << QStringLiteral("user.sql");
     } else {
         scripts << QStringLiteral("library.sql") << QStringLiteral("library_reference.sql")
-                << QStringLiteral("library_foods.sql");
+                << QStringLiteral("library_foods.sql") << QStringLiteral("library_recipes.sql");
     }
     try {
         db::Database d = db::Database::open(path, DatabasePassword(), db::Database::OpenMode::CreateIfMissing);

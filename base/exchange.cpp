@@ -22,6 +22,7 @@ ExchangeSettings ReadExchangeSettings() {
     s.user = setting(QStringLiteral("ExchangeUser"), QStringLiteral("anonymous"));
     s.folder = ReadIni(Section, QStringLiteral("ExchangeFolder")).trimmed();
     s.email = setting(QStringLiteral("ExchangeEmail"), QStringLiteral("athlete@verbeno.example"));
+    s.web = setting(QStringLiteral("ExchangeWeb"), QString::fromLatin1(DefaultExchangeWeb));
     return s;
 }
 
@@ -31,4 +32,5 @@ void WriteExchangeSettings(const ExchangeSettings& s) {
     WriteIni(Section, QStringLiteral("ExchangeUser"), s.user);
     WriteIni(Section, QStringLiteral("ExchangeFolder"), s.folder);
     WriteIni(Section, QStringLiteral("ExchangeEmail"), s.email);
+    WriteIni(Section, QStringLiteral("ExchangeWeb"), s.web);
 }

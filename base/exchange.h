@@ -7,6 +7,8 @@
 //   ExchangeUser    login name                          anonymous
 //   ExchangeFolder  folder below the login folder       (the login folder)
 //   ExchangeEmail   e-mail sent as the anonymous password  athlete@verbeno.example
+//   ExchangeWeb     the exchange's web site, browsed for   http://www.verbeno.example
+//                   shared workouts and recipes
 
 #include <QString>
 
@@ -16,7 +18,10 @@ struct ExchangeSettings {
     QString user;
     QString folder;
     QString email;
+    QString web;
 };
+
+constexpr const char* DefaultExchangeWeb = "http://www.verbeno.example";
 
 ExchangeSettings ReadExchangeSettings();
 void WriteExchangeSettings(const ExchangeSettings& settings);

@@ -3,6 +3,7 @@
 // proxy of the browser, the FTP proxy and firewall kind of the page upload,
 // and the proxy login. One `web` row per athlete, rewritten when the dialog closes.
 
+#include "base/connectionsettings.h"
 #include "base/forms.h"
 #include <QDialog>
 #include <QString>
@@ -64,7 +65,3 @@ struct WebRow {
 };
 WebRow ReadWebRow(const QString& userId);
 
-// Shows the connection settings dialog, then hands the saved HTTP proxy to `browser`.
-void EditConnectionOptions(browser::PageView* browser);
-// Gives `browser` the signed-in athlete's HTTP proxy; without a row it keeps its own.
-void ApplyConnectionSettings(browser::PageView* browser);

@@ -15,7 +15,7 @@ verbeno_logic(base
 # interface, key filters, themes, the one way of showing a failure, and the
 # page viewer.
 verbeno_published(base
-  forms.h controls.h mainframe.h keyfilters.h theme.h failure.h pageviewer.h
+  forms.h controls.h mainframe.h keyfilters.h theme.h failure.h pageviewer.h connectionsettings.h
 )
 verbeno_forms(base
   forms.cpp controls.cpp mainframe.cpp keyfilters.cpp theme.cpp failure.cpp

@@ -14,6 +14,7 @@ seeds_of() {
   case "$1" in
     hrm_*) echo "$here/tests/fixtures/hrm" ;;
     workoutpage) echo "$here/tests/fixtures/workoutpages" ;;
+    recipepage) echo "$here/tests/fixtures/recipepages" ;;
     *) echo "$here/fuzz/corpus/$1" ;;
   esac
 }

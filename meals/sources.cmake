@@ -11,3 +11,15 @@ verbeno_forms(meals
 # day-items sources) that the shell sets in shell/connectwindows.cpp.
 verbeno_published(meals
 )
+
+# Recipes: the recipe rows and their totals, the recipe page and recipes
+# from the web exchange (logic); the recipe book and the ingredient editor (windows).
+verbeno_logic(meals
+  recipes.cpp recipes.h
+  recipepage.cpp recipepage.h
+  recipeexchange.cpp recipeexchange.h
+)
+verbeno_forms(meals
+  frmRecipe.cpp frmRecipe.h frmRecipe_recipe.cpp
+  frmRecipeIngredient.cpp frmRecipeIngredient.h
+)

@@ -8,6 +8,7 @@
 #include "base/theme.h"
 #include "nutrition/foodlibrary.h"
 #include "nutrition/nutritiondata.h"
+#include "nutrition/nutritionwindows.h"
 #include "platform/buttons/togglegroup.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/charttip.h"
@@ -47,6 +48,11 @@ QFont arial(int points, bool bold) {
 }
 
 }  // namespace
+
+void nutrition::showFoodsLibrary(const QString& newFoodName) {
+    PassedText = newFoodName;
+    ShowFoods();
+}
 
 void ShowFoods() {
     frmFoods* form = nullptr;

@@ -10,6 +10,7 @@
 // its date box (cboDate, GetLocalDate), the selected meal tab (Tab1: caption
 // and tag, the Meal_ID), the search box and the picker's lists.
 
+#include <QString>
 #include <functional>
 
 namespace nutrition {
@@ -35,5 +36,7 @@ NutritionWindows& nutritionWindows();
 // PassedDate in; the changed line in PassedText).
 void ShowNamePrompt();
 void ShowChangeAmount();
+// The foods library, starting a new food of that name when it is not empty.
+void showFoodsLibrary(const QString& newFoodName);
 
 }  // namespace nutrition

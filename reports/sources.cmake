@@ -12,3 +12,11 @@ verbeno_forms(reports
 # day-items sources) that the shell sets in shell/connectwindows.cpp.
 verbeno_published(reports
 )
+
+# The web exchange browser: its modes, site and page markers (logic) and its window.
+verbeno_logic(reports
+  exchangesite.cpp exchangesite.h
+)
+verbeno_forms(reports
+  frmBrowser.cpp frmBrowser.h
+)

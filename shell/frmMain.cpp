@@ -31,6 +31,8 @@
 #include "strength/frmStrengthWorkouts.h"
 #include "body/frmWeighIn.h"
 #include "body/frmWellness.h"
+#include "meals/frmRecipe.h"
+#include "reports/frmBrowser.h"
 #include "planner/calendardate.h"
 
 #include <QAction>
@@ -229,9 +231,9 @@ void frmMain::buildMenus() {
     // Items whose windows this program does not have yet stay disabled until
     // their windows are wired.
     for (const char* name :
-         {"itmSchedule", "mnuRecipeBook", "mnuWebRecipes",
+         {"itmSchedule",
           "mnuViewShoppingCart",
-          "mnuWebWorkout", "itemAerobicList", "itemManageFields", "mnuWebAerobics", "itmDataExport",
+          "itemAerobicList", "itemManageFields", "itmDataExport",
           "itmCopy", "itmPaste", "itmDelete"})
         action(QString::fromLatin1(name))->setEnabled(false);
 
@@ -269,6 +271,18 @@ void frmMain::buildMenus() {
         // The planner lists the strength workouts by its muscle-group filter.
         if (PlannerLoaded()) frmSched2::instance()->refreshWorkouts(false);
     });
+    connect(action(QStringLiteral("mnuRecipeBook")), &QAction::triggered, this, [] { ShowRecipeBook(); });
+    // The exchange items open the browser in their mode; a download may have added a workout.
+    const std::pair<const char*, const char*> exchanges[] = {
+        {"mnuWebWorkout", "workout"}, {"mnuWebRecipes", "recipe"}, {"mnuWebAerobics", "aerobic"}};
+    for (const auto& [item, mode] : exchanges) {
+        const QString word = QString::fromLatin1(mode);
+        connect(action(QString::fromLatin1(item)), &QAction::triggered, this, [word] {
+            PassedText = word;
+            ShowBrowser();
+            if (PlannerLoaded()) frmSched2::instance()->refreshWorkouts(false);
+        });
+    }
     connect(action(QStringLiteral("itmTeams")), &QAction::triggered, this, [] { ShowSetupTeams(); });
     connect(action(QStringLiteral("itemAssociateAthlete")), &QAction::triggered, this, [] { ShowManageTeams(); });
     for (const char* name : {"itemAerobicList", "itemManageFields"}) action(QString::fromLatin1(name))->setEnabled(true);

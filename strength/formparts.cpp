@@ -1,22 +1,14 @@
 #include "strength/formparts.h"
 
+#include "base/controls.h"
+
 #include <QFont>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
 namespace strength {
 
-void limitPlainText(QPlainTextEdit* box, int maxLength) {
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, maxLength] {
-        const QString text = box->toPlainText();
-        if (text.size() <= maxLength) return;
-        const int position = std::min(box->textCursor().position(), maxLength);
-        box->setPlainText(text.left(maxLength));
-        QTextCursor c = box->textCursor();
-        c.setPosition(position);
-        box->setTextCursor(c);
-    });
-}
+void limitPlainText(QPlainTextEdit* box, int maxLength) { ui::limitPlainText(box, maxLength); }
 
 void setTextColor(QWidget* control, const QColor& color) {
     QPalette p = control->palette();

@@ -7,6 +7,7 @@
 // PassedText, imports that page as a new template.
 
 #include "base/forms.h"
+#include "strength/strengthwindows.h"
 
 #include <QDialog>
 
@@ -103,8 +104,3 @@ private:
     bool importedUnsaved_ = false;  // an imported workout waits for a new name: its rows go with it
 };
 
-// Menu "Workout Library...": shows the library modally (busy pointer while it loads).
-void ShowWorkoutLibrary();
-// The web-exchange browser's "Add to my Workouts": opens the library on a
-// downloaded workout page, which it imports.
-void ImportWorkoutPage(const QString& pageSource);

@@ -22,6 +22,11 @@ verbeno_forms(strength
   frmStrengthWorkouts.cpp frmStrengthWorkouts.h frmStrengthWorkouts_grid.cpp frmStrengthWorkouts_save.cpp
 )
 
+# What other windows open of the strength library: the workout library and its page import.
+verbeno_published(strength
+  strengthwindows.h
+)
+
 # Strength log: its calculations, its rows and the workout sheet of a logged
 # workout (logic); the strength log window (windows).
 verbeno_logic(strength

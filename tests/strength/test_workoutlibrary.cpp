@@ -331,7 +331,7 @@ TEST_F(WorkoutLibraryTest, MenuItemsOpenTheWindowsAndThePlannerListFollows) {
     ASSERT_TRUE(frmSched2::isLoaded());
     for (const char* item : {"itemExcercises", "itemStrengthGoals", "itemManageWorkout"})
         EXPECT_TRUE(m->action(item)->isEnabled()) << item;
-    EXPECT_FALSE(m->action("mnuWebWorkout")->isEnabled());
+    EXPECT_TRUE(m->action("mnuWebWorkout")->isEnabled());
 
     frmSched2* planner = frmSched2::instance();
     SelectListItem(planner->cboMuscleGroup, QStringLiteral("All"));

@@ -152,6 +152,7 @@ TEST_F(FoodLibrary, CategoriesByTypeAddedOnceAndDeletedWithTheirFoods) {
     EXPECT_EQ(deleteCategory(MainDb, SavedMealsGroup), CategoryDelete::SavedMeals);
     MainDb.exec("INSERT INTO recipe_titles (Recipe_name, Category) VALUES ('Pancakes', 40)");
     EXPECT_EQ(deleteCategory(MainDb, 40), CategoryDelete::HoldsRecipes);
+    MainDb.exec("DELETE FROM recipe_titles WHERE Category = 41");  // the starter recipes of the category
     EXPECT_EQ(deleteCategory(MainDb, 41), CategoryDelete::Ok);
     EXPECT_EQ(MainDb.scalar("SELECT count(*) FROM food_groups WHERE Group_ID IN (40, 65)").toInt(), 2);
 }

@@ -179,7 +179,10 @@ protected:
 };
 
 TEST_F(NutritionData, TheLibraryShipsTheStarterFoods) {
-    EXPECT_EQ(MainDb.scalar("SELECT count(*) FROM foods").toInt(), 262);
+    // The starter foods, besides the food rows of the starter recipes.
+    EXPECT_EQ(MainDb.scalar("SELECT count(*) FROM foods WHERE Group_ID NOT IN "
+                            "(SELECT Group_ID FROM food_groups WHERE \"Type\" = 'Recipes')").toInt(),
+              262);
     // Meats and poultry share one group; cereals and soups got groups of their own.
     EXPECT_EQ(loadFoodList(MainDb, 11).size(), 17 + 16);
     QStringList groups;
@@ -313,7 +316,7 @@ TEST_F(NutritionData, SavedMealsAreLoggedAndDeletedByTheirKey) {
     MainDb.exec("INSERT INTO Recipe_Ingredients (recipe_id, Name) VALUES (0, 'Brunch'), (4, 'Brunch')");
     deleteSavedMeal(MainDb, UserDb, 500, "Brunch");
     EXPECT_EQ(MainDb.scalar("SELECT group_concat(Food_ID) FROM foods WHERE Group_ID = 65").toString(), "501");
-    EXPECT_EQ(MainDb.scalar("SELECT count(*) FROM Recipe_Ingredients").toInt(), 1);
+    EXPECT_EQ(MainDb.scalar("SELECT count(*) FROM Recipe_Ingredients WHERE Name = 'Brunch'").toInt(), 1);
     EXPECT_EQ(UserDb.scalar("SELECT count(*) FROM daily_nutrition WHERE Meal_ID = 9999").toInt(), 1);
     EXPECT_EQ(UserDb.scalar("SELECT count(*) FROM daily_nutrition WHERE Meal_ID = 3").toInt(), 2);  // eaten stays
 }
