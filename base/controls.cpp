@@ -2,8 +2,10 @@
 
 #include "base/procedures.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -31,6 +33,13 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     auto* b = captioned<QPushButton>(parent, name, caption, at);
     b->setAutoDefault(false);
     return b;
+}
+
+QIcon standardIcon(QStyle::StandardPixmap picture) {
+    static QHash<int, QIcon> decoded;
+    auto it = decoded.find(int(picture));
+    if (it == decoded.end()) it = decoded.insert(int(picture), QApplication::style()->standardIcon(picture));
+    return *it;
 }
 
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, std::optional<Twips> at) {

@@ -3,7 +3,9 @@
 // control's object name (the name tests find it by), then its caption, and
 // optionally its place in twips (15 twips per pixel).
 
+#include <QIcon>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 #include <optional>
 
@@ -43,6 +45,10 @@ QLineEdit* textBox(QWidget* parent, const QString& name, int maxLength = 0, std:
 QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption, std::optional<Twips> at = {});
 QRadioButton* option(QWidget* parent, const QString& name, const QString& caption, std::optional<Twips> at = {});
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, std::optional<Twips> at = {});
+
+// One of the style's standard pictures, decoded once for the whole program
+// (the style decodes its picture files anew on every request).
+QIcon standardIcon(QStyle::StandardPixmap picture);
 
 // Keeps a several-line text box to at most `maxLength` characters (typed or pasted).
 void limitPlainText(QPlainTextEdit* box, int maxLength);

@@ -10,6 +10,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <functional>
+#include <future>
+#include <optional>
+#include <tuple>
+#include <utility>
 #include <sqlcipher/sqlite3.h>
 
 namespace {
@@ -90,17 +94,57 @@ void WidenColumnToDouble(db::Database& database, const QString& table, const QSt
     t.commit();
 }
 
-void OpenDatabases() {
+namespace {
+
+// Where both files are by the settings: the library's path, then the user file's.
+std::pair<QString, QString> databasePaths() {
     const QString path = ReadIni(QStringLiteral("Program"), QStringLiteral("Path"));
-    if (path.isEmpty()) {
-        MainDbPath = QDir(paths::programFolder()).filePath(MainDbFile);
-        UserDbPath = QDir(paths::programFolder()).filePath(UserDbFile);
-    } else {
-        // The setting is a prefix, used as it stands (the folder ends with a separator).
-        MainDbPath = path + MainDbFile;
-        UserDbPath = path + UserDbFile;
-    }
+    if (path.isEmpty())
+        return {QDir(paths::programFolder()).filePath(MainDbFile), QDir(paths::programFolder()).filePath(UserDbFile)};
+    // The setting is a prefix, used as it stands (the folder ends with a separator).
+    return {path + MainDbFile, path + UserDbFile};
+}
+
+// Opening a file derives its key from the password, slow on purpose. Both
+// files are opened on threads of their own, at the same time, and the
+// program's start begins this early, so that it runs while the windows are
+// built.
+struct Opening {
+    QString mainPath, userPath, key;
+    std::future<db::Database> main, user;
+};
+
+Opening startOpening(const QString& mainPath, const QString& userPath, const QString& key) {
+    // An engine built without threads opens both on the caller's, one after the other.
+    const std::launch how = sqlite3_threadsafe() ? std::launch::async : std::launch::deferred;
+    Opening o{mainPath, userPath, key, {}, {}};
+    o.main = std::async(how, [mainPath, key] { return db::Database::open(mainPath, key); });
+    o.user = std::async(how, [userPath, key] { return db::Database::open(userPath, key); });
+    return o;
+}
+
+std::optional<Opening>& begunOpening() {
+    static std::optional<Opening> opening;
+    return opening;
+}
+
+}  // namespace
+
+void BeginOpeningDatabases() {
+    const auto [mainPath, userPath] = databasePaths();
+    begunOpening() = startOpening(mainPath, userPath, DatabasePassword());
+}
+
+void OpenDatabases() {
+    std::tie(MainDbPath, UserDbPath) = databasePaths();
     const QString key = DatabasePassword();
+    // An opening begun for these files and this key is taken over; any other is dropped.
+    std::optional<Opening> begun = std::move(begunOpening());
+    begunOpening().reset();
+    Opening opening = begun && begun->mainPath == MainDbPath && begun->userPath == UserDbPath && begun->key == key
+                          ? std::move(*begun)
+                          : startOpening(MainDbPath, UserDbPath, key);
+    begun.reset();
     // Each open replaces both connections; a failure leaves the later one closed.
     MainDb.close();
     UserDb.close();
@@ -115,12 +159,12 @@ void OpenDatabases() {
         }
     };
     naming(MainDbPath, [&] {
-        MainDb = db::Database::open(MainDbPath, key);
+        MainDb = opening.main.get();
         // Columns that older files kept as whole numbers hold fractions now.
         WidenColumnToDouble(MainDb, QStringLiteral("Workout_exercises"), QStringLiteral("weight"));
     });
     naming(UserDbPath, [&] {
-        UserDb = db::Database::open(UserDbPath, key);
+        UserDb = opening.user.get();
         WidenColumnToDouble(UserDb, QStringLiteral("strength_goals"), QStringLiteral("weight"));
         WidenColumnToDouble(UserDb, QStringLiteral("User_Info"), QStringLiteral("height"));
         WidenColumnToDouble(UserDb, QStringLiteral("User_Info"), QStringLiteral("currentWeight"));
@@ -128,6 +172,11 @@ void OpenDatabases() {
         // The reading charts look a kind up over a range; files made before had no index for it.
         UserDb.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_wellness_readings_User_Reading "
                                    "ON wellness_readings (User_ID, Reading, \"Date\")"));
+        // The endurance log lists the texts and units an exercise was logged with from these.
+        UserDb.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_Daily_Exercise_Name_Texts "
+                                   "ON Daily_Exercise (Name, Route, facility, Equipment)"));
+        UserDb.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_Daily_Exercise_User_Name_Unit "
+                                   "ON Daily_Exercise (User_ID, Name, DistanceUnit)"));
     });
 }
 
@@ -185,8 +234,9 @@ void CreateDatabasePair(const QString& mainPath, const QString& userPath) {
     }
 }
 
-void PrepareProgramFolder() {
+QStringList PrepareProgramFolder() {
     const QDir folder(paths::programFolder());
+    QStringList notCopied;
     if (ReadIni(QStringLiteral("Program"), QStringLiteral("Path")).isEmpty()) {
         const QString mainPath = folder.filePath(MainDbFile);
         const QString userPath = folder.filePath(UserDbFile);
@@ -204,6 +254,9 @@ void PrepareProgramFolder() {
             if (QFile::copy(source, target))
                 QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                                   QFile::ReadOther);
+            else
+                notCopied << relative;
         }
     }
+    return notCopied;
 }

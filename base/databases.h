@@ -3,6 +3,7 @@
 // records (verbenouser.mdb), both encrypted with the database password.
 
 #include <QString>
+#include <QStringList>
 
 // Setting [Program] DbPassword of the settings file; "plumbago" when absent.
 QString DatabasePassword();
@@ -13,12 +14,19 @@ QString DatabasePassword();
 // and the reason ("/home/ann/verbenouser.mdb: file not found"); what
 // opened before stays open.
 void OpenDatabases();
+// Starts opening both files (the slow derivation of their keys) on worker
+// threads now, for the OpenDatabases() that follows: the program's start
+// builds its windows meanwhile. An OpenDatabases() for other settings opens
+// anew.
+void BeginOpeningDatabases();
 
 // First start: creates both database files in the program folder (schema and
 // reference rows) when neither exists and no other folder is configured, and
 // copies the shipped help pages and pictures that are missing. Throws db::Error
-// when the files cannot be created; then neither exists.
-void PrepareProgramFolder();
+// when the files cannot be created; then neither exists. Returns the shipped
+// files (as named below the program folder) that could not be copied, for
+// the caller to tell the user once.
+QStringList PrepareProgramFolder();
 
 // Creates the library and the user file as a pair: both or, on any failure
 // (thrown as db::Error), neither.

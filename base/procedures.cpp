@@ -66,6 +66,19 @@ double TimeToHours(const QString& time) {
     return txt::roundHalfEven(h + m / 60.0 + s / 3600.0, 2);
 }
 
+QString StoredDuration(const QString& shown) {
+    QStringList parts = shown.split(u':');
+    if (parts.size() < 2) return shown;
+    for (QString& part : parts) {
+        part.remove(u' ');
+        if (part.size() > 2) return shown;
+        for (const QChar c : part)
+            if (c < u'0' || c > u'9') return shown;
+        part = part.rightJustified(2, u'0');
+    }
+    return parts.join(u':');
+}
+
 QString TimeOfDate(const QDateTime& moment) {
     const QString form = txt::dateTimeText(moment);
     const int blank = form.indexOf(u' ');

@@ -16,6 +16,11 @@ QString GetTabField(const QString& text, int n);
 QString GetTagValue(const QString& key, int n);
 // "hh:mm" or "hh:mm:ss" as hours, rounded to 2 decimals.
 double TimeToHours(const QString& time);
+// A duration box's text ("0 :50:  ", "##:##:##" or "##:##" with blanks where
+// nothing was typed) as it is stored: every part two digits, the digits typed
+// keeping their value ("00:50:00"). A text with a part that is no whole number
+// of at most two digits comes back unchanged.
+QString StoredDuration(const QString& shown);
 // The time part of a moment's default text form; empty at midnight.
 QString TimeOfDate(const QDateTime& moment);
 // Converts between two `units` rows; "kph" and "mph" are speed targets.

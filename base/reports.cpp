@@ -35,6 +35,19 @@ QString SafePageStem(const QString& name) {
         if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) continue;
         stem += c;
     }
+    // A file name holds 255 bytes; the stem leaves room for " page", ".htm" and the like.
+    if (stem.toUtf8().size() > MaxPageStemBytes) {
+        int bytes = 0;
+        int end = 0;
+        while (end < stem.size()) {
+            const int width = stem.at(end).isHighSurrogate() && end + 1 < stem.size() ? 2 : 1;
+            const int more = int(stem.mid(end, width).toUtf8().size());
+            if (bytes + more > MaxPageStemBytes) break;
+            bytes += more;
+            end += width;
+        }
+        stem.truncate(end);
+    }
     stem = stem.trimmed();
     if (stem.isEmpty() || stem == QStringLiteral(".") || stem == QStringLiteral("..")) stem = QStringLiteral("page");
     static const QStringList shipped = {QStringLiteral("helpfile"), QStringLiteral("glossary"),
@@ -50,6 +63,9 @@ std::unique_ptr<ReportPage> WriteReportHeader(const QString& stem, const QString
     const QString fileStem = SafePageStem(stem);
     ReportFileName = fileStem + QStringLiteral(".htm");
     auto page = std::make_unique<ReportPage>(paths::inProgramFolder(ReportFileName));
+    // The byte order mark tells a browser the page is UTF-8 (an athlete named
+    // "Zo\u00eb" stays readable) without a line of the page changing.
+    page->write(QString(QChar(0xFEFF)));
     const auto esc = [](const QString& s) { return txt::htmlEscape(s); };
     page->writeLine(QStringLiteral("<html><head>"));
     page->writeLine(QStringLiteral("<body bgcolor=\"#ffffff\">"));

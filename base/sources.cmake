@@ -12,14 +12,15 @@ verbeno_logic(base
 )
 
 # What every window shares: the window base, named controls, the main-window
-# interface, key filters, themes, the one way of showing a failure, and the
-# page viewer.
+# interface, key filters, themes, the one way of showing a failure, the page
+# viewer, and the printing of a page a browser shows.
 verbeno_published(base
-  forms.h controls.h mainframe.h keyfilters.h theme.h failure.h pageviewer.h connectionsettings.h
+  forms.h controls.h mainframe.h keyfilters.h theme.h failure.h numberboxes.h pageviewer.h connectionsettings.h
+  printpages.h
 )
 verbeno_forms(base
-  forms.cpp controls.cpp mainframe.cpp keyfilters.cpp theme.cpp failure.cpp
-  printpages.cpp printpages.h
+  forms.cpp controls.cpp mainframe.cpp keyfilters.cpp theme.cpp failure.cpp numberboxes.cpp
+  printpages.cpp
   frmWebView.cpp frmWebView.h
   frmWebOptions.cpp frmWebOptions.h
 )

@@ -1,8 +1,10 @@
 // Ten years of daily weigh-ins and wellness days (about 44,000 readings and
-// medications): the weigh-in chart, one reading kind's chart, and opening
-// either window. Run: ./bench/bench_body
+// medications): the weigh-in window's chart of the ten years against the
+// plain query of the same weights, one reading kind's chart, opening either
+// window, and a day change in the open weigh-in window. Run: ./bench/bench_body
 
 #include "generated.h"
+#include "rawquery.h"
 
 #include "base/databases.h"
 #include "base/globals.h"
@@ -13,6 +15,9 @@
 #include "body/wellnessdata.h"
 #include "planner/calendardate.h"
 #include "platform/chart/chart.h"
+#include "platform/edits/dateedit.h"
+#include "platform/lists/combobox.h"
+#include "platform/tabs/tabstrip.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -47,19 +52,44 @@ TenYears& tenYearsOfDays() {
     return data;
 }
 
-void WeighInChartOfTenYears(benchmark::State& state) {
+// The weigh-in window open on its History tab over the ten years.
+frmWeighIn* weighInHistory() {
     const TenYears& data = tenYearsOfDays();
-    chart::Chart chart;
-    chart.setSeriesCount(1);
-    chart.resize(600, 400);
+    frmWeighIn* w = frmWeighIn::instance();
+    w->show();
+    w->SSActiveTabs1->setSelectedTab(w->SSActiveTabs1->tabCount());
+    w->txtStartDate->setValue(data.first());
+    w->txtEndDate->setValue(data.last());
+    QApplication::processEvents();
+    return w;
+}
+
+// The weight over ten years drawn again (its query, the points, the chart painted).
+void WeighInChartTenYears(benchmark::State& state) {
+    frmWeighIn* w = weighInHistory();
     for (auto _ : state) {
-        const auto points = body::weighInSeries(UserDb, data.user, QStringLiteral("Weight"), data.first(), data.last());
-        body::DrawHistory(&chart, QStringLiteral("Weight - lbs"), points, body::weighInScale(points));
+        w->cboGraph->setListIndex(0);
         QApplication::processEvents();
     }
-    state.counters["points"] = chart.pointCount(1);
+    state.counters["points"] = w->Graph1->pointCount(1);
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-BENCHMARK(WeighInChartOfTenYears)->Unit(benchmark::kMillisecond);
+BENCHMARK(WeighInChartTenYears)->Unit(benchmark::kMillisecond);
+
+// Its floor: the plain query of the same weights.
+void RawWeighInChartTenYears(benchmark::State& state) {
+    const TenYears& data = tenYearsOfDays();
+    const QStringList bound{data.user, data.first().toString(Qt::ISODate), data.last().toString(Qt::ISODate)};
+    int rows = 0;
+    for (auto _ : state)
+        rows = rawQuery(UserDb.handle(),
+                        "SELECT \"Date\", Weight FROM WeighIn WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? "
+                        "AND Weight IS NOT NULL ORDER BY \"Date\"",
+                        bound);
+    state.counters["points"] = rows;
+}
+BENCHMARK(RawWeighInChartTenYears)->Unit(benchmark::kMillisecond);
 
 void OneReadingKindOfTenYears(benchmark::State& state) {
     const TenYears& data = tenYearsOfDays();
@@ -77,24 +107,46 @@ void OneReadingKindOfTenYears(benchmark::State& state) {
 }
 BENCHMARK(OneReadingKindOfTenYears)->Unit(benchmark::kMillisecond);
 
+// Opened, painted; the close (which stores the day's calorie target) is not timed.
 template <class Form>
-void openAndClose() {
+void openAndClose(benchmark::State& state) {
     Form* w = Form::instance();
     w->show();
     QApplication::processEvents();
+    state.PauseTiming();
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+}
+
+void OpenWeighIn(benchmark::State& state) {
+    tenYearsOfDays();
+    for (auto _ : state) openAndClose<frmWeighIn>(state);
+}
+BENCHMARK(OpenWeighIn)->Unit(benchmark::kMillisecond);
+
+// Another day's weigh-in in the open window, painted.
+void DayChangeWeighIn(benchmark::State& state) {
+    const TenYears& data = tenYearsOfDays();
+    frmWeighIn* w = frmWeighIn::instance();
+    w->show();
+    QApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        // As a pick in the date box: the day loads, the list of dates follows.
+        const QDate day = data.last().addDays(-(++step % 2));
+        w->cboDate->setValue(day);
+        emit w->cboDate->dateSelected(day);
+        QApplication::processEvents();
+    }
     w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-
-void OpenTheWeighInWindow(benchmark::State& state) {
-    tenYearsOfDays();
-    for (auto _ : state) openAndClose<frmWeighIn>();
-}
-BENCHMARK(OpenTheWeighInWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(DayChangeWeighIn)->Unit(benchmark::kMillisecond);
 
 void OpenTheWellnessWindow(benchmark::State& state) {
     tenYearsOfDays();
-    for (auto _ : state) openAndClose<frmWellness>();
+    for (auto _ : state) openAndClose<frmWellness>(state);
 }
 BENCHMARK(OpenTheWellnessWindow)->Unit(benchmark::kMillisecond);
 
@@ -107,6 +159,7 @@ int main(int argc, char** argv) {
     InstallMainFrame();  // the planner holds the selected day
     benchmark::Initialize(&argc, argv);
     tenYearsOfDays();
+    profileFromHere();
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

@@ -1,6 +1,8 @@
 // The endurance log on ten years of generated records: the History tab's
-// totals and chart of one exercise over the ten years, and the import of a
-// day of one-second heart-rate readings (86,400) with its save and chart.
+// totals and chart of one exercise over the ten years (against the plain
+// queries of the same rows), opening the log on a logged workout against
+// loading another one into the open log, and the import of a day of
+// one-second heart-rate readings (86,400) with its save and chart.
 // Run: ./bench/bench_endurance
 //
 // The generator gives an athlete a few workouts a week spread over several
@@ -8,6 +10,7 @@
 // second session on most days, in miles and in kilometres by turns).
 
 #include "generated.h"
+#include "rawquery.h"
 
 #include "endurance/frmExerciseLog.h"
 #include "endurance/frmHRM.h"
@@ -42,6 +45,8 @@ struct History {
     QString exercise;
     QDate day;   // a logged workout of the exercise, the one the log opens
     QString key;
+    QDate earlierDay;  // the workout of the exercise before it
+    QString earlierKey;
     QString polarFile;  // a day of one-second readings
 };
 
@@ -69,10 +74,12 @@ const History& history() {
         const int logged = int(most.first().integer(1));
         const db::Rows last = UserDb.select(
             QStringLiteral("SELECT \"Date\", \"Key\" FROM Daily_Exercise WHERE User_ID = ? AND Name = ? "
-                           "ORDER BY \"Date\" DESC LIMIT 1"),
+                           "ORDER BY \"Date\" DESC LIMIT 2"),
             {CurrentUserID, out.exercise});
         out.day = QDate::fromString(last.first().text(0), Qt::ISODate);
         out.key = last.first().text(1);
+        out.earlierDay = QDate::fromString(last[1].text(0), Qt::ISODate);
+        out.earlierKey = last[1].text(1);
 
         const int days = int(folder.first().daysTo(folder.last())) + 1;
         db::Transaction t(UserDb);
@@ -103,18 +110,22 @@ const History& history() {
     return h;
 }
 
-frmExerciseLog* openLogged(const History& h) {
-    frmSched2::instance()->CalView->setValue(h.day);
+void handOver(const History& h, const QDate& day, const QString& key) {
+    frmSched2::instance()->CalView->setValue(day);
     NewEntry = false;
     PassedText = EntryName = h.exercise;
-    EntryKey = h.key;
+    EntryKey = key;
+}
+
+frmExerciseLog* openLogged(const History& h) {
+    handOver(h, h.day, h.key);
     frmExerciseLog* w = frmExerciseLog::instance();
     w->show();
     QApplication::processEvents();
     return w;
 }
 
-void HistoryTotalsAndChartOfTenYears(benchmark::State& state) {
+void EnduranceHistoryTenYears(benchmark::State& state) {
     const History& h = history();
     const QDate first = tenYears().first();
     frmExerciseLog* w = openLogged(h);
@@ -131,7 +142,66 @@ void HistoryTotalsAndChartOfTenYears(benchmark::State& state) {
     w->close();
     QApplication::processEvents();
 }
-BENCHMARK(HistoryTotalsAndChartOfTenYears)->Unit(benchmark::kMillisecond);
+BENCHMARK(EnduranceHistoryTenYears)->Unit(benchmark::kMillisecond);
+
+// The floor of EnduranceHistoryTenYears: the plain queries of the same
+// workouts, one row each for the chart and their sums for the totals.
+void RawEnduranceHistoryTenYears(benchmark::State& state) {
+    const History& h = history();
+    const QStringList bound{CurrentUserID, h.exercise, tenYears().first().toString(Qt::ISODate),
+                            tenYears().last().toString(Qt::ISODate)};
+    int rows = 0;
+    for (auto _ : state) {
+        rows = rawQuery(UserDb.handle(),
+                        "SELECT \"Date\", Distance, DistanceUnit, duration, Intensity, StartHeart FROM Daily_Exercise "
+                        "WHERE User_ID = ? AND Name = ? AND \"Date\" BETWEEN ? AND ? ORDER BY \"Date\", StartTime",
+                        bound);
+        rawQuery(UserDb.handle(),
+                 "SELECT count(*), total(Distance), total(Intensity) FROM Daily_Exercise WHERE User_ID = ? AND "
+                 "Name = ? AND \"Date\" BETWEEN ? AND ? GROUP BY DistanceUnit",
+                 bound);
+    }
+    state.counters["workouts"] = rows;
+}
+BENCHMARK(RawEnduranceHistoryTenYears)->Unit(benchmark::kMillisecond);
+
+// Opening the log on a logged workout (built, loaded and painted) against
+// loading another logged workout into the open log.
+void OpenEnduranceLog(benchmark::State& state) {
+    const History& h = history();
+    handOver(h, h.day, h.key);  // the planner's own day change is not the log's
+    QApplication::processEvents();
+    for (auto _ : state) {
+        frmExerciseLog* w = frmExerciseLog::instance();
+        w->show();
+        QApplication::processEvents();  // painted
+        state.PauseTiming();
+        w->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenEnduranceLog)->Unit(benchmark::kMillisecond);
+
+void DayChangeEnduranceLog(benchmark::State& state) {
+    const History& h = history();
+    frmExerciseLog* w = openLogged(h);
+    bool earlier = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        earlier = !earlier;
+        handOver(h, earlier ? h.earlierDay : h.day, earlier ? h.earlierKey : h.key);
+        QApplication::processEvents();  // the planner's own day change is not the log's
+        state.ResumeTiming();
+        w->LoadEntry();
+        QApplication::processEvents();  // painted
+    }
+    w->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(DayChangeEnduranceLog)->Unit(benchmark::kMillisecond);
 
 void HistoryTabOfTenYearsChosen(benchmark::State& state) {
     const History& h = history();
@@ -190,6 +260,7 @@ int main(int argc, char** argv) {
     // The monitor brand goes into a store of the run's own.
     settingsstore::setStoreFile(tenYears().dir.filePath(QStringLiteral("settings-store.conf")));
     history();
+    profileFromHere();
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

@@ -1,7 +1,7 @@
 // Ten years of food logs: three athletes, twenty foods a day, the starter
 // library plus 20,000 generated foods (3,000 of them in the Ingredients
-// category). Measures what the nutrition log does on every step: loading a
-// day's meal (list, grid, totals, meter, pies) and an Add with the reload
+// category). Measures opening the nutrition log against a day change in it,
+// and what the log does on every step: loading a day's meal (list, grid, totals, meter, pies) and an Add with the reload
 // that follows; the food search of the log and of the foods library (words in
 // any order, up to 500 hits listed), listing a category of 3,000 foods, and a
 // graph of two nutrients over the ten years. Run: ./bench/bench_nutrition
@@ -50,9 +50,9 @@ int days() { return int(data().first().daysTo(data().last())) + 1; }
 // Two searches over the generated names: a narrow one (about 50 hits) and a wide one (about 400).
 QString searchText(bool wide) { return wide ? QStringLiteral("whole wheat") : QStringLiteral("grilled cheese"); }
 
-// The log of the first athlete, open on a day in the middle of the ten years.
-frmNutrition* log() {
-    static frmNutrition* form = [] {
+// The first athlete signed in, modal dialogs answered at once.
+void signIn() {
+    static const bool done = [] {
         CurrentUserID = data().userIds.front();
         CurrentUserName = UserDb.scalar("SELECT Name FROM User_Info WHERE User_ID = ?", {CurrentUserID}).toString();
         // Modal dialogs return at once: the log stays open, the amount dialog is cancelled.
@@ -62,12 +62,53 @@ frmNutrition* log() {
             return int(QDialog::Rejected);
         });
         frmMain::instance();
-        SetSelectedDay(firstDay().addDays(days() / 2));
-        ShowNutrition();
-        return frmNutrition::instance();
+        return true;
     }();
-    return form;
+    (void)done;
 }
+
+QDate middleDay() { return firstDay().addDays(days() / 2); }
+
+// The log of the first athlete, open on a day in the middle of the ten years.
+frmNutrition* log() {
+    signIn();
+    if (!frmNutrition::isLoaded()) {
+        SetSelectedDay(middleDay());
+        ShowNutrition();
+    }
+    return frmNutrition::instance();
+}
+
+// Opening the log (built, its day loaded, painted) against another day in
+// the open log: building the window should cost no more than loading a day.
+void OpenNutritionLog(benchmark::State& state) {
+    signIn();
+    SetSelectedDay(middleDay());
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (frmNutrition::isLoaded()) {
+            frmNutrition::instance()->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        state.ResumeTiming();
+        ShowNutrition();
+        QApplication::processEvents();  // painted
+    }
+    state.counters["foods"] = double(frmNutrition::instance()->List2->listCount());
+}
+BENCHMARK(OpenNutritionLog)->Unit(benchmark::kMillisecond);
+
+void DayChangeNutritionLog(benchmark::State& state) {
+    frmNutrition* f = log();
+    QApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        f->cboDate->setValue(middleDay().addDays(++step % 2));
+        QApplication::processEvents();  // painted
+    }
+    state.counters["foods"] = double(f->List2->listCount());
+}
+BENCHMARK(DayChangeNutritionLog)->Unit(benchmark::kMillisecond);
 
 void LoadADaysMeal(benchmark::State& state) {
     frmNutrition* f = log();
@@ -96,7 +137,7 @@ BENCHMARK(LoadADaysTotals)->Unit(benchmark::kMillisecond);
 void AddAFoodWithItsReload(benchmark::State& state) {
     frmNutrition* f = log();
     f->Tab1->setSelectedTab(1);
-    const QDate day = firstDay().addDays(days() / 2);
+    const QDate day = middleDay();
     f->cboDate->setValue(day);
     // A group of 3,000 foods, none of them logged yet.
     for (int i = 0; i < f->Combo1->listCount(); ++i)
@@ -215,6 +256,7 @@ int main(int argc, char** argv) {
     InstallMainFrame();
     benchmark::Initialize(&argc, argv);
     data();
+    profileFromHere();
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

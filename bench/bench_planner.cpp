@@ -59,6 +59,9 @@ void PlannerOpensOnTenYears(benchmark::State& state) {
         state.PauseTiming();
         UnloadPlanner();
         QApplication::processEvents();
+        // The closed planner goes now, as it would in the event loop: kept, the
+        // windows would pile up and the figure measure them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
         ShowPlanner();
         QApplication::processEvents();
@@ -113,6 +116,7 @@ int main(int argc, char** argv) {
     ConnectWindows();
     benchmark::Initialize(&argc, argv);
     signedInPlanner();
+    profileFromHere();
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

@@ -76,6 +76,15 @@ void ReadTenYears(benchmark::State& state) {
 }
 BENCHMARK(ReadTenYears)->Unit(benchmark::kMillisecond)->MinTime(3);
 
+// The daily-foods page's lines of the ten years built from the rows read, without reading or writing.
+void DailyFoodsLinesTenYears(benchmark::State& state) {
+    const std::vector<reports::ReportFood> foods = reports::loadReportFoods(UserDb, athlete(), data().first(), data().last());
+    qsizetype lines = 0;
+    for (auto _ : state) lines = reports::dailyNutritionBody(foods).size();
+    state.counters["lines"] = double(lines);
+}
+BENCHMARK(DailyFoodsLinesTenYears)->Unit(benchmark::kMillisecond);
+
 // The meal library opened from the menu: grid, food groups, saved meals.
 void OpenTheMealLibrary(benchmark::State& state) {
     athlete();

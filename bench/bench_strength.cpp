@@ -1,9 +1,12 @@
 // The strength log on ten years of generated workouts (about 2,100 days of 25
 // sets: four workouts a week, five exercises of five sets each): the History
 // tab's chart over the whole ten years, for the whole workout and for one
-// exercise, and opening a logged workout. Run: ./bench/bench_strength
+// exercise, against the same rows summed by a plain query; opening a logged
+// workout against loading another logged day into the open log.
+// Run: ./bench/bench_strength
 
 #include "generated.h"
+#include "rawquery.h"
 
 #include "base/databases.h"
 #include "base/globals.h"
@@ -12,6 +15,7 @@
 #include "platform/calendar/monthcalendar.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
+#include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
 #include "platform/tabs/tabstrip.h"
 #include "shell/frmMain.h"
@@ -69,7 +73,7 @@ frmStrengthLog* historyOverTenYears(int report, const QString& field = {}) {
     return f;
 }
 
-void HistoryChartTenYearsWholeWorkout(benchmark::State& state) {
+void StrengthHistoryTenYears(benchmark::State& state) {
     frmStrengthLog* f = historyOverTenYears(0);
     for (auto _ : state) {
         f->cbofield_Click();
@@ -79,7 +83,7 @@ void HistoryChartTenYearsWholeWorkout(benchmark::State& state) {
     f->close();
     QApplication::processEvents();
 }
-BENCHMARK(HistoryChartTenYearsWholeWorkout)->Unit(benchmark::kMillisecond);
+BENCHMARK(StrengthHistoryTenYears)->Unit(benchmark::kMillisecond);
 
 // The rows and totals alone, without the chart.
 void HistoryTotalsTenYears(benchmark::State& state) {
@@ -102,19 +106,54 @@ void HistoryChartTenYearsOneExercise(benchmark::State& state) {
 }
 BENCHMARK(HistoryChartTenYearsOneExercise)->Unit(benchmark::kMillisecond);
 
-void OpenLoggedWorkout(benchmark::State& state) {
-    // The athlete's last strength workout.
-    const db::Rows last = UserDb.select("SELECT \"Key\", Name FROM calendar WHERE User_ID = ? AND WorkoutType = "
-                                        "'Strength' ORDER BY \"Date\" DESC, \"Key\" DESC LIMIT 1",
-                                        {tenYearsOfWorkouts().userIds.front()});
-    const QString key = last.first().text(0);
-    const QString name = last.first().text(1);
+// The floor of StrengthHistoryTenYears: the plain query that sums the same
+// sets by day.
+void RawStrengthHistoryTenYears(benchmark::State& state) {
+    const QStringList bound{tenYearsOfWorkouts().userIds.front(), firstDay().toString(Qt::ISODate),
+                            lastDay().toString(Qt::ISODate)};
+    int days = 0;
+    for (auto _ : state)
+        days = rawQuery(UserDb.handle(),
+                        "SELECT \"Date\", total(Reps * weight) FROM Daily_Weights WHERE User_ID = ? AND \"Date\" "
+                        "BETWEEN ? AND ? GROUP BY \"Date\" ORDER BY \"Date\"",
+                        bound);
+    state.counters["points"] = days;
+}
+BENCHMARK(RawStrengthHistoryTenYears)->Unit(benchmark::kMillisecond);
+
+struct LoggedWorkout {
+    QDate day;
+    QString key, name;
+};
+
+// The athlete's last two strength workouts.
+const std::vector<LoggedWorkout>& lastTwoWorkouts() {
+    static const std::vector<LoggedWorkout> list = [] {
+        std::vector<LoggedWorkout> out;
+        for (const db::Row r : UserDb.select("SELECT \"Date\", \"Key\", Name FROM calendar WHERE User_ID = ? AND "
+                                             "WorkoutType = 'Strength' ORDER BY \"Date\" DESC, \"Key\" DESC LIMIT 2",
+                                             {tenYearsOfWorkouts().userIds.front()}))
+            out.push_back({QDate::fromString(r.text(0), Qt::ISODate), r.text(1), r.text(2)});
+        return out;
+    }();
+    return list;
+}
+
+void handOver(const LoggedWorkout& w) {
+    frmSched2::instance()->CalView->setValue(w.day);
+    NewEntry = false;
+    EntryKey = w.key;
+    EntryName = w.name;
+}
+
+// Opening the log on a logged workout (built, loaded and painted), against
+// loading another logged day into the open log.
+void OpenStrengthLog(benchmark::State& state) {
+    handOver(lastTwoWorkouts().front());
     for (auto _ : state) {
-        NewEntry = false;
-        EntryKey = key;
-        EntryName = name;
         frmStrengthLog* f = frmStrengthLog::instance();
-        QApplication::processEvents();
+        f->show();
+        QApplication::processEvents();  // painted
         state.PauseTiming();
         f->close();
         QApplication::processEvents();
@@ -122,7 +161,30 @@ void OpenLoggedWorkout(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(OpenLoggedWorkout)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenStrengthLog)->Unit(benchmark::kMillisecond);
+
+void DayChangeStrengthLog(benchmark::State& state) {
+    const std::vector<LoggedWorkout>& two = lastTwoWorkouts();
+    handOver(two.front());
+    frmStrengthLog* f = frmStrengthLog::instance();
+    f->show();
+    QApplication::processEvents();
+    size_t next = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        handOver(two[next++ % two.size()]);  // the planner's own day change is not the log's
+        QApplication::processEvents();
+        state.ResumeTiming();
+        f->LoadStrength();
+        f->LoadPsych();
+        QApplication::processEvents();  // painted
+    }
+    state.counters["sets"] = f->SS1->maxRows();
+    f->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(DayChangeStrengthLog)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -132,6 +194,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Verbeno"));
     benchmark::Initialize(&argc, argv);
     tenYearsOfWorkouts();
+    profileFromHere();
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

@@ -1,7 +1,9 @@
 // The daily summary on the generated ten-year athlete: the model of one and
 // of ten years with its per-day table written, beside the plain aggregate
-// queries over the same rows that any build must at least run, and a full
-// reload of the window (model, grids and balance). Run: ./bench/bench_summary
+// queries over the same rows that any build must at least run; a full
+// reload of the window (model, every grid and the balance); and the Nutrition
+// and Nutrients grids refilled by their meal filter, beside the plain read of
+// the same food rows. Run: ./bench/bench_summary
 
 #include "generated.h"
 
@@ -9,6 +11,7 @@
 #include "planner/calendardate.h"
 #include "platform/edits/dateedit.h"
 #include "platform/grid/grid.h"
+#include "platform/lists/combobox.h"
 #include "platform/messages/messages.h"
 #include "platform/text/numtext.h"
 #include "shell/connectwindows.h"
@@ -109,6 +112,48 @@ void FullReload(benchmark::State& state) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 BENCHMARK(FullReload)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// Every food of the range with the values the two grids show: what the
+// model reads once per range.
+void RawFoodRows(benchmark::State& state) {
+    const Athlete& a = athlete();
+    const summary::Range range = a.years(int(state.range(0)));
+    const db::Params params{a.user, txt::isoDate(range.start), txt::isoDate(range.end)};
+    qint64 rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        for (const db::Row r : UserDb.select(QStringLiteral("SELECT * FROM daily_nutrition WHERE User_ID = ? AND "
+                                                            "\"Date\" BETWEEN ? AND ? AND Meal_ID <> 9999 ORDER BY "
+                                                            "\"Date\""),
+                                             params)) {
+            benchmark::DoNotOptimize(r.value(4));
+            ++rows;
+        }
+    }
+    state.counters["foods"] = double(rows);
+}
+BENCHMARK(RawFoodRows)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The meal filter set to "Show all" on an open window: both food grids cut
+// back and filled from the model, every nutrient shown, and the balance.
+void NutritionGrids(benchmark::State& state) {
+    const Athlete& a = athlete();
+    const summary::Range range = a.years(int(state.range(0)));
+    frmDailySummary* f = frmDailySummary::instance();
+    f->Form_Load();
+    f->show();
+    f->txtStartDate->setValue(range.start);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        f->cboNutrition->setListIndex(0);
+        QApplication::processEvents();
+    }
+    state.counters["foods"] = f->SSNutrition->maxRows() - 4;
+    state.counters["nutrientCells"] = double(f->SSNutrients->maxRows() - 4) * (f->SSNutrients->maxCols() - 2);
+    f->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(NutritionGrids)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // How long the grid and the chart take with the largest loads the forms give
 // them: 50,000 rows of 45 columns in a grid, ten years of daily points in a
-// line chart. Run: ./bench/bench_widgets (offscreen unless a display is set).
+// line chart and in a bar chart. Run: ./bench/bench_widgets (offscreen unless a display is set).
 
 #include "platform/chart/chart.h"
 #include "platform/grid/grid.h"
@@ -85,11 +85,13 @@ void BM_GridTextWidthOfEveryCell_50000x45(benchmark::State& state) {
 }
 
 // 3,650 labelled points set in one batch and drawn once, with its twin.
-void BM_LineChart_3650Points(benchmark::State& state) {
+void drawDailyPoints(benchmark::State& state, chart::Kind kind) {
     chart::Chart c;
     c.resize(585, 397);
+    c.setKind(kind);
     chart::Chart twin;
     twin.resize(290, 200);
+    twin.setKind(kind);
     twin.shareDataWith(&c);
     c.show();
     twin.show();
@@ -113,13 +115,19 @@ void BM_LineChart_3650Points(benchmark::State& state) {
     }
 }
 
+void LineChart_3650Points(benchmark::State& state) { drawDailyPoints(state, chart::Kind::Line); }
+
+// The same points as bars: far more bars than the plot has pixels.
+void BarChart_3650Points(benchmark::State& state) { drawDailyPoints(state, chart::Kind::Bar); }
+
 }  // namespace
 
 BENCHMARK(BM_GridFill_50000x45)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_GridFillAndReadBack_50000x45)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_GridReadBack_50000x45)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_GridTextWidthOfEveryCell_50000x45)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LineChart_3650Points)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(LineChart_3650Points)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BarChart_3650Points)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))

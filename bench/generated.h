@@ -11,6 +11,10 @@
 #include "platform/paths/paths.h"
 #include "tools/generate/generator.h"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
+
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -71,3 +75,11 @@ inline GeneratedFolder& generated(const generate::Options& options) {
 }
 
 inline GeneratedFolder& tenYears() { return generated(tenYearsOptions()); }
+
+// Under callgrind started with --instr-atstart=no, the measurement begins
+// here: after the data set is made, so a profile shows the benchmarks alone.
+inline void profileFromHere() {
+#ifdef CALLGRIND_START_INSTRUMENTATION
+    CALLGRIND_START_INSTRUMENTATION;
+#endif
+}

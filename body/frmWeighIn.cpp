@@ -5,6 +5,7 @@
 
 #include "base/globals.h"
 #include "base/mainframe.h"
+#include "base/numberboxes.h"
 #include "base/theme.h"
 #include "body/bodymeasures.h"
 #include "planner/calendardate.h"
@@ -34,6 +35,13 @@
 namespace {
 
 const char* Conditions[] = {"Sedentary", "Poor", "Fair", "Good", "Very Good", "Excellent", "Superior"};
+
+// What a refusal calls the boxes txtData(0) to txtData(22) (the goals add " goal").
+const char* MeasureNames[] = {"Neck", "Shoulders", "Chest", "Stomach", "Waist", "Hips", "Left biceps",
+                              "Right biceps", "Left forearm", "Right forearm", "Left thigh", "Right thigh",
+                              "Left calf", "Right calf", "Weight", "Bodyfat %", "Chest skinfold",
+                              "Abs skinfold", "Triceps skinfold", "Thigh skinfold", "Subscapular skinfold",
+                              "Suprailiac skinfold", "Axillary skinfold"};
 
 QLabel* caption(QWidget* parent, const QString& text, const QString& name = {}) {
     auto* l = new QLabel(text, parent);
@@ -305,6 +313,7 @@ void frmWeighIn::Form_Load() {
     for (const char* c : Conditions) cboCondition->addItem(QString::fromLatin1(c));
 
     profile_ = body::loadBodyProfile(UserDb, CurrentUserID);
+    setRanges(!profile_.found || profile_.pounds);
     if (profile_.found) {
         lblSex->setText(profile_.sex);
         if (profile_.pounds) {
@@ -331,9 +340,37 @@ void frmWeighIn::Form_Load() {
     LoadDates();
 }
 
+void frmWeighIn::setRanges(bool pounds) {
+    const body::WeighInRanges r = body::weighInRanges(pounds);
+    auto set = [](edits::NumberEdit* box, const body::MeasureRange& range) { box->setRange(range.minimum, range.maximum); };
+    for (int i = 0; i < body::GirthCount; ++i) {
+        set(txtData[i], r.girth);
+        set(txtGoal[i], r.girth);
+    }
+    set(txtData[14], r.weight);
+    set(txtGoal[14], r.weight);
+    set(txtData[15], r.bodyFat);
+    set(txtGoal[15], r.bodyFat);
+    for (int i = 16; i < 23; ++i) set(txtData[i], r.skinfold);
+    set(txtHeight, r.height);
+    set(txtBMI, r.bmi);
+    set(txtVo2, r.vo2);
+}
+
+std::vector<NumberBox> frmWeighIn::numberBoxes() const {
+    std::vector<NumberBox> boxes;
+    for (int i = 0; i < 23; ++i) boxes.push_back({txtData[i], QString::fromLatin1(MeasureNames[i])});
+    boxes.push_back({txtHeight, QStringLiteral("Height")});
+    boxes.push_back({txtBMI, QStringLiteral("BMI")});
+    boxes.push_back({txtVo2, QStringLiteral("v02 Max")});
+    for (int i = 0; i < body::GoalCount; ++i)
+        boxes.push_back({txtGoal[i], QString::fromLatin1(MeasureNames[i]) + QStringLiteral(" goal")});
+    return boxes;
+}
+
 void frmWeighIn::LoadDates() {
     lstWeighIns->clear();
-    for (const QString& d : body::weighInDates(UserDb, CurrentUserID)) lstWeighIns->addItem(d);
+    lstWeighIns->addItems(body::weighInDates(UserDb, CurrentUserID));  // years of daily dates: one insertion
 }
 
 QString frmWeighIn::GetLocalDate() const { return txt::isoDate(cboDate->value()); }
@@ -430,6 +467,8 @@ body::WeighInEntry frmWeighIn::readEntry() const {
 }
 
 void frmWeighIn::cmdSave_Click() {
+    // A box past what a body measures is refused, never stored at its limit.
+    if (!NumbersFit(numberBoxes())) return;
     std::array<double, body::GoalCount> goals{};
     for (int i = 0; i < body::GoalCount; ++i) goals[i] = txtGoal[i]->value();
     bool added = false;

@@ -14,6 +14,9 @@
 
 #include <QDialog>
 #include <functional>
+#include <vector>
+
+struct NumberBox;
 
 class QFrame;
 class QLabel;
@@ -129,6 +132,10 @@ private:
     // Delete is offered only while the date box's date has a stored weigh-in.
     void updateDeleteButton();
     body::WeighInEntry readEntry() const;
+    // The ranges of a body in the athlete's units on every number box.
+    void setRanges(bool pounds);
+    // Every number box with the name a refusal calls it by.
+    std::vector<NumberBox> numberBoxes() const;
 
     body::BodyProfile profile_;
     bool unloading_ = false;

@@ -4,7 +4,9 @@
 #include "body/frmWeighIn.h"
 
 #include "base/pageviewer.h"
+#include "base/failure.h"
 #include "base/globals.h"
+#include "base/numberboxes.h"
 #include "body/bodymeasures.h"
 #include "body/bodypages.h"
 #include "body/historychart.h"
@@ -102,7 +104,16 @@ void frmWeighIn::calcbmi_Click() {
 void frmWeighIn::Command2_Click() {
     const auto bmr = body::weighInBmr(txtData[14]->value(), profile_.age, lblSex->text() == QStringLiteral("F"),
                                       lblWeight->text() == QStringLiteral("kg"), cboCondition->text());
-    if (bmr) txtBMR->setText(*bmr);
+    if (!bmr) return;
+    // The BMR box holds four digits: a BMR it cannot show is refused, never cut.
+    const double value = txt::val(*bmr);
+    if (value < body::BmrRange.minimum || value > body::BmrRange.maximum) {
+        ShowFailure(QStringLiteral("The calculated BMR is %1. ").arg(*bmr) +
+                        NumberRangeMessage(QStringLiteral("BMR"), body::BmrRange.minimum, body::BmrRange.maximum),
+                    Failure::Refusal);
+        return;
+    }
+    txtBMR->setText(*bmr);
 }
 
 void frmWeighIn::command3_Click() {

@@ -6,6 +6,7 @@
 #include "base/controls.h"
 #include "base/globals.h"
 #include "base/mainframe.h"
+#include "base/numberboxes.h"
 #include "base/procedures.h"
 #include "base/theme.h"
 #include "body/historychart.h"
@@ -34,6 +35,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -197,8 +200,12 @@ void frmWellness::buildWellnessTab(QWidget* page) {
     r->setRowStretch(3, 1);
     lstReadings = ui::make<lists::ListBox>(page, QStringLiteral("lstReadings"));
     lstReadings->setColumnTitles({QStringLiteral("Reading"), QStringLiteral("Time"), QStringLiteral("Value")});
-    lstReadings->setColumnWidths({190, 70, 60});
-    lstReadings->setMinimumWidth(340);
+    // Designed for a time such as "12:45 PM" in 70 pixels; a larger font
+    // widens every column alike, so the times never lose their AM or PM.
+    const double grow = std::max(1.0, lstReadings->columnWidthFor(QStringLiteral("12:45 PM")) / 70.0);
+    const auto scaled = [grow](int pixelsAtDesign) { return int(std::ceil(pixelsAtDesign * grow)); };
+    lstReadings->setColumnWidths({scaled(190), scaled(70), scaled(60)});
+    lstReadings->setMinimumWidth(scaled(340));
     lstReadings->setFixedHeight(pixels(1755));
     r->addWidget(lstReadings, 0, 3, 4, 1);
     r->setColumnStretch(3, 1);
@@ -227,8 +234,8 @@ void frmWellness::buildWellnessTab(QWidget* page) {
     m->setRowStretch(3, 1);
     lstMeds = ui::make<lists::ListBox>(page, QStringLiteral("lstMeds"));
     lstMeds->setColumnTitles({QStringLiteral("Medication"), QStringLiteral("Time"), QStringLiteral("Dosage")});
-    lstMeds->setColumnWidths({150, 70, 100});
-    lstMeds->setMinimumWidth(340);
+    lstMeds->setColumnWidths({scaled(150), scaled(70), scaled(100)});
+    lstMeds->setMinimumWidth(scaled(340));
     lstMeds->setFixedHeight(pixels(1755));
     m->addWidget(lstMeds, 0, 3, 4, 1);
     m->setColumnStretch(3, 1);
@@ -343,6 +350,7 @@ void frmWellness::SaveWellness() {
 }
 
 void frmWellness::cmdSave_Click() {
+    if (!NumbersFit({{txtSleep, QStringLiteral("Hours of Sleep")}})) return;
     try {
         SaveWellness();
     } catch (const db::Error& e) {

@@ -5,6 +5,7 @@
 
 #include "base/forms.h"
 #include "base/globals.h"
+#include "base/numberboxes.h"
 #include "base/procedures.h"
 #include "platform/db/database.h"
 #include "platform/edits/dateedit.h"
@@ -99,6 +100,8 @@ void storeEntry(frmWellness* w, lists::ListBox* list, body::WellnessEntry entry)
 }  // namespace
 
 void frmWellness::cmdAddReading_Click() {
+    // Adding stores the day's record too.
+    if (!NumbersFit({{txtReading, QStringLiteral("Value")}, {txtSleep, QStringLiteral("Hours of Sleep")}})) return;
     try {
         storeEntry(this, lstReadings, readingFromPanel());
     } catch (const db::Error& e) {
@@ -113,6 +116,7 @@ void frmWellness::cmdAddReading_Click() {
 }
 
 void frmWellness::cmdAddMed_Click() {
+    if (!NumbersFit({{txtSleep, QStringLiteral("Hours of Sleep")}})) return;
     try {
         storeEntry(this, lstMeds, medicationFromPanel());
     } catch (const db::Error& e) {

@@ -130,9 +130,8 @@ std::optional<QDate> latestWeighInDate(const db::Database& user, const QString& 
 
 QStringList weighInDates(const db::Database& user, const QString& userId) {
     QStringList dates;
-    const db::Rows rows = user.select(
-        QStringLiteral("SELECT DISTINCT \"Date\" FROM WeighIn WHERE User_ID = ? ORDER BY \"Date\" DESC"), {userId});
-    for (const db::Row r : rows) dates << r.text(0);
+    user.forEachRow(QStringLiteral("SELECT DISTINCT \"Date\" FROM WeighIn WHERE User_ID = ? ORDER BY \"Date\" DESC"),
+                    {userId}, [&dates](const db::RowCursor& r) { dates << r.text(0); });
     return dates;
 }
 
@@ -221,14 +220,12 @@ std::vector<SeriesPoint> weighInSeries(const db::Database& user, const QString& 
     for (const QString& m : chartMeasures())
         if (m.compare(measure, Qt::CaseInsensitive) == 0) column = m;
     if (column.isEmpty()) return {};
-    const db::Rows rows = user.select(
-        QStringLiteral("SELECT \"Date\", %1 FROM WeighIn WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? "
-                       "AND %1 IS NOT NULL ORDER BY \"Date\"")
-            .arg(column),
-        {userId, dateText(from), dateText(to)});
     std::vector<SeriesPoint> points;
-    points.reserve(rows.size());
-    for (const db::Row r : rows) points.push_back({txt::parseIsoDate(r.text(0)), r.number(1)});
+    user.forEachRow(QStringLiteral("SELECT \"Date\", %1 FROM WeighIn WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? "
+                                   "AND %1 IS NOT NULL ORDER BY \"Date\"")
+                        .arg(column),
+                    {userId, dateText(from), dateText(to)},
+                    [&points](const db::RowCursor& r) { points.push_back({r.date(0), r.number(1)}); });
     return points;
 }
 

@@ -22,10 +22,10 @@ QString cellText(const db::Row& r, int column) {
     return v.typeId() == QMetaType::Double ? txt::numberText(v.toDouble()) : v.toString();
 }
 
-std::vector<SeriesPoint> series(const db::Rows& rows) {
+// The points of a query of (date, value) rows, read as they come.
+std::vector<SeriesPoint> series(const db::Database& user, const QString& sql, const db::Params& params) {
     std::vector<SeriesPoint> points;
-    points.reserve(rows.size());
-    for (const db::Row r : rows) points.push_back({txt::parseIsoDate(r.text(0)), r.number(1)});
+    user.forEachRow(sql, params, [&points](const db::RowCursor& r) { points.push_back({r.date(0), r.number(1)}); });
     return points;
 }
 
@@ -168,23 +168,26 @@ int copyEntries(db::Database& user, const QString& userId, const QDate& from, co
 }
 
 bool setRestingHeartRate(db::Database& user, const QString& userId, double beatsPerMinute) {
+    // The reading itself is kept by the caller; only a pulse goes into the profile.
+    if (!(beatsPerMinute >= MinRestingPulse && beatsPerMinute <= MaxRestingPulse)) return false;
     return user.exec(QStringLiteral("UPDATE hrm_info SET RESTING_HR = ? WHERE User_ID = ?"),
                      {txt::toWhole(beatsPerMinute), userId}) > 0;
 }
 
 std::vector<SeriesPoint> sleepSeries(const db::Database& user, const QString& userId, const QDate& from,
                                      const QDate& to) {
-    return series(user.select(QStringLiteral("SELECT \"Date\", sleep FROM Wellness WHERE User_ID = ? AND "
-                                             "\"Date\" BETWEEN ? AND ? ORDER BY \"Date\""),
-                              {userId, dateText(from), dateText(to)}));
+    return series(user,
+                  QStringLiteral("SELECT \"Date\", sleep FROM Wellness WHERE User_ID = ? AND \"Date\" BETWEEN ? "
+                                 "AND ? ORDER BY \"Date\""),
+                  {userId, dateText(from), dateText(to)});
 }
 
 std::vector<SeriesPoint> readingSeries(const db::Database& user, const QString& userId, const QString& kind,
                                        const QDate& from, const QDate& to) {
-    return series(user.select(QStringLiteral("SELECT \"Date\", \"Value\" FROM wellness_readings WHERE User_ID = ? "
-                                             "AND Reading = ? AND \"Date\" BETWEEN ? AND ? AND \"Type\" = 0 "
-                                             "ORDER BY \"Date\""),
-                              {numericId(userId), kind, dateText(from), dateText(to)}));
+    return series(user,
+                  QStringLiteral("SELECT \"Date\", \"Value\" FROM wellness_readings WHERE User_ID = ? AND Reading = ? "
+                                 "AND \"Date\" BETWEEN ? AND ? AND \"Type\" = 0 ORDER BY \"Date\""),
+                  {numericId(userId), kind, dateText(from), dateText(to)});
 }
 
 std::optional<WellnessPageRow> wellnessPageRow(const db::Database& user, const QString& userId, const QDate& day) {

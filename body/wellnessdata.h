@@ -69,8 +69,12 @@ bool deleteEntry(db::Database& user, qint64 id);
 // Copies the entries of `from` to `to`, except those whose kind or name `to`
 // already has (also from an earlier entry of this copy). Returns how many it copied.
 int copyEntries(db::Database& user, const QString& userId, const QDate& from, const QDate& to);
+// The resting heart rates a reading may set: anything else is no pulse.
+constexpr double MinRestingPulse = 20;
+constexpr double MaxRestingPulse = 250;
 // Sets the resting heart rate of the athlete's heart-rate row; false (and
-// nothing written) when the athlete has none.
+// nothing written) when the athlete has none or the reading lies outside
+// MinRestingPulse to MaxRestingPulse beats per minute.
 bool setRestingHeartRate(db::Database& user, const QString& userId, double beatsPerMinute);
 
 // ---- history chart: one point per stored row from `from` to `to`, oldest first

@@ -12,11 +12,12 @@ int wholePart(const QString& text) {
 }  // namespace
 
 double gethours(const QString& duration) {
-    QString t = duration;
-    t.replace(u' ', u'0');
-    const int hours = wholePart(t.left(2));
-    const int minutes = wholePart(t.mid(3, 2));
-    const int seconds = wholePart(t.right(2));
+    // Blanks are positions nothing was typed in: "5 " is the 5 typed before
+    // the colon, as the stored form "05" has it (StoredDuration).
+    auto part = [](QString p) { return wholePart(p.remove(u' ')); };
+    const int hours = part(duration.left(2));
+    const int minutes = part(duration.mid(3, 2));
+    const int seconds = part(duration.right(2));
     return hours + minutes / 60.0 + seconds / 3600.0;
 }
 

@@ -129,15 +129,20 @@ void frmExerciseLog::Form_Load() {
         txtEndTime->setTime(start.addSecs(1799));
         LoadTemplate();
     } else {
-        setWindowTitle(QStringLiteral("Exercise/Sports Planning and Log for ") + txt::longDate(day_));
         for (QWidget* w : std::initializer_list<QWidget*>{txtStartTime, txtEndTime, Label1_30, Label1_31}) w->hide();
-        LoadInfo();
-        LoadForm();
-        Psych->load({CurrentUserID, day_, lblExercise->text(), EntryKey});
+        LoadEntry();
     }
 
     setupHistory();
     QApplication::restoreOverrideCursor();
+}
+
+void frmExerciseLog::LoadEntry() {
+    day_ = SelectedDay();
+    setWindowTitle(QStringLiteral("Exercise/Sports Planning and Log for ") + txt::longDate(day_));
+    LoadInfo();
+    LoadForm();
+    Psych->load({CurrentUserID, day_, lblExercise->text(), EntryKey});
 }
 
 void frmExerciseLog::FillCombos() {
@@ -188,6 +193,7 @@ void frmExerciseLog::FillCombos() {
 }
 
 void frmExerciseLog::showLapTimes(const QString& lapTimes) {
+    SS3->setMaxRows(0);  // the laps of the workout shown, none of another
     for (const QString& lap : endurance::splitLapTimes(lapTimes)) {
         const int row = SS3->maxRows() + 1;
         SS3->setMaxRows(row);
@@ -234,9 +240,9 @@ void frmExerciseLog::LoadInfo() {
         txtPlannedSpeed->setValue(w->plannedSpeed);
         txtCals->setValue(double(w->cals));
         showLapTimes(w->lapTimes);
-        for (int i = 0; i < 5; ++i) txtZone[i]->setText(w->zones[i]);
+        for (int i = 0; i < 5; ++i) showZoneTime(i, w->zones[i]);
         txtAvgHR->setValue(double(w->avgHR));
-        txtZone[5]->setText(w->timeToRHR);
+        showZoneTime(5, w->timeToRHR);
         cboTraining->setEditText(w->type);
     }
 

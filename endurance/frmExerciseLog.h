@@ -146,9 +146,15 @@ public:
     void holdHeartRate(const endurance::HeartRateData& data) { heartRate_ = data; }
     // Zone times and the average heart rate worked out from the readings.
     void showHeartRate(const endurance::ZoneSummary& summary);
+    // A zone time into its box; a box takes one more hour digit for each a
+    // time of 100 hours or more needs, so no time is cut into another.
+    void showZoneTime(int zone, const QString& time);
     void FB1_Click();
 
     // ---- procedures
+    // Loads the logged workout the hand-over names (the planner's selected
+    // day, EntryName, EntryKey) into the built window, as opening it does.
+    void LoadEntry();
     void FillCombos();
     void LoadInfo();
     void FormatGrid();

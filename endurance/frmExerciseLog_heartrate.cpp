@@ -9,6 +9,7 @@
 #include "platform/messages/messages.h"
 
 #include <QLabel>
+#include <algorithm>
 
 endurance::HeartRateKey frmExerciseLog::heartRateKey() const {
     // A new workout has no key of its own until a day is saved.
@@ -16,8 +17,14 @@ endurance::HeartRateKey frmExerciseLog::heartRateKey() const {
 }
 
 void frmExerciseLog::showHeartRate(const endurance::ZoneSummary& summary) {
-    for (int k = 0; k < 5; ++k) txtZone[k]->setText(summary.times[k]);
+    for (int k = 0; k < 5; ++k) showZoneTime(k, summary.times[k]);
     txtAvgHR->setValue(summary.average);
+}
+
+void frmExerciseLog::showZoneTime(int zone, const QString& time) {
+    const int hourDigits = std::max<int>(2, time.indexOf(u':'));
+    txtZone[zone]->setMask(QString(hourDigits, u'#') + QStringLiteral(":##:##"));
+    txtZone[zone]->setText(time);
 }
 
 void frmExerciseLog::FB1_Click() { msg::execModal(frmHRM::instance()); }

@@ -3,6 +3,7 @@
 #include "base/controls.h"
 #include "endurance/frmExerciseLog.h"
 #include "endurance/questionnairepanel.h"
+#include "endurance/speed.h"
 #include "platform/edits/maskededit.h"
 #include "platform/edits/numberedit.h"
 #include "platform/edits/timeedit.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -161,8 +163,9 @@ QWidget* frmExerciseLog::buildPerformanceTab() {
     cboDistUnit = combo(page, QStringLiteral("cboDistUnit"), false, 90);
     txtDuration = duration(page, QStringLiteral("txtDuration"));
     txtPlannedDuration = duration(page, QStringLiteral("txtPlannedDuration"));
-    txtSpeed = number(page, QStringLiteral("txtSpeed"), -1e15, 1e15);
-    txtPlannedSpeed = number(page, QStringLiteral("txtPlannedSpeed"), -1e15, 1e15);
+    // Speeds and heart rates a workout can have; nothing is negative.
+    txtSpeed = number(page, QStringLiteral("txtSpeed"), 0, endurance::MaxSpeed);
+    txtPlannedSpeed = number(page, QStringLiteral("txtPlannedSpeed"), 0, endurance::MaxSpeed);
     cboBaseUnit = combo(page, QStringLiteral("cboBaseUnit"), false, 90);
     cmdCalc = ui::button(page, QStringLiteral("cmdCalc"), QStringLiteral("Calc"));
     cmdCalcCals = ui::button(page, QStringLiteral("cmdCalcCals"), QStringLiteral("Calc"));
@@ -171,7 +174,10 @@ QWidget* frmExerciseLog::buildPerformanceTab() {
     txtCals = number(page, QStringLiteral("txtCals"), 0, 9999, 70);
     txtStartHeart = ui::textBox(page, QStringLiteral("txtStartHeart"), 3);
     txtEndHeart = ui::textBox(page, QStringLiteral("txtEndHeart"), 3);
-    for (QLineEdit* t : {txtStartHeart, txtEndHeart}) t->setFixedWidth(50);
+    for (QLineEdit* t : {txtStartHeart, txtEndHeart}) {
+        t->setFixedWidth(50);
+        t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), t));
+    }
     txtWarmup = ui::textBox(page, QStringLiteral("txtWarmup"), 20);
     txtRecovery = ui::textBox(page, QStringLiteral("txtRecovery"), 20);
     txtLaps = countBox(page, QStringLiteral("txtLaps"), 0, 28);
@@ -332,9 +338,9 @@ QWidget* frmExerciseLog::buildHeartRateTab() {
     page->setObjectName(QStringLiteral("HeartRate"));
     FB1 = ui::button(page, QStringLiteral("FB1"), QStringLiteral("Enter/Import Heart Rate Data "));
     FB1->setToolTip(QStringLiteral("Heart Rate Monitor"));
-    txtRHR = number(page, QStringLiteral("txtRHR"), -1e15, 1e15, 60);
-    txtMHR = number(page, QStringLiteral("txtMHR"), -1e15, 1e15, 60);
-    txtAvgHR = number(page, QStringLiteral("txtAvgHR"), -1e15, 1e15, 60);
+    txtRHR = number(page, QStringLiteral("txtRHR"), 0, endurance::MaxHeartRate, 60);
+    txtMHR = number(page, QStringLiteral("txtMHR"), 0, endurance::MaxHeartRate, 60);
+    txtAvgHR = number(page, QStringLiteral("txtAvgHR"), 0, endurance::MaxHeartRate, 60);
     for (int i = 0; i < 6; ++i) txtZone[i] = duration(page, QStringLiteral("txtZone_%1").arg(i));
 
     auto* limits = new QGridLayout;

@@ -3,6 +3,8 @@
 // new one. Each day is written whole or not at all.
 
 #include "base/globals.h"
+#include "base/numberboxes.h"
+#include "base/procedures.h"
 #include "endurance/frmExerciseLog.h"
 #include "endurance/questionnairepanel.h"
 #include "endurance/workoutdata.h"
@@ -48,8 +50,9 @@ endurance::WorkoutRecord frmExerciseLog::readWorkout(const QDate& day) const {
     w.distance = txtDistance->value();
     w.plannedDistance = txtPlannedDistance->value();
     w.distanceUnit = cboDistUnit->text();
-    w.duration = txtDuration->text();
-    w.plannedDuration = txtPlannedDuration->text();
+    // Durations are stored with two digits in every part, whatever was left blank.
+    w.duration = StoredDuration(txtDuration->text());
+    w.plannedDuration = StoredDuration(txtPlannedDuration->text());
     w.speed = txtSpeed->value();
     w.plannedSpeed = txtPlannedSpeed->value();
     w.speedUnit = cboBaseUnit->text();
@@ -68,13 +71,21 @@ endurance::WorkoutRecord frmExerciseLog::readWorkout(const QDate& day) const {
     w.cals = txtCals->wholeValue();
     w.startHeart = txt::toWhole(txt::val(txtStartHeart->text()));
     w.endHeart = txt::toWhole(txt::val(txtEndHeart->text()));
-    for (int i = 0; i < 5; ++i) w.zones[i] = txtZone[i]->text();
+    for (int i = 0; i < 5; ++i) w.zones[i] = StoredDuration(txtZone[i]->text());
     w.avgHR = txtAvgHR->wholeValue();
-    w.timeToRHR = txtZone[5]->text();
+    w.timeToRHR = StoredDuration(txtZone[5]->text());
     return w;
 }
 
 void frmExerciseLog::cmdSave_Click() {
+    // A figure past what its box takes is refused, never stored at its limit.
+    if (!NumbersFit({{txtDistance, QStringLiteral("Distance")},
+                     {txtPlannedDistance, QStringLiteral("Planned distance")},
+                     {txtSpeed, QStringLiteral("Speed")},
+                     {txtPlannedSpeed, QStringLiteral("Planned speed")},
+                     {txtCals, QStringLiteral("Calories Burned")},
+                     {txtAvgHR, QStringLiteral("Average HR")}}))
+        return;
     const QTime start = txtStartTime->time();
     const QTime end = txtEndTime->time();
     if (!start.isValid() || !end.isValid() || minutesOf(start, false) >= minutesOf(end, !newEntry_)) {

@@ -15,6 +15,9 @@ namespace db { class Database; }
 
 namespace endurance {
 
+// The highest heart rate a box of the log takes, in beats per minute.
+constexpr double MaxHeartRate = 250;
+
 // Zones, average and storage need at least this many readings.
 constexpr int MinHeartRateReadings = 2;
 

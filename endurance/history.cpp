@@ -8,16 +8,30 @@
 
 namespace endurance {
 
+namespace {
+// "DD-MM-YY" as QDate::toString gives it, without reading the pattern anew
+// for each of thousands of workouts.
+QString dayLabel(const QDate& d) {
+    if (!d.isValid() || d.year() < 0) return d.toString(QStringLiteral("dd-MM-yy"));
+    const int parts[3] = {d.day(), d.month(), d.year() % 100};
+    QString text(8, u'-');
+    for (int i = 0; i < 3; ++i) {
+        text[3 * i] = QChar(u'0' + parts[i] / 10);
+        text[3 * i + 1] = QChar(u'0' + parts[i] % 10);
+    }
+    return text;
+}
+}  // namespace
+
 std::vector<HistoryRow> historyRows(const db::Database& user, const QString& userId, const QString& exerciseName,
                                     const QDate& from, const QDate& to) {
-    const db::Rows rows = user.select(
+    std::vector<HistoryRow> out;
+    user.forEachRow(
         QStringLiteral("SELECT \"Date\", Distance, DistanceUnit, duration, Intensity, StartHeart FROM Daily_Exercise "
                        "WHERE User_ID = ? AND Name = ? AND \"Date\" BETWEEN ? AND ? ORDER BY \"Date\", StartTime"),
-        {userId, exerciseName, txt::isoDate(from), txt::isoDate(to)});
-    std::vector<HistoryRow> out;
-    out.reserve(size_t(rows.size()));
-    for (const db::Row r : rows)
-        out.push_back({txt::parseIsoDate(r.text(0)), r.number(1), r.text(2), r.text(3), r.number(4), r.number(5)});
+        {userId, exerciseName, txt::isoDate(from), txt::isoDate(to)}, [&out](const db::RowCursor& r) {
+            out.push_back({r.date(0), r.number(1), r.text(2), r.text(3), r.number(4), r.number(5)});
+        });
     return out;
 }
 
@@ -82,7 +96,7 @@ HistorySeries historySeries(const std::vector<HistoryRow>& rows, HistoryMeasure 
         }
         if (value) largest = std::max(largest, *value);
         s.values.push_back(value);
-        s.labels << r.date.toString(QStringLiteral("dd-MM-yy"));
+        s.labels << dayLabel(r.date);
     }
     if (largest > 1) s.yMax = largest * 1.1;
     return s;

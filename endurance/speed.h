@@ -4,6 +4,10 @@
 
 namespace endurance {
 
+// The fastest a workout goes, in miles or kilometres per hour (a bicycle
+// paced behind a car stays below it).
+constexpr double MaxSpeed = 500;
+
 // A column counts when both its distance and its duration are above zero.
 bool columnComplete(double distance, double hours);
 

@@ -8,6 +8,7 @@
 #include "base/procedures.h"
 #include "base/theme.h"
 #include "nutrition/foodlibrary.h"
+#include "nutrition/nutrientgrid.h"
 #include "nutrition/nutritiondata.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/charttip.h"
@@ -17,7 +18,6 @@
 #include "platform/messages/messages.h"
 #include "platform/text/numtext.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -29,32 +29,7 @@
 
 namespace {
 
-constexpr int GridColumns = 5;
 const QString AllGroups = QStringLiteral("Search All Groups");
-const QColor SliceColours[3] = {QColor(0, 0, 255), QColor(0, 255, 0), QColor(255, 255, 0)};
-
-chart::Chart* makePie(QWidget* parent, const QString& name, const QString& title, const QString& tip,
-                      const ui::Twips& at) {
-    auto* c = ui::make<chart::Chart>(parent, name, at);
-    c->setBatched(true);
-    c->setKind(chart::Kind::Pie);
-    c->setTitle(title);
-    c->setToolTip(tip);
-    c->setLegendVisible(false);
-    QFont titleFont = parent->font();
-    titleFont.setBold(true);
-    c->setTitleFont(titleFont);
-    c->setSeriesCount(3);
-    const char* series[3] = {"Carbs", "Fat", "Protein"};
-    for (int s = 1; s <= 3; ++s) {
-        c->setPointCount(s, 1);
-        c->setSeriesLabel(s, QString::fromLatin1(series[s - 1]));
-        c->setSeriesColor(s, SliceColours[s - 1]);
-        c->setValue(s, 1, 0);
-    }
-    c->setBatched(false);
-    return c;
-}
 
 QLabel* heading(QWidget* parent, const QString& name, const QString& caption, const ui::Twips& at) {
     QLabel* l = ui::label(parent, name, caption, at);
@@ -113,7 +88,7 @@ void frmMealLibrary::buildBrowser() {
     list1->setColumnWidths({pixels(1900), pixels(950), pixels(1000)});
     list1->setColumnTitles({QStringLiteral("Food"), QStringLiteral("Amount"), QStringLiteral("Group")});
 
-    Chart = makePie(this, QStringLiteral("Chart"), QStringLiteral("Selected Food Percentages"),
+    Chart = nutrition::makeMacroPie(this, QStringLiteral("Chart"), QStringLiteral("Selected Food Percentages"),
                     QStringLiteral("Percent of macro-nutrients for the selected food."), ui::Twips{60, 5850, 3135, 1320});
 }
 
@@ -149,7 +124,7 @@ void frmMealLibrary::buildMeal() {
     List2->header()->setStretchLastSection(false);
 
     SS1 = ui::make<grid::Grid>(Panel1, QStringLiteral("SS1"), ui::Twips{90, 4680, 5865, 2460});
-    Chart2 = makePie(Panel1, QStringLiteral("Chart2"), QStringLiteral("Meal Percentages"),
+    Chart2 = nutrition::makeMacroPie(Panel1, QStringLiteral("Chart2"), QStringLiteral("Meal Percentages"),
                      QStringLiteral("Percent of Prot/Fat/Carbs for this meal."), ui::Twips{6000, 4680, 2670, 2460});
 
     for (auto [timer, name] : {std::pair{&Timer1, "Timer1"}, std::pair{&Timer3, "Timer3"}}) {
@@ -193,7 +168,11 @@ void frmMealLibrary::Form_Load(const std::optional<meals::LoggedMeal>& logMeal) 
     try {
         CenterForm(this);
         applyFormBackColor(this);
-        SS1->setHeaderBackColor(oleColor(FormBackColor));
+        const QColor theme = oleColor(FormBackColor);
+        SS1->setHeaderBackColor(theme);
+        List2->header()->setStyleSheet(
+            QStringLiteral("QHeaderView::section { background-color: %1; color: white; padding: 2px; }")
+                .arg(theme.name()));
         FormatGrid();
 
         Combo1->addItem(AllGroups, 0);
@@ -210,39 +189,13 @@ void frmMealLibrary::Form_Load(const std::optional<meals::LoggedMeal>& logMeal) 
         return;
     }
     if (ModalCall && logMeal) StoreLogMeal(*logMeal);
-    QApplication::restoreOverrideCursor();
 }
 
 void frmMealLibrary::FormatGrid() {
-    SS1->setRedraw(false);
-    SS1->setMaxCols(GridColumns);
-    SS1->setRowHeight(grid::HeaderRow, 300);
-    SS1->setColWidth(0, 0);
-    const char* headers[GridColumns] = {"Nutrient", "Amount", "Daily Goal", "% RDA", "RDA"};
-    const double widths[GridColumns] = {1600, 1000, 1000, 1000, 1000};
-    for (int c = 1; c <= GridColumns; ++c) {
-        SS1->setText(c, grid::HeaderRow, QString::fromLatin1(headers[c - 1]));
-        SS1->setColWidth(c, widths[c - 1]);
-    }
-    const QList<nutrition::Nutrient> nutrients = nutrition::loadNutrients(MainDb);
-    SS1->setMaxRows(int(nutrients.size()));
-    rda_.assign(std::size_t(nutrients.size() + 1), 0);
-    for (int r = 1; r <= nutrients.size(); ++r) {
-        const nutrition::Nutrient& n = nutrients[r - 1];
-        SS1->setText(0, r, n.rda ? txt::numberText(*n.rda) : QString());
-        rda_[std::size_t(r)] = n.rda.value_or(0);
-        SS1->setText(1, r, n.name + QStringLiteral(" (") + n.measure + u')');
-        SS1->setCellType(1, r, grid::CellType::Static);
-        if (n.rda && *n.rda > 0) SS1->setText(5, r, txt::numberText(*n.rda) + u' ' + n.measure);
-        for (int c = 2; c <= 4; ++c) {
-            SS1->setCellType(c, r, grid::CellType::Static);
-            SS1->setHAlign(c, r, grid::Align::Right);
-        }
-    }
-    const std::vector<std::optional<double>> goals = nutrition::loadNutrientGoals(UserDb, CurrentUserID);
-    for (int r = 1; r <= SS1->maxRows() && r < int(goals.size()); ++r)
-        SS1->setText(3, r, goals[std::size_t(r)] ? txt::numberText(*goals[std::size_t(r)]) : QString());
-    SS1->setRedraw(true);
+    rda_ = nutrition::FormatNutrientGrid(SS1);
+    // The meal's columns show what the meal holds; nobody types into them.
+    for (int r = 1; r <= SS1->maxRows(); ++r)
+        for (int c = 2; c <= 4; ++c) SS1->setCellType(c, r, grid::CellType::Static);
 }
 
 // ---- food browser

@@ -108,7 +108,7 @@ private:
     QList<meals::ItemLine> itemLines() const;
     meals::MealSave mealSave() const;
     QString mealName() const;
-    bool loadMeal();
+    void loadMeal();
 
     std::vector<double> rda_;  // column 0 of the grid by row (0 when empty)
 };

@@ -14,7 +14,6 @@
 #include "platform/lists/listbox.h"
 #include "platform/messages/messages.h"
 
-#include <QApplication>
 #include <QPushButton>
 
 namespace {
@@ -60,9 +59,9 @@ void frmMealLibrary::cboMeals_Click() {
     }
 }
 
-bool frmMealLibrary::loadMeal() {
+void frmMealLibrary::loadMeal() {
     const std::optional<qint64> key = selectedKey();
-    if (!key) return false;
+    if (!key) return;
     for (int r = 1; r <= SS1->maxRows(); ++r) {
         SS1->setText(2, r, QString());
         SS1->setText(4, r, QString());
@@ -70,10 +69,7 @@ bool frmMealLibrary::loadMeal() {
     cmdSave->setEnabled(false);
     cmdDelete->setEnabled(false);
     const std::optional<nutrition::FoodRow> record = meals::loadMealRecord(MainDb, *key);
-    if (!record) {
-        QApplication::restoreOverrideCursor();
-        return false;
-    }
+    if (!record) return;
     showTotals(record->nutrients);
     List2->clear();
     for (const nutrition::FoodRow& item : meals::loadMealItems(UserDb, *key))
@@ -82,7 +78,6 @@ bool frmMealLibrary::loadMeal() {
     cmdChange->setEnabled(false);
     cmdClear->setEnabled(false);
     TotalNutrients();
-    return true;
 }
 
 void frmMealLibrary::LoadMealTotal() {
@@ -107,7 +102,7 @@ void frmMealLibrary::CreateMealRecord() {
     cboMeals->setListIndex(cboMeals->addItem(PassedText, key));
 }
 
-// Asks for a new meal's name; false when none was given.
+// Asks for a new meal's name (left in PassedText); false when none was given.
 static bool askMealName() {
     NameDialogMode = MealPrompt;
     nutrition::ShowNamePrompt();

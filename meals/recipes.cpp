@@ -3,6 +3,8 @@
 #include "platform/db/database.h"
 #include "platform/text/numtext.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace meals {
@@ -56,15 +58,13 @@ AmountText splitAmountText(const QString& text) {
     return {t.left(blank).trimmed(), t.mid(blank + 1).trimmed()};
 }
 
-double unitFactor(const db::Database& library, const QString& unit) {
-    const db::Rows rows =
-        library.select(QStringLiteral("SELECT Conversion FROM units WHERE Name = ? ORDER BY rowid LIMIT 1"), {unit});
-    if (rows.empty() || rows.first().isNull(0)) return 1.0;
-    return rows.first().number(0);
-}
-
 RecipeTotals recipeTotals(const db::Database& library, const std::vector<IngredientEntry>& ingredients) {
     RecipeTotals result;
+    // The units once, as the database compares their names (letter case aside).
+    QHash<QString, double> factors;
+    for (const db::Row u : library.select(QStringLiteral("SELECT Name, Conversion FROM units ORDER BY rowid DESC")))
+        factors.insert(u.text(0).toLower(), u.isNull(1) ? 1.0 : u.number(1));
+    const auto unitFactor = [&factors](const QString& unit) { return factors.value(unit.toLower(), 1.0); };
     for (const IngredientEntry& e : ingredients) {
         const AmountText amount = splitAmountText(e.amountText);
         const db::Rows rows = library.select(QStringLiteral("SELECT * FROM foods WHERE Food_ID = ?"), {e.foodId});
@@ -73,9 +73,9 @@ RecipeTotals recipeTotals(const db::Database& library, const std::vector<Ingredi
         IngredientShareInput in;
         in.quantity = txt::val(amount.quantity);
         in.foodAmount = food.number(3);
-        in.foodFactor = unitFactor(library, food.text(4));
+        in.foodFactor = unitFactor(food.text(4));
         // A quantity without a measure is taken in the food's own measure.
-        in.unitFactor = amount.measure.isEmpty() ? in.foodFactor : unitFactor(library, amount.measure);
+        in.unitFactor = amount.measure.isEmpty() ? in.foodFactor : unitFactor(amount.measure);
         for (int c = FirstValueColumn; c < std::min(food.columnCount(), FoodsColumnCount); ++c)
             in.values[valueIndex(c)] = food.number(c);
         const std::optional<FoodValues> share = ingredientShare(in);

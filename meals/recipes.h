@@ -82,11 +82,9 @@ struct RecipeTotals {
     QStringList skipped;     // ingredients that could not be scaled (food amount or factor 0), by name
 };
 // The totals of a recipe's ingredients, in list order; an ingredient whose
-// food no longer exists adds nothing.
+// food no longer exists adds nothing. A measure's factor is its `units`
+// Conversion, 1 when the unit is not listed or has none.
 RecipeTotals recipeTotals(const db::Database& library, const std::vector<IngredientEntry>& ingredients);
-
-// The factor of a unit in `units`; 1 when the unit is not listed or has none.
-double unitFactor(const db::Database& library, const QString& unit);
 
 // Writes the recipe's food row (found by group and name, added when missing):
 // amount = yield, measure "serving(s)", every value column its total.

@@ -1,6 +1,7 @@
 #include "nutrition/frmChangeAmt.h"
 
 #include "base/controls.h"
+#include "base/failure.h"
 #include "base/globals.h"
 #include "base/mainframe.h"
 #include "base/procedures.h"
@@ -25,6 +26,9 @@ double amountOf(const QString& text) {
     const double v = QLocale().toDouble(text.trimmed(), &ok);
     return ok ? v : txt::val(text);
 }
+
+// The largest amount a logged food may have, in any measure.
+constexpr double MaxAmount = 100000;
 
 void reportChangeError(const std::exception& e) {
     msg::msgBox(QStringLiteral("error : ") + QString::fromUtf8(e.what()), msg::OkOnly | msg::Information,
@@ -68,6 +72,7 @@ frmChangeAmt::frmChangeAmt() : Window(mainWindow()) {
     txtAmt = ui::make<edits::NumberEdit>(this, QStringLiteral("txtAmt"), ui::Twips{1665, 945, 915, 360});
     txtAmt->setAlignment(Qt::AlignRight);
     txtAmt->setSelectAllOnFocus(true);
+    txtAmt->setRange(0, MaxAmount);
     cboMeasure = ui::make<lists::ComboBox>(this, QStringLiteral("cboMeasure"), ui::Twips{2640, 960, 1935, 330});
     cmdChange = ui::button(this, QStringLiteral("cmdChange"), QStringLiteral("OK    "), ui::Twips{4800, 540, 1575, 390});
     cmdChange->setDefault(true);
@@ -103,11 +108,19 @@ void frmChangeAmt::Form_Load() {
     QApplication::restoreOverrideCursor();
 }
 
-void frmChangeAmt::txtAmt_Change() { cmdChange->setEnabled(txtAmt->value() != 0); }
+// OK stays enabled for an amount it will refuse (below 0, too large), so the
+// athlete reads why; only 0 disables it.
+void frmChangeAmt::txtAmt_Change() { cmdChange->setEnabled(!txtAmt->fits() || txtAmt->value() != 0); }
 
 void frmChangeAmt::cmdChange_Click() {
+    if (!txtAmt->fits() || !(txtAmt->value() > 0)) {
+        ShowFailure(QStringLiteral("The new amount takes a number above 0 and up to %1.").arg(txt::numberText(MaxAmount)),
+                    Failure::Refusal);
+        txtAmt->setFocus();
+        txtAmt->selectAll();
+        return;
+    }
     const double newAmount = txtAmt->value();
-    if (!(newAmount > 0)) return;
     const double oldAmount = amountOf(lblAmount->text());
     const QString oldMeasure = lblMeasure->text();
     // A measure the units do not list keeps its own name.

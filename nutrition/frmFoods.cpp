@@ -98,10 +98,14 @@ void frmFoods::buildList() {
 
     cboGroups = ui::make<lists::ComboBox>(this, QStringLiteral("cboGroups"), ui::Twips{135, 1305, 3165, 315});
     cboGroups->setToolTip(QStringLiteral("Select a food group."));
+    // The search view selects no category: the box says the list spans them all.
+    cboGroups->setPlaceholderText(QStringLiteral("Search All Groups"));
     lstFoods = ui::make<lists::ListBox>(this, QStringLiteral("lstFoods"), ui::Twips{120, 1665, 3240, 5010});
     lstFoods->setToolTip(QStringLiteral("Select a food."));
     // The search view's fourth field, the category's Group_ID, is not shown.
     lstFoods->setColumnWidths({pixels(1950), pixels(900), pixels(1100), 0});
+    // Both views keep their headings; the group is filled in the search view.
+    lstFoods->setColumnTitles({QStringLiteral("Food"), QStringLiteral("Amount"), QStringLiteral("Group")});
 }
 
 void frmFoods::buildDetails() {

@@ -17,6 +17,7 @@
 #include "platform/text/numtext.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPrinter>
@@ -24,6 +25,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -37,8 +39,8 @@ const chart::TipStyle TipStyle{.fontSize = 8,
                                .batched = true,
                                .countdown = chart::TipStyle::Countdown::OnHit};
 
-QLabel* whiteLabel(QWidget* parent, const QString& name, const QString& caption, const ui::Twips& at) {
-    QLabel* l = ui::label(parent, name, caption, at);
+QLabel* whiteLabel(QWidget* parent, const QString& name, const QString& caption) {
+    QLabel* l = ui::label(parent, name, caption);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette white = l->palette();
     white.setColor(QPalette::WindowText, Qt::white);
@@ -66,19 +68,36 @@ frmGraphs::frmGraphs() : Window(mainWindow()) {
     small.setPointSize(8);
     setFont(small);
 
-    whiteLabel(this, QStringLiteral("lblStart"), QStringLiteral("Start Date"), ui::Twips{45, 120, 930, 255});
-    txtStartDate = ui::make<edits::DateEdit>(this, QStringLiteral("txtStartDate"), ui::Twips{1020, 90, 2460, 315});
-    whiteLabel(this, QStringLiteral("lblEnd"), QStringLiteral("End Date"), ui::Twips{3525, 120, 885, 255});
-    txtEndDate = ui::make<edits::DateEdit>(this, QStringLiteral("txtEndDate"), ui::Twips{4455, 90, 2475, 315});
+    // The choices above the chart, in their designed two rows: start and end
+    // dates and Print; the two nutrients and the style. A layout gives each
+    // box the room its text needs (the longest dates included) at any font.
+    header_ = new QWidget(this);
+    header_->setObjectName(QStringLiteral("header"));
+    txtStartDate = ui::make<edits::DateEdit>(header_, QStringLiteral("txtStartDate"));
+    txtEndDate = ui::make<edits::DateEdit>(header_, QStringLiteral("txtEndDate"));
     for (edits::DateEdit* d : {txtStartDate, txtEndDate}) d->setDisplayFormat(QStringLiteral("dddd, MMMM d, yyyy"));
-    cmdPrint = ui::button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print "), ui::Twips{8010, 75, 1005, 345});
-
-    whiteLabel(this, QStringLiteral("lblGraph1"), QStringLiteral("Graph 1"), ui::Twips{45, 465, 930, 255});
-    cbodisplay[0] = ui::make<lists::ComboBox>(this, QStringLiteral("cbodisplay_0"), ui::Twips{1020, 435, 2460, 315});
-    whiteLabel(this, QStringLiteral("lblGraph2"), QStringLiteral("Graph 2"), ui::Twips{3525, 465, 885, 255});
-    cbodisplay[1] = ui::make<lists::ComboBox>(this, QStringLiteral("cbodisplay_1"), ui::Twips{4455, 435, 2475, 315});
-    whiteLabel(this, QStringLiteral("lblStyle"), QStringLiteral("Graph Style"), ui::Twips{6975, 465, 990, 255});
-    cboStyle = ui::make<lists::ComboBox>(this, QStringLiteral("cboStyle_0"), ui::Twips{8010, 435, 1365, 315});
+    cmdPrint = ui::button(header_, QStringLiteral("cmdPrint"), QStringLiteral("&Print "));
+    cbodisplay[0] = ui::make<lists::ComboBox>(header_, QStringLiteral("cbodisplay_0"));
+    cbodisplay[1] = ui::make<lists::ComboBox>(header_, QStringLiteral("cbodisplay_1"));
+    cboStyle = ui::make<lists::ComboBox>(header_, QStringLiteral("cboStyle_0"));
+    auto* choices = new QGridLayout(header_);
+    choices->setContentsMargins(pixels(45), pixels(75), pixels(45), 0);
+    choices->setHorizontalSpacing(pixels(45));
+    choices->setVerticalSpacing(pixels(30));
+    choices->addWidget(whiteLabel(header_, QStringLiteral("lblStart"), QStringLiteral("Start Date")), 0, 0);
+    choices->addWidget(txtStartDate, 0, 1);
+    choices->addWidget(whiteLabel(header_, QStringLiteral("lblEnd"), QStringLiteral("End Date")), 0, 2);
+    choices->addWidget(txtEndDate, 0, 3);
+    choices->addWidget(cmdPrint, 0, 5);
+    choices->addWidget(whiteLabel(header_, QStringLiteral("lblGraph1"), QStringLiteral("Graph 1")), 1, 0);
+    choices->addWidget(cbodisplay[0], 1, 1);
+    choices->addWidget(whiteLabel(header_, QStringLiteral("lblGraph2"), QStringLiteral("Graph 2")), 1, 2);
+    choices->addWidget(cbodisplay[1], 1, 3);
+    choices->addWidget(whiteLabel(header_, QStringLiteral("lblStyle"), QStringLiteral("Graph Style")), 1, 4);
+    choices->addWidget(cboStyle, 1, 5);
+    choices->setColumnStretch(1, 1);
+    choices->setColumnStretch(3, 1);
+    cboStyle->setMinimumWidth(pixels(1005));
 
     SSFrame1 = ui::frame(this, QStringLiteral("SSFrame1"), QString(), ui::Twips{45, 855, 9390, 4740});
     Label1 = ui::label(SSFrame1, QStringLiteral("Label1"),
@@ -94,8 +113,10 @@ frmGraphs::frmGraphs() : Window(mainWindow()) {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(2000);
 
-    resize(pixels(9480), pixels(5625));
-    setMinimumSize(pixels(9480), pixels(4500));
+    // As designed, or wider when the choices need it.
+    const int wide = std::max(pixels(9480), header_->minimumSizeHint().width());
+    resize(wide, pixels(5625));
+    setMinimumSize(wide, pixels(4500));
 
     for (int i = 0; i < 2; ++i)
         connect(cbodisplay[i], &lists::ComboBox::click, this, [this, i] { cbodisplay_Click(i); });
@@ -232,9 +253,11 @@ void frmGraphs::Timer1_Timer() { chart::hideTip(Graph1, Timer1); }
 void frmGraphs::resizeEvent(QResizeEvent* event) {
     Window::resizeEvent(event);
     if (!SSFrame1) return;
-    // The frame fills the window below the choices; the chart fills the frame.
+    // The choices across the top; the frame fills the window below them; the chart fills the frame.
+    const int top = std::max(pixels(855), header_->sizeHint().height() + pixels(45));
+    header_->setGeometry(0, 0, width(), top);
     const int margin = pixels(45);
-    const QRect frame(margin, pixels(855), std::max(100, width() - 2 * margin), std::max(100, height() - pixels(855) - margin));
+    const QRect frame(margin, top, std::max(100, width() - 2 * margin), std::max(100, height() - top - margin));
     SSFrame1->setGeometry(frame);
     const int bar = pixels(225);
     const QRect area(pixels(75), pixels(375), frame.width() - pixels(75) - bar - pixels(45),

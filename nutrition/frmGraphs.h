@@ -56,4 +56,6 @@ private:
     friend class FormSlot<frmGraphs>;
     frmGraphs();
     void reportError(const std::exception& e);
+
+    QWidget* header_ = nullptr;  // the choices above the chart
 };

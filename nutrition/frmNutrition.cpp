@@ -6,6 +6,7 @@
 #include "base/mainframe.h"
 #include "base/procedures.h"
 #include "base/theme.h"
+#include "nutrition/nutrientgrid.h"
 #include "nutrition/nutritiondata.h"
 #include "nutrition/nutritionwindows.h"
 #include "planner/calendardate.h"
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
 
 namespace nutrition {
 NutritionWindows& nutritionWindows() {
@@ -41,37 +43,10 @@ NutritionWindows& nutritionWindows() {
 
 namespace {
 
-constexpr int GridColumns = 5;
-constexpr int GridStartRows = 28;
-const QColor SliceColours[3] = {QColor(0, 0, 255), QColor(0, 255, 0), QColor(255, 255, 0)};
-
-chart::Chart* makePie(QWidget* parent, const QString& name, const QString& title, const QString& tip,
-                      const ui::Twips& at) {
-    auto* c = ui::make<chart::Chart>(parent, name, at);
-    c->setBatched(true);
-    c->setKind(chart::Kind::Pie);
-    c->setTitle(title);
-    c->setToolTip(tip);
-    c->setLegendVisible(false);
-    QFont titleFont = parent->font();
-    titleFont.setBold(true);
-    c->setTitleFont(titleFont);
-    c->setSeriesCount(3);
-    const char* series[3] = {"Carbs", "Fat", "Protein"};
-    for (int s = 1; s <= 3; ++s) {
-        c->setPointCount(s, 1);
-        c->setSeriesLabel(s, QString::fromLatin1(series[s - 1]));
-        c->setSeriesColor(s, SliceColours[s - 1]);
-        c->setValue(s, 1, 0);
-    }
-    c->setBatched(false);
-    return c;
-}
-
 QPushButton* pictureButton(QWidget* parent, const QString& name, QStyle::StandardPixmap picture, const QString& tip,
                            const ui::Twips& at) {
     QPushButton* b = ui::button(parent, name, QString(), at);
-    b->setIcon(parent->style()->standardIcon(picture));
+    b->setIcon(ui::standardIcon(picture));
     b->setToolTip(tip);
     return b;
 }
@@ -122,7 +97,7 @@ void frmNutrition::buildPicker() {
     }
 
     cmdAdd = ui::button(this, QStringLiteral("cmdAdd"), QStringLiteral("  Add"), ui::Twips{2295, 105, 915, 375});
-    cmdAdd->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    cmdAdd->setIcon(ui::standardIcon(QStyle::SP_ArrowRight));
     cmdDelMeal = ui::button(this, QStringLiteral("cmdDelMeal"), QStringLiteral("De&lete"),
                             ui::Twips{2295, 495, 915, 375});
     cmdDelMeal->setToolTip(QStringLiteral("Delete Selected Food"));
@@ -150,7 +125,7 @@ void frmNutrition::buildPicker() {
     list1->setColumnWidths({pixels(1900), pixels(950), pixels(1000)});
     list1->setColumnTitles({QStringLiteral("Food"), QStringLiteral("Amount"), QStringLiteral("Group")});
 
-    Chart = makePie(this, QStringLiteral("Chart"), QStringLiteral("Selected Food Percentages"),
+    Chart = nutrition::makeMacroPie(this, QStringLiteral("Chart"), QStringLiteral("Selected Food Percentages"),
                     QStringLiteral("Percent of macro-nutrients for the selected food."), ui::Twips{60, 5820, 3135, 1320});
 }
 
@@ -177,6 +152,8 @@ void frmNutrition::buildDay() {
     cmdSaveMeal = pictureButton(Panel1, QStringLiteral("cmdSaveMeal"), QStyle::SP_DialogSaveButton,
                                 QStringLiteral("Save to  Meal Library"), ui::Twips{8010, 45, 600, 375});
 
+    layoutDateRow();
+
     Tab1 = ui::make<tabs::TabStrip>(Panel1, QStringLiteral("Tab1"), ui::Twips{90, 480, 8520, 4125});
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("Tab1Content"));
@@ -197,10 +174,10 @@ void frmNutrition::buildDay() {
     Tab1->addTab(QString());  // the designed first tab
 
     SS1 = ui::make<grid::Grid>(Panel1, QStringLiteral("SS1"), ui::Twips{90, 4680, 5865, 2445});
-    Chart2 = makePie(Panel1, QStringLiteral("Chart2"), QStringLiteral("Actual Diet Percentages"),
+    Chart2 = nutrition::makeMacroPie(Panel1, QStringLiteral("Chart2"), QStringLiteral("Actual Diet Percentages"),
                      QStringLiteral("Actual Macro-Nutrient Percentages for the selected meal."),
                      ui::Twips{6000, 4665, 2670, 1215});
-    Chart3 = makePie(Panel1, QStringLiteral("Chart3"), QStringLiteral("Diet Goal Percentages"),
+    Chart3 = nutrition::makeMacroPie(Panel1, QStringLiteral("Chart3"), QStringLiteral("Diet Goal Percentages"),
                      QStringLiteral("This graph shows your dietary goal for the percent of macro-nutrients consumed."),
                      ui::Twips{6000, 5910, 2670, 1215});
 
@@ -219,6 +196,30 @@ void frmNutrition::buildDay() {
     mnuPaste->setObjectName(QStringLiteral("mnuPaste"));
     mnuDelete = mnupopup->addAction(QStringLiteral("&Delete Meal"));
     mnuDelete->setObjectName(QStringLiteral("mnuDelete"));
+}
+
+void frmNutrition::layoutDateRow() {
+    // The date box takes the width of the longest date it can show
+    // ("Wednesday, September 30, 2026"); the day steps follow it and the
+    // buttons share what is left of the row, each still wide enough for its
+    // caption, up to the designed right edge.
+    const int gap = pixels(45);
+    cboDate->resize(std::max(cboDate->width(), cboDate->sizeHint().width()), cboDate->height());
+    int x = cboDate->geometry().right() + 1 + gap;
+    for (QPushButton* step : {cmdDateminus, cmdDatePlus}) {
+        step->move(x, step->y());
+        x += step->width();
+    }
+    x += gap;
+    QPushButton* const captioned[] = {cmdGraph, cmdPrint, cmdChange, cmdClear};
+    const int right = cmdSaveMeal->geometry().right() + 1;
+    const int room = right - x - cmdSaveMeal->width() - 4 * gap;
+    for (QPushButton* b : captioned) {
+        const int caption = b->fontMetrics().horizontalAdvance(b->text().remove(u'&').trimmed()) + pixels(180);
+        b->setGeometry(x, b->y(), std::max(caption, std::min(b->width(), room / 4)), b->height());
+        x = b->geometry().right() + 1 + gap;
+    }
+    cmdSaveMeal->move(std::max(x, right - cmdSaveMeal->width()), cmdSaveMeal->y());
 }
 
 void frmNutrition::connectHandlers() {
@@ -350,39 +351,7 @@ void frmNutrition::SetupNutrition() {
     QApplication::restoreOverrideCursor();
 }
 
-void frmNutrition::FormatGrid() {
-    SS1->setRedraw(false);
-    SS1->setMaxCols(GridColumns);
-    SS1->setRowHeight(grid::HeaderRow, 300);
-    SS1->setMaxRows(GridStartRows);
-    SS1->setColWidth(0, 0);
-    const char* headers[GridColumns] = {"Nutrient", "Amount", "Daily Goal", "% RDA", "RDA"};
-    const double widths[GridColumns] = {1600, 1000, 1000, 1000, 1000};
-    for (int c = 1; c <= GridColumns; ++c) {
-        SS1->setText(c, grid::HeaderRow, QString::fromLatin1(headers[c - 1]));
-        SS1->setColWidth(c, widths[c - 1]);
-    }
-    const QList<nutrition::Nutrient> nutrients = nutrition::loadNutrients(MainDb);
-    if (!nutrients.isEmpty()) SS1->setMaxRows(int(nutrients.size()));
-    rda_.assign(std::size_t(SS1->maxRows() + 1), 0);
-    for (int r = 1; r <= nutrients.size(); ++r) {
-        const nutrition::Nutrient& n = nutrients[r - 1];
-        SS1->setText(0, r, n.rda ? txt::numberText(*n.rda) : QString());
-        rda_[std::size_t(r)] = n.rda.value_or(0);
-        SS1->setText(1, r, n.name + QStringLiteral(" (") + n.measure + u')');
-        SS1->setCellType(1, r, grid::CellType::Static);
-        if (n.rda && *n.rda > 0) SS1->setText(5, r, txt::numberText(*n.rda) + u' ' + n.measure);
-        for (int c = 2; c <= 4; ++c) SS1->setHAlign(c, r, grid::Align::Right);
-    }
-    const std::vector<std::optional<double>> goals = nutrition::loadNutrientGoals(UserDb, CurrentUserID);
-    if (!goals.empty()) {
-        for (int r = 2; r <= SS1->maxRows(); ++r) {
-            const std::optional<double> g = r < int(goals.size()) ? goals[std::size_t(r)] : std::nullopt;
-            SS1->setText(3, r, g ? txt::numberText(*g) : QString());
-        }
-    }
-    SS1->setRedraw(true);
-}
+void frmNutrition::FormatGrid() { rda_ = nutrition::FormatNutrientGrid(SS1); }
 
 void frmNutrition::SetTotals() {
     const std::optional<nutrition::Targets> t = nutrition::loadTargets(UserDb, CurrentUserID);

@@ -156,6 +156,7 @@ private:
     frmNutrition();
     void buildPicker();
     void buildDay();
+    void layoutDateRow();
     void connectHandlers();
     void tabReload();
     void setPie(chart::Chart* pie, const std::array<double, 3>& values);

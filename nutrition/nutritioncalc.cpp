@@ -103,6 +103,11 @@ GoalOverride goalsFromTargets(const Targets& t) {
     return g;
 }
 
+double meterTarget(const std::optional<Targets>& targets, const std::optional<double>& latestBmr) {
+    if (targets && targets->targetCals && *targets->targetCals > 0) return double(txt::toWhole(*targets->targetCals));
+    return latestBmr ? double(txt::toWhole(*latestBmr)) : 0.0;
+}
+
 namespace {
 QString numberOrEmpty(const std::optional<double>& v) { return v ? txt::numberText(*v) : QString(); }
 

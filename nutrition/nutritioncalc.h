@@ -60,7 +60,7 @@ std::array<double, 3> actualPieValues(double proteinGrams, double fatGrams, doub
 
 // ---- totals
 
-// The calorie meter of a meal or day against the latest basal metabolic rate:
+// The calorie meter of a meal or day against the athlete's calorie target:
 // green up to the target, yellow when over it by at most 10 %, red beyond.
 enum class MeterColour { Unchanged, Green, Yellow, Red };
 struct Meter {
@@ -108,6 +108,12 @@ struct GoalOverride {
     std::optional<std::array<double, 3>> grams;  // protein, fat, carbohydrate
 };
 GoalOverride goalsFromTargets(const Targets& targets);
+
+// The target the calorie meter measures against, in whole calories: the daily
+// calorie goal the grid's "Daily Goal" column shows when it is above 0, so the
+// meter and the grid never disagree; without one, the latest weigh-in's basal
+// metabolic rate; 0 (an empty meter) when neither is known.
+double meterTarget(const std::optional<Targets>& targets, const std::optional<double>& latestBmr);
 
 // ---- list lines
 

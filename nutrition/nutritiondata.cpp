@@ -331,9 +331,10 @@ std::vector<DaySums> dailyColumnSums(const db::Database& user, const QString& us
 std::optional<FoodRow> findAmountRow(const db::Database& user, const AmountTarget& target) {
     db::Rows rows;
     if (target.savedMeal)
-        rows = user.select(QStringLiteral("SELECT *, rowid FROM daily_nutrition WHERE User_ID = ? AND Meal_ID = ? "
+        // A saved meal's items belong to every athlete, whoever stored them.
+        rows = user.select(QStringLiteral("SELECT *, rowid FROM daily_nutrition WHERE Meal_ID = ? "
                                           "AND \"Type\" = ? AND Food_ID = ? ORDER BY rowid LIMIT 1"),
-                           {target.userId, SavedMealRows, *target.savedMeal, target.foodId});
+                           {SavedMealRows, *target.savedMeal, target.foodId});
     else
         rows = user.select(QStringLiteral("SELECT *, rowid FROM daily_nutrition WHERE User_ID = ? AND Meal_ID = ? "
                                           "AND \"Date\" = ? AND Food_ID = ? ORDER BY rowid LIMIT 1"),

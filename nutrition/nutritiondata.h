@@ -143,8 +143,9 @@ std::vector<DaySums> dailyColumnSums(const db::Database& user, const QString& us
 
 // ---- amount change
 
-// The row whose amount changes: a logged food (day and meal) or a food of a
-// saved meal (savedMeal set: the saved meal's key as text, no day).
+// The row whose amount changes: the athlete's logged food (day and meal) or a
+// food of a saved meal (savedMeal set: the saved meal's key as text, no day;
+// whoever stored it).
 struct AmountTarget {
     QString userId;
     qint64 foodId = 0;

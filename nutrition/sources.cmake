@@ -6,9 +6,10 @@ verbeno_logic(nutrition
 
 # What later windows reach of the nutrition log: its openers, set by the shell.
 verbeno_published(nutrition
-  nutritionwindows.h
+  nutritionwindows.h nutrientgrid.h
 )
 verbeno_forms(nutrition
+  nutrientgrid.cpp
   frmNutrition.cpp frmNutrition.h
   frmNutrition_day.cpp frmNutrition_picker.cpp frmNutrition_charts.cpp frmNutrition_clipboard.cpp
   frmChangeAmt.cpp frmChangeAmt.h

@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -359,7 +361,14 @@ QWidget* frmUserInfo::buildNutritionTab() {
     lstMeals = new lists::ListBox(meals);
     lstMeals->setObjectName(QStringLiteral("lstMeals"));
     lstMeals->setColumnTitles({QStringLiteral("Meal"), QStringLiteral("StartTime"), QStringLiteral("Show")});
-    lstMeals->setColumnWidths({90, 72, 40});
+    {
+        // Designed for "StartTime" and a time such as "12:30PM" in 72 pixels;
+        // a larger font widens every column alike.
+        const int time = std::max(lstMeals->columnWidthFor(QStringLiteral("12:30PM")),
+                                  lstMeals->columnWidthFor(QStringLiteral("StartTime")) + 4);
+        const double grow = std::max(1.0, time / 72.0);
+        lstMeals->setColumnWidths({int(std::ceil(90 * grow)), int(std::ceil(72 * grow)), int(std::ceil(40 * grow))});
+    }
     cmdMealUp = withTip(ui::button(meals, QStringLiteral("cmdMealUp"), QStringLiteral("&Up")), QStringLiteral("Move Meal Up"));
     cmdMealDown = withTip(ui::button(meals, QStringLiteral("cmdMealDown"), QStringLiteral("D&own")), QStringLiteral("Move Meal Down"));
     cmdDelMeal = withTip(ui::button(meals, QStringLiteral("cmdDelMeal"), QStringLiteral("&Delete")), QStringLiteral("Delete Meal"));

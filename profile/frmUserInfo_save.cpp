@@ -76,8 +76,11 @@ void frmUserInfo::cmdSave_Click() {
         msg::BusyCursor busy;
         const QDate today = QDate::currentDate();
         if (newAthlete) {
-            // The first weigh-in holds the BMR computed from the values on screen.
+            // The first weigh-in holds the BMR and the BMI computed from the
+            // values on screen, so it never shows a BMI of 0 beside a weight
+            // and a height.
             if (txtBMR->value() == 0) calcBMR_Click();
+            if (txtBMI->value() == 0) cmdBMI_Click();
             lblStartDate->setValue(today);
         }
         profile::SaveOutcome out;

@@ -81,14 +81,25 @@ QString writePage(const QString& stem, const QStringList& body, const QString& d
 
 }  // namespace
 
+namespace {
+// The logged foods of the range with their meal slot's name: saved-meal rows
+// and rows whose slot is gone are left out.
+const QString FoodsOfRange = QStringLiteral(
+    "FROM daily_nutrition a JOIN setup_meals b ON a.Meal_ID = b.Meal_ID "
+    "WHERE a.User_ID = ? AND a.\"Date\" BETWEEN ? AND ? AND a.Meal_ID <> ? ");
+
+db::Params rangeParams(const QString& userId, const QDate& from, const QDate& to) {
+    return {userId, txt::isoDate(from), txt::isoDate(to), SavedMealRows};
+}
+}  // namespace
+
 std::vector<ReportFood> loadReportFoods(const db::Database& user, const QString& userId, const QDate& from,
                                         const QDate& to) {
     const db::Rows rows = user.select(
         QStringLiteral("SELECT a.\"Date\", a.Meal_ID, b.meal, a.Name, a.amount, a.Measure, a.calories, a.protein, "
-                       "a.Fat, a.Carbs, a.points FROM daily_nutrition a JOIN setup_meals b ON a.Meal_ID = b.Meal_ID "
-                       "WHERE a.User_ID = ? AND a.\"Date\" BETWEEN ? AND ? AND a.Meal_ID <> ? "
-                       "ORDER BY a.\"Date\", a.Meal_ID, a.rowid"),
-        {userId, txt::isoDate(from), txt::isoDate(to), SavedMealRows});
+                       "a.Fat, a.Carbs, a.points ") +
+            FoodsOfRange + QStringLiteral("ORDER BY a.\"Date\", a.Meal_ID, a.rowid"),
+        rangeParams(userId, from, to));
     std::vector<ReportFood> foods;
     foods.reserve(std::size_t(rows.size()));
     for (const db::Row r : rows) {
@@ -104,6 +115,27 @@ std::vector<ReportFood> loadReportFoods(const db::Database& user, const QString&
         foods.push_back(std::move(f));
     }
     return foods;
+}
+
+std::vector<MealTotals> loadMealTotals(const db::Database& user, const QString& userId, const QDate& from,
+                                       const QDate& to) {
+    // TOTAL adds in the order the rows were logged and counts a Null as 0.
+    const db::Rows rows = user.select(
+        QStringLiteral("SELECT a.\"Date\", a.Meal_ID, b.meal, TOTAL(a.calories), TOTAL(a.protein), TOTAL(a.Fat), "
+                       "TOTAL(a.Carbs), TOTAL(a.points) ") +
+            FoodsOfRange + QStringLiteral("GROUP BY a.\"Date\", a.Meal_ID ORDER BY a.\"Date\", a.Meal_ID"),
+        rangeParams(userId, from, to));
+    std::vector<MealTotals> meals;
+    meals.reserve(std::size_t(rows.size()));
+    for (const db::Row r : rows) {
+        MealTotals m;
+        m.date = r.text(0);
+        m.mealId = r.integer(1);
+        m.meal = r.text(2);
+        for (int i = 0; i < ValueCount; ++i) m.sums[i] = r.number(3 + i);
+        meals.push_back(std::move(m));
+    }
+    return meals;
 }
 
 QStringList dailyNutritionBody(const std::vector<ReportFood>& foods) {
@@ -129,19 +161,18 @@ QStringList dailyNutritionBody(const std::vector<ReportFood>& foods) {
     return l;
 }
 
-QStringList dailyTotalsBody(const std::vector<ReportFood>& foods) {
+QStringList dailyTotalsBody(const std::vector<MealTotals>& meals) {
     QStringList l;
     l << TableOpening;
     headerRow(l, {QStringLiteral("Meal")});
     Sums range;
-    for (std::size_t i = 0; i < foods.size();) {
-        const ReportFood& first = foods[i];
+    for (const MealTotals& m : meals) {
         Sums group;
-        for (; i < foods.size() && sameGroup(foods[i], first); ++i) {
-            group.add(foods[i]);
-            range.add(foods[i]);
+        for (int i = 0; i < ValueCount; ++i) {
+            group.v[i] = m.sums[i];
+            range.v[i] += m.sums[i];
         }
-        const QString label = txt::htmlEscape(first.meal) + u' ' + longDate(first.date);
+        const QString label = txt::htmlEscape(m.meal) + u' ' + longDate(m.date);
         tableRow(l, QStringLiteral("left"), QStringList{label} + group.cells(), true);
     }
     tableRow(l, QStringLiteral("right"), QStringList{QStringLiteral("Meals Total")} + range.cells(), true);
@@ -160,7 +191,7 @@ QString DailyNutritionReport(const db::Database& user, const QString& userId, co
 
 QString DailyTotalsReport(const db::Database& user, const QString& userId, const QDate& from, const QDate& to,
                           const QString& day) {
-    const QStringList body = dailyTotalsBody(loadReportFoods(user, userId, from, to));
+    const QStringList body = dailyTotalsBody(loadMealTotals(user, userId, from, to));
     return writePage(QStringLiteral("DailyTotals"), body, day);
 }
 

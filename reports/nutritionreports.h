@@ -7,7 +7,8 @@
 //   DailyTotals.htm: one table with a row of totals per day and meal slot,
 //     closed by a "Meals Total" row over the range.
 // Days run in date order, the meal slots of a day by Meal_ID (the order the
-// slots were made in), the foods of a meal as they were logged. Foods of
+// slots were made in), the foods of a meal as they were logged; totals add
+// the foods up in that order. Foods of
 // saved meals and foods whose meal slot no longer exists are left out. Values
 // are shown as stored and totals unrounded (at most 15 significant digits);
 // a Null value shows an empty cell and counts 0 in the totals. Names are
@@ -41,9 +42,21 @@ struct ReportFood {
 std::vector<ReportFood> loadReportFoods(const db::Database& user, const QString& userId, const QDate& from,
                                         const QDate& to);
 
+// The totals of one meal slot on one day.
+struct MealTotals {
+    QString date;  // "YYYY-MM-DD"
+    qint64 mealId = 0;
+    QString meal;
+    double sums[5] = {0, 0, 0, 0, 0};  // calories, protein, fat, carbohydrate, points
+};
+// The totals of every day and meal slot of the range, in report order,
+// summed as the foods were logged.
+std::vector<MealTotals> loadMealTotals(const db::Database& user, const QString& userId, const QDate& from,
+                                       const QDate& to);
+
 // The page lines after the report head (the closing "</body></html>" included).
 QStringList dailyNutritionBody(const std::vector<ReportFood>& foods);
-QStringList dailyTotalsBody(const std::vector<ReportFood>& foods);
+QStringList dailyTotalsBody(const std::vector<MealTotals>& meals);
 
 // Write the page of the signed-in athlete's range into the program folder and
 // return its file name (also left in ReportFileName). `day` ("YYYY-MM-DD",

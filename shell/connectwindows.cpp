@@ -11,10 +11,12 @@
 #include "planner/activitywindows.h"
 #include "platform/edits/dateedit.h"
 #include "reports/frmPrint.h"
+#include "reports/summaryreports.h"
 #include "shell/Calculator.h"
 #include "shell/frmMain.h"
 #include "strength/frmStrengthLog.h"
 #include "summary/frmDailySummary.h"
+#include "summary/totalsparts.h"
 
 void ConnectWindows() {
     planner::ActivityWindows& w = planner::activityWindows();
@@ -44,4 +46,8 @@ void ConnectWindows() {
 
     // The daily summary from Athlete > Totals and the toolbar's Totals button.
     frmMain::totalsOpener = [] { ShowDailySummary(); };
+    // Its own tables on the Nutrition and Wellness tabs, and Set Fields.
+    summary::connectTotalsTables(summary::summaryWindows());
+    // Its Log Book tab, Print and Export buttons.
+    reports::ConnectSummaryReports();
 }

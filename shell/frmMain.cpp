@@ -33,6 +33,7 @@
 #include "body/frmWellness.h"
 #include "meals/frmRecipe.h"
 #include "reports/frmBrowser.h"
+#include "reports/frmExport.h"
 #include "planner/calendardate.h"
 
 #include <QAction>
@@ -233,7 +234,7 @@ void frmMain::buildMenus() {
     for (const char* name :
          {"itmSchedule",
           "mnuViewShoppingCart",
-          "itemAerobicList", "itemManageFields", "itmDataExport",
+          "itemAerobicList", "itemManageFields",
           "itmCopy", "itmPaste", "itmDelete"})
         action(QString::fromLatin1(name))->setEnabled(false);
 
@@ -248,6 +249,7 @@ void frmMain::buildMenus() {
     connect(printSetup, &QAction::triggered, this, &frmMain::itemPrintSetup_Click);
     connect(preferences, &QAction::triggered, this, &frmMain::itemPreferences_Click);
     connect(action(QStringLiteral("itemWeighIn")), &QAction::triggered, this, [] { ShowWeighIn(); });
+    connect(action(QStringLiteral("itmDataExport")), &QAction::triggered, this, [] { ShowDataExport(); });
     connect(action(QStringLiteral("itmDailyNutrition")), &QAction::triggered, this, [] { ShowNutrition(); });
     connect(action(QStringLiteral("itemTotals")), &QAction::triggered, this, [] {
         if (totalsOpener) totalsOpener();

@@ -4,8 +4,27 @@
 #include "shell/startup.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLocale>
+#include <QTimer>
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+// With VERBENO_STARTUP_PROBE set, the program ends as soon as its sign-in
+// window has been painted: bench/startup.sh times the start-up with it.
+class StartupProbe : public QObject {
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint && object->objectName() == QLatin1String("frmOpen"))
+            QTimer::singleShot(0, [] {
+                ReleaseProgramFolder();
+                std::_Exit(0);
+            });
+        return QObject::eventFilter(object, event);
+    }
+};
+}  // namespace
 
 int main(int argc, char* argv[]) {
     const bool hasDisplay = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
@@ -23,6 +42,9 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Verbeno"));
     InstallMainFrame();
     ConnectWindows();
-    if (!Main()) return 0;
+    StartupProbe probe;
+    if (qEnvironmentVariableIsSet("VERBENO_STARTUP_PROBE")) app.installEventFilter(&probe);
+    const StartResult start = Main();
+    if (start != StartResult::Running) return StartExitStatus(start);
     return app.exec();
 }

@@ -163,7 +163,7 @@ bool AskRunningInstanceToComeForward() {
     return sent;
 }
 
-bool Main() {
+StartResult Main() {
     QString problem;
     switch (ClaimProgramFolder(&problem)) {
     case FolderClaim::Claimed:
@@ -171,25 +171,36 @@ bool Main() {
     case FolderClaim::AnotherInstance:
         AskRunningInstanceToComeForward();
         tellUser(QStringLiteral("Verbeno is already running."));
-        return false;
+        return StartResult::Refused;
     case FolderClaim::Unusable:
         tellUser(QStringLiteral("Verbeno cannot start. ") + problem);
-        return false;
+        return StartResult::Refused;
     }
     ListenForLaterStarts(bringWindowsForward);
     StartupInProgress = true;
     try {
-        PrepareProgramFolder();
+        const QStringList notCopied = PrepareProgramFolder();
+        // Once for all of them: the program runs without the missing ones.
+        if (!notCopied.isEmpty())
+            tellUser(QStringLiteral("%1 help pages and pictures could not be copied into %2 (%3 first); the help "
+                                    "and the pictures of report pages may be missing.")
+                         .arg(notCopied.size())
+                         .arg(QDir::toNativeSeparators(paths::programFolder()), notCopied.first()));
     } catch (const std::exception& e) {
         // The sign-in window then offers Locate Database.
         tellUser(QStringLiteral("The database files could not be created in %1: %2")
                      .arg(QDir::toNativeSeparators(paths::programFolder()), QString::fromUtf8(e.what())));
     }
+    // The files' keys are derived while the windows are built; the sign-in
+    // window takes the open files (or the failure) when it lists the athletes.
+    BeginOpeningDatabases();
     frmMain::instance()->show();
     msg::execModal(frmOpen::instance());
-    if (!frmMain::isLoaded()) return false;
+    if (!frmMain::isLoaded()) return StartResult::SignInClosed;
     frmMain::instance()->action(QStringLiteral("itemOpen"))->setEnabled(false);
     frmMain::instance()->action(QStringLiteral("itemClose"))->setEnabled(true);
     StartupInProgress = false;
-    return true;
+    return StartResult::Running;
 }
+
+int StartExitStatus(StartResult result) { return result == StartResult::Refused ? 1 : 0; }

@@ -5,9 +5,17 @@
 
 // The program's start: refuses a second instance, prepares the program folder,
 // shows the main window and holds the sign-in window until an athlete is signed
-// in. Returns false when the program is to end at once; every such end but the
-// user's own closing of the sign-in window is explained in a message.
-bool Main();
+// in. Every end at once but the user's own closing of the sign-in window is a
+// refusal explained in a message.
+enum class StartResult {
+    Running,       // an athlete is signed in: the program runs
+    SignInClosed,  // the user closed the sign-in window: the program ends normally
+    Refused,       // the start was refused (a second instance, an unusable folder)
+};
+StartResult Main();
+// The exit status of a start that ends at once: 0 when the user ended it, 1
+// when it was refused, so scripts and service managers see the failure.
+int StartExitStatus(StartResult result);
 
 // One program folder, one running program: the folder's lock file is held
 // for the whole run.

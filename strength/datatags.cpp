@@ -2,6 +2,8 @@
 
 #include "platform/db/database.h"
 
+#include <algorithm>
+
 namespace strength {
 
 namespace {
@@ -12,6 +14,15 @@ bool isLevelColumn(const QString& column) {
     return column.compare(QStringLiteral("Beginner"), Qt::CaseInsensitive) == 0 ||
            column.compare(QStringLiteral("Intermediate"), Qt::CaseInsensitive) == 0 ||
            column.compare(QStringLiteral("Advanced"), Qt::CaseInsensitive) == 0;
+}
+
+// A picture is named by its file alone: the folders it lives in on this
+// computer (a coach's home folder) never go onto a page made for sharing.
+bool isPictureColumn(const QString& column) { return column.compare(QStringLiteral("Image"), Qt::CaseInsensitive) == 0; }
+
+QString fileNameOnly(const QString& path) {
+    const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return path.mid(slash + 1);
 }
 
 QString valueText(const QVariant& v) {
@@ -63,6 +74,8 @@ std::optional<QStringList> exerciseInfoFields(const db::Database& library, const
     for (int c = 0; c < rows.columnCount(); ++c) {
         if (isLevelColumn(rows.columnNames()[c]))
             fields << (row.isNull(c) || row.integer(c) == 0 ? QStringLiteral("N") : QStringLiteral("Y"));
+        else if (isPictureColumn(rows.columnNames()[c]))
+            fields << fileNameOnly(valueText(row.value(c)));
         else
             fields << valueText(row.value(c));
     }

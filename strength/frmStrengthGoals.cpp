@@ -11,6 +11,7 @@
 #include "platform/text/numtext.h"
 #include "strength/formparts.h"
 #include "strength/goals.h"
+#include "strength/strengthcalc.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,8 +20,8 @@
 #include <QRegularExpressionValidator>
 
 namespace {
-constexpr int MaxReps = 9999;
-constexpr double MaxWeight = 99999;
+using strength::MaxReps;
+using strength::MaxWeight;
 
 void report(const std::exception& e) {
     const auto* dbError = dynamic_cast<const db::Error*>(&e);

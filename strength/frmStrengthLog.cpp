@@ -22,6 +22,7 @@
 #include "platform/messages/messages.h"
 #include "platform/tabs/tabstrip.h"
 #include "platform/text/numtext.h"
+#include "strength/strengthcalc.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -371,12 +372,12 @@ void frmStrengthLog::addGridRow(const strength::SetRow& row, bool logged) {
     SS1->setText(ColGroup, r, row.muscleGroup);
     SS1->setText(ColExercise, r, row.exercise);
     SS1->setText(ColSet, r, row.set);
-    SS1->setIntegerCell(ColReps, r);
+    SS1->setIntegerCell(ColReps, r, 0, strength::MaxReps);
     SS1->setText(ColReps, r, row.reps);
     if (logged)
-        SS1->setFloatCell(ColWeight, r, 2);
+        SS1->setFloatCell(ColWeight, r, 2, 0, strength::MaxWeight);
     else
-        SS1->setNumberCell(ColWeight, r);
+        SS1->setNumberCell(ColWeight, r, 0, strength::MaxWeight);
     SS1->setText(ColWeight, r, row.weight);
     SS1->setTextCell(ColIntensity, r);
     SS1->setText(ColIntensity, r, row.intensity);
@@ -439,6 +440,9 @@ void frmStrengthLog::FormatData() {
     SS1->setProtect(false);
     SS1->setHAlign(grid::Block(ColIntensity, 1, ColIntensity, rows), grid::Align::Right);
     SS1->setBackColor(grid::Block(ColGoal, 1, ColGoal, rows), QColor(0xE0, 0xE0, 0xE0));
+    // Exercise names and intensities in words ("Moderate") show whole.
+    SS1->fitColWidth(ColExercise);
+    SS1->fitColWidth(ColIntensity);
 }
 
 // ---- intensity and calories

@@ -146,6 +146,9 @@ private:
     // Writes one day of the workout with its calendar row and questionnaire;
     // false when the day was refused or failed (already reported).
     bool SaveDate(const QDate& day);
+    // False, with the refusal shown and the cell selected, when a set's
+    // repetitions or weight is no number a set can have.
+    bool setFiguresFit();
 
     strength::AthleteSettings athlete_;
     bool logged_ = false;  // an existing calendar entry, not a new workout

@@ -78,8 +78,8 @@ void frmStrengthLog::cmdAdd_Click() {
         SS1->setText(ColSet, row, QStringLiteral("1"));
     }
     SS1->setText(ColExercise, row, name);
-    SS1->setIntegerCell(ColReps, row);
-    SS1->setFloatCell(ColWeight, row, 2);
+    SS1->setIntegerCell(ColReps, row, 0, strength::MaxReps);
+    SS1->setFloatCell(ColWeight, row, 2, 0, strength::MaxWeight);
     ChangesPending = true;
     FormatData();
 }

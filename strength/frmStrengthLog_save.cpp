@@ -3,7 +3,10 @@
 
 #include "strength/frmStrengthLog.h"
 
+#include "base/failure.h"
 #include "base/globals.h"
+#include "base/numberboxes.h"
+#include "base/procedures.h"
 #include "endurance/questionnairepanel.h"
 #include "planner/calendardate.h"
 #include "planner/calendarentries.h"
@@ -12,25 +15,51 @@
 #include "platform/db/database.h"
 #include "platform/edits/maskededit.h"
 #include "platform/edits/timeedit.h"
+#include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
 #include "platform/messages/messages.h"
 #include "platform/text/numtext.h"
+#include "strength/strengthcalc.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <stdexcept>
 
 namespace {
-// Minutes since midnight of a time box; -1 when it holds no time.
-int minutesOf(const edits::TimeEdit* box) {
+// Minutes since midnight of a time box; -1 when it holds no time. An end at
+// midnight closes the day (the planner stores a workout dragged to midnight so).
+int minutesOf(const edits::TimeEdit* box, bool endOfDay = false) {
     const QTime t = box->time();
-    return t.isValid() ? t.hour() * 60 + t.minute() : -1;
+    if (!t.isValid()) return -1;
+    if (endOfDay && t == QTime(0, 0)) return 24 * 60;
+    return t.hour() * 60 + t.minute();
 }
 }  // namespace
 
+bool frmStrengthLog::setFiguresFit() {
+    for (int r = 1; r <= SS1->maxRows(); ++r) {
+        const struct {
+            int col;
+            const char* caption;
+            double maximum;
+        } figures[] = {{ColReps, "Reps", double(strength::MaxReps)}, {ColWeight, "Weight", strength::MaxWeight}};
+        for (const auto& f : figures) {
+            if (strength::setFigureFits(SS1->text(f.col, r), f.maximum)) continue;
+            const QString where = QStringLiteral("%1 of %2, set %3")
+                                      .arg(QString::fromLatin1(f.caption), SS1->text(ColExercise, r), SS1->text(ColSet, r));
+            ShowFailure(NumberRangeMessage(where, 0, f.maximum), Failure::Refusal);
+            SS1->setActiveCell(f.col, r);
+            return false;
+        }
+    }
+    return true;
+}
+
 void frmStrengthLog::cmdSave_Click() {
+    // A figure past what a set can be is refused, never stored.
+    if (!setFiguresFit()) return;
     const int start = minutesOf(txtStartTime);
-    const int end = minutesOf(txtEndTime);
+    const int end = minutesOf(txtEndTime, logged_);
     if (start < 0 || start >= end) {
         msg::info(QStringLiteral("Please check your start and end times before scheduling."));
         return;
@@ -84,7 +113,7 @@ bool frmStrengthLog::SaveDate(const QDate& day) {
         w.end = planner::storedDateTime(end);
         w.sets = gridRows();
         w.complete = chkComplete->isChecked();
-        w.duration = txtDuration->text();
+        w.duration = StoredDuration(txtDuration->text());
         w.calories = txt::val(lblCal->text());
         w.intensity = cboIntensity->listIndex() >= 0 ? txt::val(cboIntensity->text()) : 0.0;
         strength::saveWorkoutDay(UserDb, CurrentUserID, w);

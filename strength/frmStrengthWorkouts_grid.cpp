@@ -10,14 +10,15 @@
 #include "platform/messages/messages.h"
 #include "platform/text/numtext.h"
 #include "strength/frmStrengthInfo.h"
+#include "strength/strengthcalc.h"
 #include "strength/workouts.h"
 
 #include <QPushButton>
 
 namespace {
 constexpr int Columns = 8;
-constexpr qint64 MaxReps = 9999;
-constexpr double MaxWeight = 99999;
+using strength::MaxReps;
+using strength::MaxWeight;
 
 QString nextSet(const QString& set) { return QString::number(txt::val(set) + 1, 'g', 15); }
 }  // namespace
@@ -50,6 +51,9 @@ void frmStrengthWorkouts::FormatData() {
     SS1->setLocked(grid::Block(4, 1, 7, last), false);
     SS1->setProtect(false);
     SS1->setHAlign(grid::Block(6, 1, 6, last), grid::Align::Right);
+    // Exercise names and intensities in words show whole.
+    SS1->fitColWidth(2);
+    SS1->fitColWidth(6);
 }
 
 void frmStrengthWorkouts::showRows(const std::vector<strength::TemplateRow>& rows) {

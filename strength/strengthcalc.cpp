@@ -30,6 +30,11 @@ QString nextSetText(const QString& lastSetText) { return txt::numberText(setNumb
 
 bool setLimitReached(const QString& lastSetText) { return setNumber(lastSetText) > MaxSets - 1; }
 
+bool setFigureFits(const QString& text, double maximum) {
+    const double v = txt::val(text);
+    return std::isfinite(v) && v >= 0 && v <= maximum;
+}
+
 int blockEnd(const QStringList& exercises, int row) {
     if (row < 1 || row > exercises.size()) return row;
     const QString name = exercises.at(row - 1);

@@ -27,6 +27,13 @@ double setNumber(const QString& setText);
 QString nextSetText(const QString& lastSetText);
 // The most sets one exercise may have through Insert Set.
 constexpr int MaxSets = 30;
+// What a set's repetitions and weight may be (never negative), in the log,
+// the templates and the goals alike.
+constexpr qint64 MaxReps = 9999;
+constexpr double MaxWeight = 99999;
+// True when a repetitions or weight text is empty, or its number is finite
+// and between 0 and the maximum.
+bool setFigureFits(const QString& text, double maximum);
 // True when Insert Set must refuse another set after this last Set text.
 bool setLimitReached(const QString& lastSetText);
 

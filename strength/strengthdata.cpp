@@ -10,10 +10,6 @@ namespace {
 // User_ID is a number in User_Info, Intensity and strength_goals.
 qint64 numericId(const QString& userId) { return txt::toWhole(txt::val(userId)); }
 
-std::optional<double> optionalNumber(const db::Row& r, int column) {
-    if (r.isNull(column)) return std::nullopt;
-    return r.number(column);
-}
 }  // namespace
 
 AthleteSettings athleteSettings(const db::Database& user, const QString& userId) {
@@ -146,20 +142,14 @@ std::vector<SetSample> historySets(const db::Database& user, const QString& user
         params.push_back(field);
     }
     sql += QStringLiteral(" ORDER BY \"Date\", rowid");
+    // Ten years are tens of thousands of sets: read as they come, each a day and two numbers.
     std::vector<SetSample> sets;
-    const db::Rows rows = user.select(sql, params);
-    sets.reserve(rows.size());
-    // Rows come day by day: each day's text is read once.
-    QString dayText;
-    QDate day;
-    for (const db::Row r : rows) {
-        const QString text = r.text(0);
-        if (text != dayText) {
-            dayText = text;
-            day = txt::parseIsoDate(text);
-        }
-        sets.push_back({day, optionalNumber(r, 1), optionalNumber(r, 2)});
-    }
+    user.forEachRow(sql, params, [&sets](const db::RowCursor& r) {
+        auto optional = [&r](int column) {
+            return r.isNull(column) ? std::nullopt : std::optional<double>(r.number(column));
+        };
+        sets.push_back({r.date(0), optional(1), optional(2)});
+    });
     return sets;
 }
 

@@ -198,6 +198,11 @@ void frmDailySummary::setCaloriesEaten(double calories) {
     balance();
 }
 
+void frmDailySummary::summaryColumnsChanged() {
+    SS1Set();
+    summaryTable();
+}
+
 void frmDailySummary::cmdFields_Click() { runPart(summary::summaryWindows().setFields); }
 void frmDailySummary::cmdPrint_Click() { runPart(summary::summaryWindows().print); }
 void frmDailySummary::cmdExport_Click() { runPart(summary::summaryWindows().exportTable); }

@@ -141,10 +141,12 @@ public:
     // ---- summary::SummaryWindow
     QDialog* window() override { return this; }
     const summary::Model* model() const override { return model_ ? &*model_ : nullptr; }
+    summary::Filters* filters() override { return model_ ? &model_->filters : nullptr; }
     bool formLoading() const override { return FormLoading; }
     bool fillingCombos() const override { return FillingCombos; }
     void setFillingCombos(bool filling) override { FillingCombos = filling; }
     void setCaloriesEaten(double calories) override;
+    void summaryColumnsChanged() override;
 
     // The columns the Summary grid shows, as its layout read them.
     const std::vector<summary::DisplayColumn>& summaryColumns() const { return columns_; }

@@ -2,10 +2,15 @@
 verbeno_logic(summary
   summarymodel.cpp summarymodel.h
   summarytables.cpp summarytables.h
+  fieldchoices.cpp fieldchoices.h
+  nutritiontables.cpp nutritiontables.h
+  wellnesstables.cpp wellnesstables.h
 )
 
 verbeno_forms(summary
   frmDailySummary.cpp frmDailySummary.h frmDailySummary_layout.cpp frmDailySummary_tables.cpp
+  totalsparts.cpp totalsparts.h nutritionpart.cpp wellnesspart.cpp
+  frmFields.cpp frmFields.h
 )
 
 # What other parts hook into the summary window: its Nutrition, Wellness, Graph

@@ -2,12 +2,15 @@
 
 #include "base/procedures.h"
 #include "planner/calendarentries.h"
+#include "summary/fieldchoices.h"
 #include "platform/db/database.h"
 #include "platform/text/numtext.h"
 
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -53,6 +56,21 @@ QDate dayOf(const db::Row& r, int column) {
 }
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// The foods of a range with every value the nutrition tables show, by day and
+// meal slot (the order of the table's index, in which a day's calories are summed).
+const QString& foodQuery() {
+    static const QString sql = [] {
+        QString s = QStringLiteral("SELECT \"Date\", Meal_ID, Name, Measure, amount, calories, protein, Fat, Carbs, "
+                                   "points, Food_ID");
+        for (int k = 1; k <= NutrientCount; ++k)
+            s += QStringLiteral(", \"%1\"").arg(QString::fromLatin1(nutrientField(k).fieldName));
+        return s + QStringLiteral(" FROM daily_nutrition WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? "
+                                  "AND Meal_ID <> ? ORDER BY \"Date\", Meal_ID, rowid");
+    }();
+    return sql;
+}
+constexpr int FoodNutrientColumn = 11;  // the first nutrient in foodQuery()
 
 // Sums and averages of one day's workouts, Nulls skipped.
 struct DayTotals {
@@ -102,11 +120,11 @@ public:
                                                            "AND \"Date\" BETWEEN ? AND ? ORDER BY \"Date\""),
                                             byText))
             if (inRange(r)) m_.weighIns.push_back({dayOf(r, 0), optionalNumber(r, 1)});
+        readFoods();
         for (const db::Row r : user_.select(
-                 QStringLiteral("SELECT \"Date\", sum(calories) FROM daily_nutrition WHERE User_ID = ? AND \"Date\" "
-                                "BETWEEN ? AND ? AND Meal_ID <> ? GROUP BY \"Date\" ORDER BY \"Date\""),
-                 {m_.athlete, from_, to_, SavedMealRows}))
-            if (inRange(r)) m_.foods.push_back({dayOf(r, 0), optionalNumber(r, 1)});
+                 QStringLiteral("SELECT Meal_ID, meal FROM setup_meals WHERE User_ID = ? ORDER BY \"Position\", Meal_ID"),
+                 {m_.athlete.toLongLong()}))
+            m_.mealSlots.push_back({r.integer(0), r.text(1)});
         for (const db::Row r : user_.select(QStringLiteral("SELECT \"Date\", water FROM daily_water WHERE User_ID = ? "
                                                            "AND \"Date\" BETWEEN ? AND ? ORDER BY \"Date\""),
                                             byNumber))
@@ -121,6 +139,13 @@ public:
                                     hoursOf(duration)});
         }
         readStrength();
+        for (const db::Row r : user_.select(
+                 QStringLiteral("SELECT \"Date\", \"time\", Reading, \"Value\", dose, \"Type\" FROM wellness_readings "
+                                "WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? ORDER BY \"Date\", rowid"),
+                 byNumber))
+            if (inRange(r))
+                m_.journal.push_back({dayOf(r, 0), r.text(1), r.text(2), optionalNumber(r, 3), r.text(4),
+                                      r.isNull(5) ? -1 : r.integer(5)});
     }
 
     void buildDays() {
@@ -195,6 +220,35 @@ private:
         return *hours_.insert(duration, durationHours(duration));
     }
     DayRow& at(const QDate& day) { return m_.days[std::size_t(offset(day))]; }
+
+    // The foods row by row; a day's calories are their sum, as the log's day total adds them.
+    void readFoods() {
+        constexpr double Null = std::numeric_limits<double>::quiet_NaN();
+        const db::Rows rows = user_.select(foodQuery(), {m_.athlete, from_, to_, SavedMealRows});
+        m_.foodRows.reserve(std::size_t(rows.size()));
+        for (const db::Row r : rows) {
+            if (!inRange(r)) continue;
+            FoodRow f;
+            f.day = dayOf(r, 0);
+            f.mealId = r.integer(1);
+            f.name = r.text(2);
+            f.measure = r.text(3);
+            f.amount = optionalNumber(r, 4);
+            f.calories = optionalNumber(r, 5);
+            f.protein = optionalNumber(r, 6);
+            f.fat = optionalNumber(r, 7);
+            f.carbs = optionalNumber(r, 8);
+            f.points = optionalNumber(r, 9);
+            if (!r.isNull(10)) f.foodId = r.integer(10);
+            for (int k = 0; k < NutrientCount; ++k) {
+                const QVariant v = r.value(FoodNutrientColumn + k);
+                f.nutrients[std::size_t(k)] = v.isNull() ? Null : v.toDouble();
+            }
+            if (m_.foods.empty() || m_.foods.back().day != f.day) m_.foods.push_back({f.day, std::nullopt});
+            if (f.calories) m_.foods.back().calories = m_.foods.back().calories.value_or(0) + *f.calories;
+            m_.foodRows.push_back(std::move(f));
+        }
+    }
 
     void readStrength() {
         // The sets of a workout are found by athlete, day and key: keys are unique per athlete only.
@@ -276,6 +330,12 @@ private:
 
 }  // namespace
 
+std::optional<double> FoodRow::nutrient(int fNumber) const {
+    const double v = nutrients[std::size_t(fNumber - 1)];
+    if (std::isnan(v)) return std::nullopt;
+    return v;
+}
+
 bool isAnswerColumn(int position) { return position == 1 || position == 3 || position == 11 || position == 15; }
 
 std::optional<double> DayRow::value(int position) const {
@@ -312,6 +372,47 @@ std::vector<const StrengthWorkout*> Model::listedStrength() const {
     for (const StrengthWorkout& s : strength)
         if (!filters.strength || sameName(s.name, *filters.strength)) listed.push_back(&s);
     return listed;
+}
+
+std::vector<const FoodRow*> Model::listedFoods() const {
+    std::vector<const FoodRow*> listed;
+    listed.reserve(foodRows.size());
+    if (!filters.meal) {
+        for (const FoodRow& f : foodRows) listed.push_back(&f);
+        return listed;
+    }
+    // Every slot of that name: an athlete may have given two slots one name.
+    std::vector<qint64> ids;
+    for (const MealSlot& s : mealSlots)
+        if (sameName(s.meal, *filters.meal)) ids.push_back(s.mealId);
+    for (const FoodRow& f : foodRows)
+        if (std::find(ids.begin(), ids.end(), f.mealId) != ids.end()) listed.push_back(&f);
+    return listed;
+}
+
+std::vector<const WellnessDay*> Model::listedWellness() const {
+    std::vector<const WellnessDay*> listed;
+    for (const WellnessDay& w : wellness)
+        if ((!filters.feelWell || w.feelWell == *filters.feelWell) &&
+            (!filters.accomplish || w.accomplish == *filters.accomplish))
+            listed.push_back(&w);
+    return listed;
+}
+
+namespace {
+std::vector<const JournalEntry*> listedEntries(const std::vector<JournalEntry>& journal, qint64 type,
+                                               const std::optional<QString>& name) {
+    std::vector<const JournalEntry*> listed;
+    for (const JournalEntry& e : journal)
+        if (e.type == type && (!name || sameName(e.name, *name))) listed.push_back(&e);
+    return listed;
+}
+}  // namespace
+
+std::vector<const JournalEntry*> Model::listedReadings() const { return listedEntries(journal, 0, filters.reading); }
+
+std::vector<const JournalEntry*> Model::listedMedications() const {
+    return listedEntries(journal, 1, filters.medication);
 }
 
 double Model::exerciseCalories() const {

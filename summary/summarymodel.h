@@ -38,10 +38,15 @@ struct Range {
     bool operator==(const Range&) const = default;
 };
 
-// Narrowing of the area tables by name (letter case aside); none lists every item.
+// Narrowing of the area tables (names letter case aside); none lists every item.
 struct Filters {
-    std::optional<QString> exercise;  // endurance workouts of this name
-    std::optional<QString> strength;  // strength workouts of this name
+    std::optional<QString> exercise;    // endurance workouts of this name
+    std::optional<QString> strength;    // strength workouts of this name
+    std::optional<QString> meal;        // foods of the athlete's meal slots of this name
+    std::optional<bool> feelWell;       // journal days with this answer
+    std::optional<bool> accomplish;     // journal days with this answer
+    std::optional<QString> reading;     // readings of this name
+    std::optional<QString> medication;  // medications of this name
     bool operator==(const Filters&) const = default;
 };
 
@@ -67,6 +72,41 @@ struct WeighInDay {
 struct FoodDay {
     QDate day;
     std::optional<double> calories;
+};
+
+// One logged food (a daily_nutrition row; the rows of saved meals are never
+// read), in date and meal slot order.
+struct FoodRow {
+    QDate day;
+    qint64 mealId = 0;
+    QString name;
+    QString measure;
+    std::optional<double> amount;
+    std::optional<double> calories;
+    std::optional<double> protein;
+    std::optional<double> fat;
+    std::optional<double> carbs;
+    std::optional<double> points;
+    std::optional<qint64> foodId;
+    // The nutrient of field number 1 to 33 (summary/fieldchoices.h); none when Null.
+    std::optional<double> nutrient(int fNumber) const;
+    // Field number k at k - 1; NaN stands for Null.
+    std::array<double, 33> nutrients{};
+};
+
+struct MealSlot {
+    qint64 mealId = 0;
+    QString meal;
+};
+
+// A reading or a medication dose of the wellness journal, in date order.
+struct JournalEntry {
+    QDate day;
+    QString time;
+    QString name;
+    std::optional<double> value;
+    QString dose;
+    qint64 type = 0;  // 0 a reading, 1 a medication
 };
 
 struct WaterDay {
@@ -135,6 +175,9 @@ struct Model {
     std::vector<WellnessDay> wellness;
     std::vector<WeighInDay> weighIns;
     std::vector<FoodDay> foods;
+    std::vector<FoodRow> foodRows;
+    std::vector<MealSlot> mealSlots;  // the athlete's
+    std::vector<JournalEntry> journal;
     std::vector<WaterDay> water;
     std::vector<EnduranceWorkout> endurance;
     std::vector<StrengthWorkout> strength;
@@ -147,6 +190,11 @@ struct Model {
     // The workouts the filters leave, in date and name order.
     std::vector<const EnduranceWorkout*> listedEndurance() const;
     std::vector<const StrengthWorkout*> listedStrength() const;
+    // The foods, journal days, readings and medications the filters leave, in date order.
+    std::vector<const FoodRow*> listedFoods() const;
+    std::vector<const WellnessDay*> listedWellness() const;
+    std::vector<const JournalEntry*> listedReadings() const;
+    std::vector<const JournalEntry*> listedMedications() const;
     // Calories and hours of the listed workouts of both kinds.
     double exerciseCalories() const;
     double exerciseHours() const;

@@ -15,6 +15,7 @@ class QDialog;
 
 namespace summary {
 
+struct Filters;
 struct Model;
 
 class SummaryWindow {
@@ -25,6 +26,9 @@ public:
     // The figures of the range the tables show (the last range the boxes
     // accepted); null before the first reload.
     virtual const Model* model() const = 0;
+    // The filters of that model: a table sets its own from its controls
+    // before it lists the model's rows; null before the first reload.
+    virtual Filters* filters() = 0;
     // True while the window loads: date boxes written then start no redraw.
     virtual bool formLoading() const = 0;
     // True while the window selects an item of one of its lists itself: the
@@ -34,6 +38,8 @@ public:
     // The calories eaten of the listed foods, shown by the calorie balance
     // (the nutrition table under its meal filter); the balance is recomputed.
     virtual void setCaloriesEaten(double calories) = 0;
+    // Lays the Summary grid out again from the column choices and refills it.
+    virtual void summaryColumnsChanged() = 0;
 };
 
 // The handlers of one part of the window.

@@ -139,7 +139,12 @@ void PageView::loadLocal(const QUrl& url, bool keepScroll) {
         fail(url, QStringLiteral("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
         return;
     }
-    const QByteArray bytes = file.readAll();
+    // A page is a plain file of bounded size; a device or a huge file is refused.
+    const QByteArray bytes = file.read(MaxPageBytes + 1);
+    if (bytes.size() > MaxPageBytes) {
+        fail(url, QStringLiteral("The page is too large."));
+        return;
+    }
     const QString suffix = QFileInfo(path).suffix().toLower();
     showSource(url, bytes, suffix == QStringLiteral("txt") ? QStringLiteral("text/plain") : QStringLiteral("text/html"),
                keepScroll);
@@ -286,9 +291,14 @@ QVariant PageView::loadResource(int type, const QUrl& name) {
     // value also keeps the document from reading a file on its own.
     const QVariant nothing = type == QTextDocument::ImageResource ? QVariant(QImage()) : QVariant(QString());
     if (!url_.isLocalFile() || !target.isLocalFile()) return nothing;
-    QFile file(target.toLocalFile());
+    // Plain files only, of bounded size: a page naming /dev/zero or a huge
+    // file as a picture shows without it instead of reading it without end.
+    const QString path = target.toLocalFile();
+    if (!QFileInfo(path).isFile()) return nothing;
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return nothing;
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(MaxImageBytes + 1);
+    if (bytes.size() > MaxImageBytes) return nothing;
     if (type == QTextDocument::StyleSheetResource || type == QTextDocument::HtmlResource)
         return decodePage(bytes, {});
     return bytes;
@@ -296,22 +306,25 @@ QVariant PageView::loadResource(int type, const QUrl& name) {
 
 void PageView::doSetSource(const QUrl& name, QTextDocument::ResourceType) { setPageUrl(resolve(name)); }
 
-void PageView::followLink(const QUrl& link) {
+LinkFollow followOf(const QUrl& page, const QUrl& link) {
     // "#date" on this page: jump to the anchor.
-    if (link.scheme().isEmpty() && link.host().isEmpty() && link.path().isEmpty() && link.hasFragment()) {
-        scrollToAnchor(link.fragment());
-        return;
-    }
-    const QUrl target = resolve(link);
-    if (withoutFragment(target) == withoutFragment(url_) && target.hasFragment()) {
-        scrollToAnchor(target.fragment());
-        return;
-    }
+    if (link.scheme().isEmpty() && link.host().isEmpty() && link.path().isEmpty() && link.hasFragment())
+        return {LinkStep::Scroll, link};
+    const QUrl target = link.isRelative() ? page.resolved(link) : link;
+    if (withoutFragment(target) == withoutFragment(page) && target.hasFragment()) return {LinkStep::Scroll, target};
     // A web page may not lead into the local files; other kinds of address
     // (mail, scripts) are not followed.
-    if (target.isLocalFile() && !url_.isLocalFile()) return;
-    if (!target.isLocalFile() && !isWebAddress(target)) return;
-    setPageUrl(target);
+    if (target.isLocalFile() && !page.isLocalFile()) return {};
+    if (!target.isLocalFile() && !isWebAddress(target)) return {};
+    return {LinkStep::Load, target};
+}
+
+void PageView::followLink(const QUrl& link) {
+    const LinkFollow follow = followOf(url_, link);
+    if (follow.step == LinkStep::Scroll)
+        scrollToAnchor(follow.target.fragment());
+    else if (follow.step == LinkStep::Load)
+        setPageUrl(follow.target);
 }
 
 QString fitPercentColumns(const QString& html) {

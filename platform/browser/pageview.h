@@ -3,6 +3,8 @@
 //
 //  - Local pages (file URLs) load at once; their relative pictures and style
 //    sheets resolve next to the page. A local page never reaches the network.
+//    Only plain files are read, a page up to 16 MB and a picture or style
+//    sheet up to 8 MB (a page naming /dev/zero shows without it).
 //  - Web pages (http, https) are fetched with QNetworkAccessManager, through the
 //    HTTP proxy when one is set; their pictures follow when they arrive. A web
 //    page never reads local files.
@@ -99,6 +101,16 @@ private:
 
 // True for the addresses a page view loads from the network.
 bool isWebAddress(const QUrl& url);
+
+// What a click on `link` on the page at `page` does: scroll that page to an
+// anchor (target's fragment), load `target`, or nothing. A web page never
+// leads into the local files; mail, script and other addresses are not followed.
+enum class LinkStep { Ignore, Scroll, Load };
+struct LinkFollow {
+    LinkStep step = LinkStep::Ignore;
+    QUrl target;
+};
+LinkFollow followOf(const QUrl& page, const QUrl& link);
 
 // The page as it is laid out: in a table row whose cells ask for more than
 // 100% of the width in all, each percentage is scaled down in proportion, as

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -27,6 +28,33 @@ int ChartData::maxPointCount() const {
 }
 
 namespace {
+// The width of the widest text in a font. Point labels are mostly dates and
+// numbers, thousands of them: the width of a text of simple characters is
+// the sum of its characters' advances, each character measured once (kerning,
+// which only narrows such texts, is left out); a text of other characters is
+// measured whole.
+int widestText(const QStringList& texts, const QFont& font) {
+    const QFontMetrics fm(font);
+    constexpr char16_t Simple = 0x250;  // Latin letters, digits, signs
+    std::array<int, Simple> advances;
+    advances.fill(-1);
+    int widest = 0;
+    for (const QString& text : texts) {
+        int width = 0;
+        for (const QChar c : text) {
+            if (c.unicode() >= Simple) {
+                width = fm.horizontalAdvance(text);
+                break;
+            }
+            int& advance = advances[c.unicode()];
+            if (advance < 0) advance = fm.horizontalAdvance(c);
+            width += advance;
+        }
+        widest = std::max(widest, width);
+    }
+    return widest;
+}
+
 // A round number at or above a value (1, 2, 2.5, 5 times a power of ten).
 double niceCeil(double v) {
     if (v <= 0) return 1;
@@ -62,6 +90,23 @@ Ranges rangesFor(const ChartData& data, Kind kind) {
     if (std::isnan(data.mins[1]) && r.yMin < 0) r.yMin = -niceCeil(-r.yMin * 1.05);
     if (r.xMax <= r.xMin) r.xMax = r.xMin + 1;
     if (r.yMax <= r.yMin) r.yMax = r.yMin + 1;
+    // A line with values at one x only (one day, one workout; holes around it
+    // do not count) would sit on the plot's edge when the range ends at that
+    // x, the usual range from 0 to the point count: half hidden and hard to
+    // point at. The range is centred on it instead.
+    if (kind == Kind::Line) {
+        int lone = 0;
+        for (const auto& series : data.values)
+            for (std::size_t i = 0; i < series.size(); ++i) {
+                if (series[i] >= Hole) continue;
+                const int x = int(i) + 1;
+                lone = lone == 0 || lone == x ? x : -1;
+            }
+        if (lone > 0 && (r.xMin >= lone || r.xMax <= lone)) {
+            r.xMin = lone - 1;
+            r.xMax = lone + 1;
+        }
+    }
     return r;
 }
 
@@ -135,12 +180,26 @@ struct Chart::Private {
         detail::ViewSettings v = view;
         if (v.kind == Kind::Pie || data->pointLabels.isEmpty()) return v;
         const QFontMetrics fm(v.xLabelFont);
-        int longest = 0;
-        for (const QString& t : data->pointLabels) longest = std::max(longest, fm.horizontalAdvance(t));
         const double rad = std::abs(v.xLabelAngle) * M_PI / 180.0;
-        const int need = int(std::ceil(longest * std::sin(rad) + fm.height() * std::cos(rad))) + 8;
+        const int need = int(std::ceil(longestPointLabel() * std::sin(rad) + fm.height() * std::cos(rad))) + 8;
         v.margins.setBottom(std::max(v.margins.bottom(), need));
         return v;
+    }
+
+    // The width of the longest point label in this view's font, measured once
+    // per set of labels and font: redraws (a new kind, colour, zoom) reuse it.
+    mutable struct {
+        quint64 stamp = 0;
+        QFont font;
+        int width = 0;
+    } longestLabel;
+    int longestPointLabel() const {
+        if (longestLabel.stamp != data->labelsStamp || longestLabel.font != view.xLabelFont) {
+            longestLabel.stamp = data->labelsStamp;
+            longestLabel.font = view.xLabelFont;
+            longestLabel.width = detail::widestText(data->pointLabels, view.xLabelFont);
+        }
+        return longestLabel.width;
     }
 
     void ensureDrawn() {
@@ -274,7 +333,7 @@ struct Chart::Private {
         const QRectF plot = backend->plotArea();
         p->save();
         p->setFont(view.xLabelFont);
-        p->setPen(q->palette().color(QPalette::WindowText));
+        p->setPen(backend->labelColor());
         const QFontMetrics fm(view.xLabelFont);
         const int angle = view.xLabelAngle;
         const double rad = std::abs(angle) * M_PI / 180.0;
@@ -452,12 +511,12 @@ void Chart::setValue(int series, int point, double value) {
 
 void Chart::clearPointLabels() {
     d->data->pointLabels.clear();
-    d->data->touch();
+    d->data->labelsChanged();
 }
 
 void Chart::addPointLabel(const QString& text) {
     d->data->pointLabels.append(text);
-    d->data->touch();
+    d->data->labelsChanged();
 }
 
 QStringList Chart::pointLabels() const { return d->data->pointLabels; }

@@ -15,6 +15,14 @@
 //   Changes are drawn once the calling code returns to the event loop. A
 //   batch (setBatched(true) ... setBatched(false)) draws once at its end, at
 //   once, however many changes it held.
+//   A drawing costs about the plot's width in pixels, not the number of
+//   points: with more points than pixels (years of daily values), each pixel
+//   column shows the lowest and highest of its points, bars as one filled
+//   column from the axis line, a line through its first, lowest, highest and
+//   last point, so that no peak is lost. The point labels are measured once
+//   per set of labels (not on every redraw: a new kind, colour or size reuses
+//   the measure). hitTest(), pointPosition() and the labels always work on
+//   the full data, whatever a pixel column drew.
 //
 // Twin charts
 //   shareDataWith(other) makes this chart draw the other chart's data: one

@@ -23,6 +23,9 @@ public:
     std::vector<std::vector<double>> values;  // [series - 1][point - 1]
     std::vector<QString> seriesLabels;
     QStringList pointLabels;
+    // Changes with every change of pointLabels (unique among all data sets),
+    // so that what is measured of the labels is measured once per set.
+    quint64 labelsStamp = nextStamp();
     QString title;
     QString axisTitles[2];
     double mins[2] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
@@ -30,6 +33,14 @@ public:
 
     int maxPointCount() const;
     void touch() { emit changed(); }
+    void labelsChanged() {
+        labelsStamp = nextStamp();
+        touch();
+    }
+    static quint64 nextStamp() {
+        static quint64 last = 0;
+        return ++last;
+    }
 
 signals:
     void changed();
@@ -68,6 +79,10 @@ public:
     virtual void updateOverlay() = 0;
     virtual QPointF mapValue(const QPointF& value) const = 0;
     virtual QRectF plotArea() const = 0;
+    // The colour of the axis numbers, which the point labels share: the
+    // drawing's own background, not the window around the chart, is what
+    // they are read against.
+    virtual QColor labelColor() const = 0;
     virtual void zoomTo(const QRectF& box) = 0;
     virtual void resetZoom() = 0;
     virtual bool isZoomed() const = 0;

@@ -8,6 +8,8 @@
 #include <QChartView>
 #include <QGraphicsItem>
 #include <QGraphicsLayout>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPieSeries>
@@ -36,6 +38,164 @@ private:
     std::function<void(QPainter*)> paint_;
 };
 
+// Draws the lines or bars of every series in one item, from a copy of the
+// chart's values, in the axes' current ranges (zoomed or panned alike). The
+// engine's own series make an item of every bar and trace the outline of a
+// whole line on each update, which with years of daily points costs far more
+// than the drawing itself; this item's cost follows the plot's width:
+//  - a line of more points than the plot has pixels keeps, per pixel column,
+//    the first, lowest, highest and last point, which draws the same line;
+//  - bars narrower than a pixel fill each pixel column from the axis line to
+//    the largest and to the smallest bar in it (its minimum and maximum);
+//    wider bars are drawn one by one, those in view only.
+// Point p of series s of n stands at x = p; a bar is 0.8 wide, split into n
+// slots. Holes draw nothing: a line runs on to its next point.
+class SeriesItem : public QGraphicsItem {
+public:
+    SeriesItem(QChart* chart, const QValueAxis* x, const QValueAxis* y)
+        : QGraphicsItem(chart), chart_(chart), x_(x), y_(y) {
+        setZValue(4);  // above the grid, as the engine's own series
+    }
+    QRectF boundingRect() const override { return chart_->plotArea(); }
+    void setSeries(Kind kind, std::vector<std::vector<double>> values, std::vector<QColor> colors) {
+        kind_ = kind;
+        values_ = std::move(values);
+        colors_ = std::move(colors);
+        prepareGeometryChange();
+        update();
+    }
+    void clear() { setSeries(Kind::Line, {}, {}); }
+    void geometryChanged() { prepareGeometryChange(); }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        if (values_.empty()) return;
+        const QRectF plot = chart_->plotArea();
+        const double xMin = x_->min(), xMax = x_->max(), yMin = y_->min(), yMax = y_->max();
+        if (plot.isEmpty() || xMax <= xMin || yMax <= yMin) return;
+        Mapping m{plot, xMin, plot.width() / (xMax - xMin), yMin, plot.height() / (yMax - yMin)};
+        // The points that can show: those in the x range and one beyond each end.
+        const int first = std::max(1, int(std::floor(xMin)) - 1);
+        const int last = int(std::ceil(xMax)) + 1;
+        painter->save();
+        painter->setClipRect(plot);
+        for (size_t s = 0; s < values_.size(); ++s) {
+            const std::vector<double>& v = values_[s];
+            const int end = std::min(last, int(v.size()));
+            if (kind_ == Kind::Bar)
+                paintBars(painter, m, v, first, end, int(s), int(values_.size()), colors_[s]);
+            else
+                paintLine(painter, m, v, first, end, colors_[s]);
+        }
+        painter->restore();
+    }
+
+private:
+    struct Mapping {
+        QRectF plot;
+        double xMin, perX, yMin, perY;
+        double x(double value) const { return plot.left() + (value - xMin) * perX; }
+        double y(double value) const { return plot.bottom() - (value - yMin) * perY; }
+    };
+
+    static void paintLine(QPainter* painter, const Mapping& m, const std::vector<double>& v, int first, int end,
+                          const QColor& color) {
+        int shown = 0;
+        for (double value : v) shown += value < Hole ? 1 : 0;
+        QList<QPointF> line;
+        if (end - first + 1 > 2 * int(m.plot.width())) {
+            // Per pixel column: first, lowest, highest, last, in the order they came.
+            struct Column {
+                int p = -1, lowP = 0, highP = 0, lastP = 0;
+            } column;
+            double at = -1e300;
+            auto flush = [&] {
+                if (column.p < 0) return;
+                int order[4] = {column.p, column.lowP, column.highP, column.lastP};
+                std::sort(order, order + 4);
+                int previous = -1;
+                for (int p : order) {
+                    if (p == previous) continue;
+                    previous = p;
+                    line.append(QPointF(m.x(p), m.y(v[size_t(p) - 1])));
+                }
+            };
+            for (int p = first; p <= end; ++p) {
+                const double value = v[size_t(p) - 1];
+                if (value >= Hole) continue;
+                const double pixel = std::floor(m.x(p));
+                if (pixel != at) {
+                    flush();
+                    at = pixel;
+                    column = {p, p, p, p};
+                    continue;
+                }
+                if (value < v[size_t(column.lowP) - 1]) column.lowP = p;
+                if (value > v[size_t(column.highP) - 1]) column.highP = p;
+                column.lastP = p;
+            }
+            flush();
+        } else {
+            for (int p = first; p <= end; ++p)
+                if (v[size_t(p) - 1] < Hole) line.append(QPointF(m.x(p), m.y(v[size_t(p) - 1])));
+        }
+        painter->setPen(QPen(color, 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPolyline(line.constData(), int(line.size()));
+        // A short series shows its points.
+        if (shown <= 60) {
+            painter->setBrush(color);
+            for (const QPointF& pt : line) painter->drawEllipse(pt, 1.2, 1.2);
+        }
+    }
+
+    static void paintBars(QPainter* painter, const Mapping& m, const std::vector<double>& v, int first, int end,
+                          int series, int seriesCount, const QColor& color) {
+        const double slot = 0.8 / seriesCount;
+        const double base = m.y(std::clamp(0.0, m.yMin, m.yMin + m.plot.height() / m.perY));
+        QList<QRectF> rects;
+        if (slot * m.perX >= 1.0) {
+            // A border only where it leaves room for the fill.
+            painter->setPen(slot * m.perX >= 3.0 ? QPen(color.darker(130)) : QPen(Qt::NoPen));
+            for (int p = first; p <= end; ++p) {
+                const double value = v[size_t(p) - 1] < Hole ? v[size_t(p) - 1] : 0;
+                const double left = p - 0.4 + slot * series;
+                rects.append(QRectF(QPointF(m.x(left), m.y(value)), QPointF(m.x(left + slot), base)).normalized());
+            }
+        } else {
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            painter->setPen(Qt::NoPen);
+            const size_t columns = size_t(std::ceil(m.plot.width())) + 1;
+            std::vector<double> high(columns, 0.0), low(columns, 0.0);
+            std::vector<bool> used(columns, false);
+            for (int p = first; p <= end; ++p) {
+                const double value = v[size_t(p) - 1];
+                if (value >= Hole) continue;
+                const double c = std::floor(m.x(p - 0.4 + slot * (series + 0.5)) - m.plot.left());
+                if (c < 0 || c >= double(columns)) continue;
+                const size_t i = size_t(c);
+                used[i] = true;
+                high[i] = std::max(high[i], value);
+                low[i] = std::min(low[i], value);
+            }
+            for (size_t c = 0; c < columns; ++c) {
+                if (!used[c]) continue;
+                const double top = m.y(high[c]), bottom = m.y(low[c]);
+                rects.append(QRectF(std::floor(m.plot.left()) + double(c), std::min(top, bottom), 1.0,
+                                    std::max(1.0, std::abs(bottom - top))));
+            }
+        }
+        painter->setBrush(color);
+        painter->drawRects(rects);
+    }
+
+    QChart* chart_;
+    const QValueAxis* x_;
+    const QValueAxis* y_;
+    Kind kind_ = Kind::Line;
+    std::vector<std::vector<double>> values_;
+    std::vector<QColor> colors_;
+};
+
 class QtChartsBackend : public Backend {
 public:
     explicit QtChartsBackend(QWidget* parent) : chart_(new QChart()), view_(new QChartView(chart_, parent)) {
@@ -60,6 +220,13 @@ public:
         }
         chart_->addAxis(xAxis_, Qt::AlignBottom);
         chart_->addAxis(yAxis_, Qt::AlignLeft);
+        series_ = new SeriesItem(chart_, xAxis_, yAxis_);
+        QObject::connect(chart_, &QChart::plotAreaChanged, chart_, [this] {
+            series_->geometryChanged();
+            series_->update();
+        });
+        for (QValueAxis* a : {xAxis_, yAxis_})
+            QObject::connect(a, &QValueAxis::rangeChanged, chart_, [this] { series_->update(); });
     }
 
     QWidget* widget() override { return view_; }
@@ -78,6 +245,7 @@ public:
     void draw(const ChartData& data, const ViewSettings& view) override {
         if (chart_->isZoomed()) chart_->zoomReset();
         chart_->removeAllSeries();
+        series_->clear();
         chart_->setTitle(data.title);
         if (view.titleFontSet) chart_->setTitleFont(view.titleFont);
         chart_->setMargins(view.margins);
@@ -132,41 +300,39 @@ public:
             const bool keepRoom = !numbers && !data.axisTitles[0].isEmpty();
             xAxis_->setLabelsVisible(numbers || keepRoom);
             xAxis_->setLabelsBrush(numbers ? yAxis_->labelsBrush() : QBrush(Qt::transparent));
-            if (view.kind == Kind::Line) {
-                for (int s = 1; s <= seriesCount; ++s) {
-                    const std::vector<double>& v = data.values[s - 1];
-                    QList<QPointF> points;
-                    points.reserve(qsizetype(v.size()));
-                    for (size_t p = 0; p < v.size(); ++p)
-                        if (v[p] < Hole) points.append(QPointF(double(p + 1), v[p]));
-                    auto* series = new QLineSeries();
-                    series->setName(label(data, s));
-                    series->setColor(colorOf(s));
-                    series->setPointsVisible(points.size() <= 60);
-                    series->replace(points);
-                    chart_->addSeries(series);
-                    series->attachAxis(xAxis_);
-                    series->attachAxis(yAxis_);
-                }
-            } else {
-                // Bar i of a set stands at x = i: an empty bar 0 puts point p at x = p.
-                auto* series = new QBarSeries();
-                series->setBarWidth(0.8);
-                for (int s = 1; s <= seriesCount; ++s) {
-                    const std::vector<double>& v = data.values[s - 1];
-                    QList<qreal> bars;
-                    bars.reserve(qsizetype(v.size()) + 1);
-                    bars.append(0);
-                    for (double x : v) bars.append(x < Hole ? x : 0);
-                    auto* set = new QBarSet(label(data, s));
-                    set->setColor(colorOf(s));
-                    set->setBorderColor(colorOf(s).darker(130));
-                    set->append(bars);
-                    series->append(set);
-                }
+            // The series are drawn by the item of ours. The engine keeps an
+            // empty series on the axes, through which it zooms and pans them,
+            // and, with a legend, an empty one per series for its marker.
+            std::vector<QColor> colors;
+            for (int s = 1; s <= seriesCount; ++s) colors.push_back(colorOf(s));
+            series_->setSeries(view.kind, data.values, std::move(colors));
+            auto attach = [this](QAbstractSeries* series) {
                 chart_->addSeries(series);
                 series->attachAxis(xAxis_);
                 series->attachAxis(yAxis_);
+            };
+            auto* carrier = new QLineSeries();
+            carrier->setPen(Qt::NoPen);
+            attach(carrier);
+            for (QLegendMarker* marker : chart_->legend()->markers(carrier)) marker->setVisible(false);
+            if (view.legend) {
+                if (view.kind == Kind::Line) {
+                    for (int s = 1; s <= seriesCount; ++s) {
+                        auto* series = new QLineSeries();
+                        series->setName(label(data, s));
+                        series->setColor(colorOf(s));
+                        attach(series);
+                    }
+                } else {
+                    auto* series = new QBarSeries();
+                    for (int s = 1; s <= seriesCount; ++s) {
+                        auto* set = new QBarSet(label(data, s));
+                        set->setColor(colorOf(s));
+                        set->setBorderColor(colorOf(s).darker(130));
+                        series->append(set);
+                    }
+                    attach(series);
+                }
             }
         }
         overlay_->update();
@@ -183,6 +349,7 @@ public:
     }
 
     QRectF plotArea() const override { return chart_->plotArea(); }
+    QColor labelColor() const override { return yAxis_->labelsBrush().color(); }
     void zoomTo(const QRectF& box) override { chart_->zoomIn(box); }
     void resetZoom() override { chart_->zoomReset(); }
     bool isZoomed() const override { return chart_->isZoomed(); }
@@ -206,6 +373,7 @@ private:
     QChart* chart_;
     QChartView* view_;
     OverlayItem* overlay_;
+    SeriesItem* series_;
     QValueAxis* xAxis_;
     QValueAxis* yAxis_;
     bool axesShown_ = true;

@@ -34,6 +34,13 @@ QString hourLabel(int hour) {
 
 }  // namespace
 
+QString timeRangeText(const QTime& start, const QTime& end) {
+    // Both ends in the 12-hour form of the hour labels, so "6:30 PM - 7:20 PM"
+    // never mixes with a 24-hour start.
+    const QString form = QStringLiteral("h:mm AP");
+    return QLocale().toString(start, form) + QStringLiteral(" - ") + QLocale().toString(end, form);
+}
+
 // ---- Appointment ---------------------------------------------------------------
 
 void Appointment::setText(const QString& text) {
@@ -408,9 +415,7 @@ void DayView::paintAppointment(QPainter& p, const Placement& pl) {
     const QFontMetrics fm = fontMetrics();
     // The text first; the times under it when the bar has room for them.
     QString label = a->text();
-    const QString times = QLocale().toString(momentOf(date_, pl.startMinute).time(), QStringLiteral("h:mm")) +
-                          QStringLiteral(" - ") +
-                          QLocale().toString(momentOf(date_, pl.endMinute).time(), QStringLiteral("h:mm AP"));
+    const QString times = timeRangeText(momentOf(date_, pl.startMinute).time(), momentOf(date_, pl.endMinute).time());
     const QRect needed = fm.boundingRect(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label);
     if (needed.height() + fm.height() <= textRect.height() && fm.horizontalAdvance(times) <= textRect.width())
         label += QLatin1Char('\n') + times;

@@ -30,6 +30,9 @@ namespace dayview {
 
 class DayView;
 
+// The times written on an appointment's bar: start and end in one 12-hour form.
+QString timeRangeText(const QTime& start, const QTime& end);
+
 class Appointment {
 public:
     // A number the view gives the appointment when it is added; unique among

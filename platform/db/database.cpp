@@ -169,6 +169,29 @@ qint64 Row::integer(int column) const { return static_cast<qint64>(number(column
 qint64 Row::integer(const QString& name) const { return static_cast<qint64>(number(name)); }
 bool Row::flag(const QString& name) const { return number(name) != 0.0; }
 
+// ---------------------------------------------------------------- RowCursor
+
+int RowCursor::columnCount() const { return sqlite3_column_count(stmt_); }
+
+bool RowCursor::isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+
+double RowCursor::number(int column) const {
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: return sqlite3_column_double(stmt_, column);
+    case SQLITE_NULL: return 0.0;
+    default: return leadingNumber(columnValue(stmt_, column));
+    }
+}
+
+QString RowCursor::text(int column) const { return variantText(columnValue(stmt_, column)); }
+
+QDate RowCursor::date(int column) const {
+    if (sqlite3_column_type(stmt_, column) != SQLITE_TEXT) return txt::parseIsoDate(text(column));
+    const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return txt::parseIsoDate(QByteArrayView(bytes, sqlite3_column_bytes(stmt_, column)));
+}
+
 int Rows::columnIndex(const QString& name) const {
     for (int i = 0; i < columns_.size(); ++i)
         if (columns_[i].compare(name, Qt::CaseInsensitive) == 0) return i;
@@ -265,6 +288,19 @@ Rows Database::select(const QString& sql, const Params& params) const {
     StatementHandle st;
     prepare(handle_, sql, params, st);
     return readAll(handle_, st.stmt, sql);
+}
+
+void Database::forEachRow(const QString& sql, const Params& params,
+                          const std::function<void(const RowCursor&)>& row) const {
+    StatementHandle st;
+    prepare(handle_, sql, params, st);
+    const RowCursor cursor(st.stmt);
+    for (;;) {
+        const int rc = sqlite3_step(st.stmt);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) fail(handle_, sql);
+        row(cursor);
+    }
 }
 
 int Database::exec(const QString& sql, const Params& params) {

@@ -11,9 +11,11 @@
 //   QDate                 -> "YYYY-MM-DD"   QDateTime -> "YYYY-MM-DD hh:mm:ss"
 //   QTime                 -> "hh:mm:ss"     QByteArray -> BLOB, anything else -> TEXT
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -91,6 +93,25 @@ private:
     std::vector<std::vector<QVariant>> data_;
 };
 
+// A row of a result as it is read by Database::forEachRow(): its values
+// straight from the engine, nothing copied that is not asked for. Valid only
+// inside the call that receives it. Values read as Row's do.
+class RowCursor {
+public:
+    int columnCount() const;
+    bool isNull(int column) const;
+    double number(int column) const;  // NULL and non-numbers give 0; a text its leading number
+    QString text(int column) const;   // NULL as the empty text
+    // A stored "YYYY-MM-DD" (or a date-time starting so): the date, read
+    // straight from the stored bytes; invalid otherwise.
+    QDate date(int column) const;
+
+private:
+    friend class Database;
+    explicit RowCursor(sqlite3_stmt* stmt) : stmt_(stmt) {}
+    sqlite3_stmt* stmt_;
+};
+
 class Transaction;
 
 class Database {
@@ -115,6 +136,10 @@ public:
     void close();
 
     Rows select(const QString& sql, const Params& params = {}) const;
+    // Runs a query and hands each row to `row` as it is read, keeping none:
+    // for long results that are summed or turned into plain values at once
+    // (no value object per cell, no copy of the whole result).
+    void forEachRow(const QString& sql, const Params& params, const std::function<void(const RowCursor&)>& row) const;
     // Runs one statement; returns the number of changed rows.
     int exec(const QString& sql, const Params& params = {});
     // Runs several statements without parameters (schema scripts).

@@ -6,6 +6,8 @@
 #include <QFocusEvent>
 #include <QRegularExpressionValidator>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 namespace edits {
 
@@ -17,7 +19,16 @@ NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::editingFinished, this, &NumberEdit::clampToRange);
 }
 
-double NumberEdit::value() const { return txt::val(text()); }
+double NumberEdit::value() const {
+    // txt::val gives infinity for a number past the double range; never NaN.
+    return std::clamp(txt::val(text()), min_, max_);
+}
+
+bool NumberEdit::fits() const {
+    if (isNull()) return true;
+    const double v = txt::val(text());
+    return std::isfinite(v) && v >= min_ && v <= max_;
+}
 
 qint64 NumberEdit::wholeValue() const { return txt::toWhole(value()); }
 
@@ -50,7 +61,7 @@ void NumberEdit::updateValidator() {
 
 void NumberEdit::clampToRange() {
     if (isNull()) return;
-    const double v = value();
+    const double v = txt::val(text());
     if (v < min_)
         setValue(min_);
     else if (v > max_)

@@ -7,6 +7,11 @@
 // (platform/controlevents.h). When the user leaves the box with a number
 // outside the range, it is brought to the nearer limit (and change() runs);
 // values set from code are shown as they are.
+//
+// value() is always a finite number within the range, whatever the text: a
+// text beyond it (400 digits typed, a calculation's result set from code)
+// reads as the nearer limit. A save checks fits() first and refuses a box
+// that does not fit rather than storing the limit in its place.
 
 #include <QLineEdit>
 
@@ -17,8 +22,11 @@ class NumberEdit : public QLineEdit {
 public:
     explicit NumberEdit(QWidget* parent = nullptr);
 
-    // The number shown; 0 when the box is empty.
+    // The number shown, brought within the range; 0 (or the limit nearer to
+    // 0) when the box is empty.
     double value() const;
+    // True when the box is empty or its number is finite and within the range.
+    bool fits() const;
     // The value as a whole number, a half going to the even neighbour.
     qint64 wholeValue() const;
     void setValue(double value);

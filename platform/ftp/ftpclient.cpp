@@ -1,9 +1,11 @@
 #include "platform/ftp/ftpclient.h"
 
 #include <QFile>
+#include <QLibrary>
 #include <QStringList>
 #include <QUrl>
 #include <curl/curl.h>
+#include <type_traits>
 
 namespace ftp {
 
@@ -17,12 +19,39 @@ const QStringList& firewallNames() {
     return names;
 }
 
-void initCurl() {
-    static const bool done = [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        return true;
+// libcurl comes in with the first request to a server, not with the program:
+// it brings a whole network stack (TLS, SSH, LDAP, Kerberos ...) that most
+// starts never use. Its functions are looked up by name in the system's
+// library; without it, a request fails as one that cannot start.
+struct Curl {
+    CURLcode (*globalInit)(long) = nullptr;
+    CURL* (*easyInit)() = nullptr;
+    void (*easyCleanup)(CURL*) = nullptr;
+    void (*easyReset)(CURL*) = nullptr;
+    CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easyPerform)(CURL*) = nullptr;
+    CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
+    const char* (*easyStrerror)(CURLcode) = nullptr;
+};
+
+const Curl& curl() {
+    static const Curl loaded = [] {
+        Curl api;
+        QLibrary library(QStringLiteral("curl"), 4);  // stays loaded until the program ends
+        if (!library.load()) return api;
+        auto find = [&library](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            return function != nullptr;
+        };
+        if (!find(api.globalInit, "curl_global_init") || !find(api.easyInit, "curl_easy_init") ||
+            !find(api.easyCleanup, "curl_easy_cleanup") || !find(api.easyReset, "curl_easy_reset") ||
+            !find(api.easySetopt, "curl_easy_setopt") || !find(api.easyPerform, "curl_easy_perform") ||
+            !find(api.easyGetinfo, "curl_easy_getinfo") || !find(api.easyStrerror, "curl_easy_strerror"))
+            return Curl();
+        if (api.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return Curl();
+        return api;
     }();
-    (void)done;
+    return loaded;
 }
 
 QString hostForUrl(const QString& host) {
@@ -85,10 +114,10 @@ struct Client::Request {
     QString curlError;
 };
 
-Client::Client(QObject* parent) : QObject(parent) { initCurl(); }
+Client::Client(QObject* parent) : QObject(parent) {}
 
 Client::~Client() {
-    if (curl_) curl_easy_cleanup(static_cast<CURL*>(curl_));
+    if (curl_) curl().easyCleanup(static_cast<CURL*>(curl_));
 }
 
 void Client::setStatus(const QString& text) {
@@ -136,14 +165,15 @@ bool Client::perform(Request& request) {
                                  : QStringLiteral("No firewall address is set in the connection setup."));
         return false;
     }
-    if (!curl_) curl_ = curl_easy_init();
+    const Curl& api = curl();
+    if (!curl_ && api.easyInit) curl_ = api.easyInit();
     CURL* c = static_cast<CURL*>(curl_);
     if (!c) {
         setError(QStringLiteral("The network library could not be started."));
         return false;
     }
     // A reset keeps the open connection, so a login is reused by the next call.
-    curl_easy_reset(c);
+    api.easyReset(c);
 
     char errorBuffer[CURL_ERROR_SIZE] = {};
     QStringList replies;
@@ -160,60 +190,60 @@ bool Client::perform(Request& request) {
     const QByteArray proxyUser = fwUser_.toUtf8();
     const QByteArray proxyPassword = fwPassword_.toUtf8();
 
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
+    api.easySetopt(c, CURLOPT_URL, url.constData());
+    api.easySetopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+    api.easySetopt(c, CURLOPT_USERNAME, user.constData());
+    api.easySetopt(c, CURLOPT_PASSWORD, password.constData());
     // A real login's password goes out only over TLS; an anonymous login uses
     // TLS when the server offers it.
     const bool needsTls = !anonymousLogin(user_);
-    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(needsTls ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    api.easySetopt(c, CURLOPT_USE_SSL, static_cast<long>(needsTls ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     const QByteArray caFile = caFile_.toUtf8();
-    if (!caFile_.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(timeout_));
-    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(timeout_));
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(timeout_));
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
-    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, onDebug);
-    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &replies);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onWriteDiscard);
-    curl_easy_setopt(c, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_NONE));
+    if (!caFile_.isEmpty()) api.easySetopt(c, CURLOPT_CAINFO, caFile.constData());
+    api.easySetopt(c, CURLOPT_NOSIGNAL, 1L);
+    api.easySetopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(timeout_));
+    api.easySetopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(timeout_));
+    api.easySetopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    api.easySetopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(timeout_));
+    api.easySetopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
+    api.easySetopt(c, CURLOPT_VERBOSE, 1L);
+    api.easySetopt(c, CURLOPT_DEBUGFUNCTION, onDebug);
+    api.easySetopt(c, CURLOPT_DEBUGDATA, &replies);
+    api.easySetopt(c, CURLOPT_WRITEFUNCTION, onWriteDiscard);
+    api.easySetopt(c, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_NONE));
 
     if (firewall_ == FirewallSocks4 || firewall_ == FirewallSocks5) {
-        curl_easy_setopt(c, CURLOPT_PROXY, proxyHost.constData());
-        curl_easy_setopt(c, CURLOPT_PROXYPORT, static_cast<long>(fwPort_ > 0 && fwPort_ <= 65535 ? fwPort_ : 1080));
-        curl_easy_setopt(c, CURLOPT_PROXYTYPE,
+        api.easySetopt(c, CURLOPT_PROXY, proxyHost.constData());
+        api.easySetopt(c, CURLOPT_PROXYPORT, static_cast<long>(fwPort_ > 0 && fwPort_ <= 65535 ? fwPort_ : 1080));
+        api.easySetopt(c, CURLOPT_PROXYTYPE,
                          static_cast<long>(firewall_ == FirewallSocks4 ? CURLPROXY_SOCKS4 : CURLPROXY_SOCKS5_HOSTNAME));
-        if (!fwUser_.isEmpty()) curl_easy_setopt(c, CURLOPT_PROXYUSERNAME, proxyUser.constData());
-        if (!fwPassword_.isEmpty()) curl_easy_setopt(c, CURLOPT_PROXYPASSWORD, proxyPassword.constData());
+        if (!fwUser_.isEmpty()) api.easySetopt(c, CURLOPT_PROXYUSERNAME, proxyUser.constData());
+        if (!fwPassword_.isEmpty()) api.easySetopt(c, CURLOPT_PROXYPASSWORD, proxyPassword.constData());
     } else {
         // No proxy at all, whatever the environment says.
-        curl_easy_setopt(c, CURLOPT_PROXY, "");
+        api.easySetopt(c, CURLOPT_PROXY, "");
     }
 
     if (request.noBody) {
-        curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-        curl_easy_setopt(c, CURLOPT_FILETIME, 1L);
+        api.easySetopt(c, CURLOPT_NOBODY, 1L);
+        api.easySetopt(c, CURLOPT_FILETIME, 1L);
     }
     if (request.upload) {
-        curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(c, CURLOPT_READFUNCTION, onRead);
-        curl_easy_setopt(c, CURLOPT_READDATA, request.upload);
-        curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(request.upload->size()));
+        api.easySetopt(c, CURLOPT_UPLOAD, 1L);
+        api.easySetopt(c, CURLOPT_READFUNCTION, onRead);
+        api.easySetopt(c, CURLOPT_READDATA, request.upload);
+        api.easySetopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(request.upload->size()));
     }
 
-    request.result = curl_easy_perform(c);
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &request.responseCode);
-    curl_easy_getinfo(c, CURLINFO_SIZE_UPLOAD_T, &request.uploaded);
+    request.result = api.easyPerform(c);
+    api.easyGetinfo(c, CURLINFO_RESPONSE_CODE, &request.responseCode);
+    api.easyGetinfo(c, CURLINFO_SIZE_UPLOAD_T, &request.uploaded);
     request.curlError = QString::fromUtf8(errorBuffer).trimmed();
     if (request.curlError.isEmpty() && request.result != CURLE_OK)
-        request.curlError = QString::fromUtf8(curl_easy_strerror(request.result));
+        request.curlError = QString::fromUtf8(api.easyStrerror(request.result));
     // The option pointers die with this call.
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, nullptr);
-    curl_easy_setopt(c, CURLOPT_DEBUGDATA, nullptr);
+    api.easySetopt(c, CURLOPT_ERRORBUFFER, nullptr);
+    api.easySetopt(c, CURLOPT_DEBUGDATA, nullptr);
 
     for (const QString& line : replies) emit message(line);
     if (!replies.isEmpty()) reply_ = replies.last();
@@ -248,7 +278,7 @@ bool Client::connectToServer() {
 
 void Client::disconnectFromServer() {
     if (curl_) {
-        curl_easy_cleanup(static_cast<CURL*>(curl_));
+        curl().easyCleanup(static_cast<CURL*>(curl_));
         curl_ = nullptr;
     }
     const bool was = connected_;

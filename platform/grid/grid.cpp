@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -606,11 +607,11 @@ void Grid::setFloatCell(int col, int row, int decimals, double min, double max) 
     d->markRepaint();
 }
 
-void Grid::setNumberCell(int col, int row) {
-    d->store.modifyFormat(col, row, [](Format& f) {
+void Grid::setNumberCell(int col, int row, double min, double max) {
+    d->store.modifyFormat(col, row, [&](Format& f) {
         f.type = CellType::Number;
-        f.min = -1e300;
-        f.max = 1e300;
+        f.min = min;
+        f.max = max;
     });
     d->markRepaint();
 }
@@ -753,6 +754,19 @@ void Grid::setColsFrozen(int cols) {
 }
 
 int Grid::colsFrozen() const { return d->colsFrozen; }
+
+double Grid::fitColWidth(int col) {
+    // The cell draws its text inside the style's item margins, beside the grid line.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const double padding = (2 * margin + 2) * 15.0;
+    double widest = colWidth(col);
+    for (int r = 1; r <= maxRows(); ++r) {
+        const QString shown = text(col, r);
+        if (!shown.isEmpty()) widest = std::max(widest, textWidth(shown) + padding);
+    }
+    if (widest > colWidth(col)) setColWidth(col, widest);
+    return widest;
+}
 
 double Grid::textWidth(const QString& text) const {
     if (!d->metrics) d->metrics = std::make_unique<QFontMetricsF>(font());

@@ -131,7 +131,7 @@ public:
     void setTextCell(int col, int row, int maxLength = 0);  // 0: no limit
     void setIntegerCell(int col, int row, qint64 min = -2147483647LL - 1, qint64 max = 2147483647LL);
     void setFloatCell(int col, int row, int decimals = 2, double min = -1e300, double max = 1e300);
-    void setNumberCell(int col, int row);
+    void setNumberCell(int col, int row, double min = -1e300, double max = 1e300);
     // Mask characters: 9 a digit, A a letter, X any character; others stand as
     // they are. An empty cell takes the default text.
     void setMaskCell(int col, int row, const QString& mask, const QString& defaultText = {});
@@ -173,6 +173,9 @@ public:
     // Width of a text in the grid's font, in twips; cheap enough to measure
     // every cell of a large load (plain Latin text adds up its characters).
     double textWidth(const QString& text) const;
+    // Widens a column (never narrows it) until the text of every data cell
+    // shows whole inside the cell's margins; returns its width in twips.
+    double fitColWidth(int col);
 
     // ---- locks and state
     void setLocked(int col, int row, bool locked);

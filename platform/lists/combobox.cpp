@@ -7,9 +7,14 @@
 
 namespace lists {
 
+namespace {
+const QSize PictureSize(18, 18);
+}  // namespace
+
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), model_(new EntryModel(this)) {
     setModel(model_);
-    setIconSize(QSize(18, 18));
+    // The picture size is set with the first picture or drop-down: setting it
+    // builds the drop-down list, which most boxes of a window never show.
     // A user's pick is a click, even of the entry already selected.
     connect(this, &QComboBox::activated, this, [this](int) { emit click(); });
 }
@@ -46,7 +51,19 @@ void ComboBox::setList(int index, const QString& text) {
 qint64 ComboBox::itemData(int index) const { return model_->itemData(index); }
 void ComboBox::setItemData(int index, qint64 value) { model_->setItemData(index, value); }
 QPixmap ComboBox::itemPicture(int index) const { return model_->picture(index); }
-void ComboBox::setItemPicture(int index, const QPixmap& picture) { model_->setPicture(index, picture); }
+void ComboBox::setItemPicture(int index, const QPixmap& picture) {
+    usePictureSize();
+    model_->setPicture(index, picture);
+}
+
+void ComboBox::usePictureSize() {
+    if (iconSize() != PictureSize) setIconSize(PictureSize);
+}
+
+void ComboBox::showPopup() {
+    usePictureSize();
+    QComboBox::showPopup();
+}
 
 void ComboBox::setListIndex(int index) {
     if (index < -1 || index >= count()) index = -1;

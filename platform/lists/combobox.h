@@ -52,12 +52,14 @@ public:
     void setColumnTitles(const QStringList& titles);
 
     EntryModel* entries() const { return model_; }
+    void showPopup() override;
 
 signals:
     void click();
 
 private:
     void useColumnView();
+    void usePictureSize();
     int added(int row, bool wasEmpty);
 
     EntryModel* model_;

@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionViewItem>
+#include <QToolTip>
 
 namespace lists {
 
@@ -22,6 +25,7 @@ ListBox::ListBox(QWidget* parent) : QTreeView(parent), model_(new EntryModel(thi
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setIconSize(QSize(18, 18));
     header()->hide();
+    setTextElideMode(Qt::ElideMiddle);
     header()->setStretchLastSection(true);
     header()->setSectionResizeMode(QHeaderView::Interactive);
     // Automatic columns follow the widest field until the owner sets widths.
@@ -29,6 +33,40 @@ ListBox::ListBox(QWidget* parent) : QTreeView(parent), model_(new EntryModel(thi
         if (widths_.isEmpty())
             for (int c = 0; c < model_->columnCount() - 1; ++c) resizeColumnToContents(c);
     });
+}
+
+int ListBox::columnWidthFor(const QString& sample) const {
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().horizontalAdvance(sample) + 2 * margin + 2;
+}
+
+QString ListBox::cutTextAt(const QPoint& pos) const {
+    const QModelIndex index = indexAt(pos);
+    if (!index.isValid()) return {};
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty()) return {};
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    option.text = text;
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    if (!index.data(Qt::DecorationRole).isNull()) option.features |= QStyleOptionViewItem::HasDecoration;
+    const QRect textRect = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int room = textRect.width() - 2 * margin;
+    return option.fontMetrics.horizontalAdvance(text) > room ? text : QString();
+}
+
+bool ListBox::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString whole = cutTextAt(help->pos());
+        if (!whole.isEmpty()) {
+            QToolTip::showText(help->globalPos(), whole, viewport(), visualRect(indexAt(help->pos())));
+            return true;
+        }
+    }
+    return QTreeView::viewportEvent(event);
 }
 
 int ListBox::addItem(const QString& text, qint64 itemData) { return model_->add(text, itemData); }

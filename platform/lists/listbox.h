@@ -62,6 +62,9 @@ public:
 
     // Column widths in pixels (0 hides a column) and titles; titles show a header.
     void setColumnWidths(const QList<int>& widths);
+    // The width in pixels a column needs to show a field such as `sample`
+    // ("12:45 PM") whole in the list's font, margins included.
+    int columnWidthFor(const QString& sample) const;
     void setColumnTitles(const QStringList& titles);
 
     // Incremental search: setSearchText() looks for the first entry after
@@ -73,6 +76,12 @@ public:
     void setSearchIndex(int index) { searchIndex_ = index; }
 
     EntryModel* entries() const { return model_; }
+
+    // Fields too long for their column are cut in the middle, so entries that
+    // share a beginning still differ on screen; pointing at one shows it whole
+    // as a tooltip. The whole text of the field cut at a viewport position,
+    // empty where the field shows whole.
+    QString cutTextAt(const QPoint& pos) const;
 
 signals:
     void click();
@@ -89,6 +98,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyboardSearch(const QString& search) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     EntryModel* model_;

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdlib>
 
 namespace msg {
@@ -32,25 +35,47 @@ std::vector<ButtonSpec> buttonsFor(int flags) {
 }
 }  // namespace
 
-int msgBox(const QString& text, int buttons, const QString& title) {
-    if (messageResponder()) return messageResponder()(text, buttons, title);
+int titleBarWidth(const QString& title, const QFont& font) {
+    // The window manager writes the title in a bold face of about the desktop
+    // font, beside the window's icon and its minimise, maximise and close
+    // buttons; a box narrower than that shows the title cut ("Me… ge").
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    const int buttonsAndIcon = 4 * std::max(24, fm.height() + 10);
+    return fm.horizontalAdvance(title) + buttonsAndIcon + 2 * fm.averageCharWidth() + 16;
+}
 
-    QMessageBox box(QApplication::activeWindow());
-    box.setText(text);
-    box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, int buttons, const QString& title, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setText(text);
+    box->setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     switch (buttons & 0x70) {
-    case Critical: box.setIcon(QMessageBox::Critical); break;
-    case Question: box.setIcon(QMessageBox::Question); break;
-    case Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Information: box.setIcon(QMessageBox::Information); break;
+    case Critical: box->setIcon(QMessageBox::Critical); break;
+    case Question: box->setIcon(QMessageBox::Question); break;
+    case Exclamation: box->setIcon(QMessageBox::Warning); break;
+    case Information: box->setIcon(QMessageBox::Information); break;
     default: break;
     }
     const auto specs = buttonsFor(buttons);
     QMessageBox::StandardButtons set;
     for (const auto& s : specs) set |= s.button;
-    box.setStandardButtons(set);
-    box.setDefaultButton(specs.front().button);
-    const int clicked = box.exec();
+    box->setStandardButtons(set);
+    box->setDefaultButton(specs.front().button);
+    // A short text makes a narrow box; it stays wide enough for its title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(box->windowTitle(), box->font()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
+
+int msgBox(const QString& text, int buttons, const QString& title) {
+    if (messageResponder()) return messageResponder()(text, buttons, title);
+
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(text, buttons, title, QApplication::activeWindow());
+    const auto specs = buttonsFor(buttons);
+    const int clicked = box->exec();
     for (const auto& s : specs)
         if (clicked == s.button) return s.answer;
     // Closed with the window button: the cancelling answer where there is one.

@@ -7,8 +7,11 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QDialog;
+class QFont;
+class QMessageBox;
 class QWidget;
 
 namespace msg {
@@ -30,6 +33,13 @@ enum Answer : int { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 
 
 // Shows a message box and returns the answer. The parent is the active window.
 int msgBox(const QString& text, int buttons = OkOnly, const QString& title = {});
+
+// The box msgBox() shows, made but not shown (for pictures and tests). It is
+// never narrower than its title needs in the window's title bar.
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, int buttons, const QString& title,
+                                            QWidget* parent = nullptr);
+// The width a window needs for its title bar to show `title` whole.
+int titleBarWidth(const QString& title, const QFont& font);
 
 // The two house styles: information/refusal ("Message") and Yes/No question ("Action").
 void info(const QString& text);

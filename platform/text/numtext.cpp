@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <optional>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -15,9 +16,9 @@ namespace {
 // Digits of |value| at 15 significant digits, as a plain decimal text
 // ("1234.5", "0.000125"): the value the user sees, free of binary noise.
 QString plainDecimal(double value) {
-    QString s = QString::number(std::fabs(value), 'f', 15);
-    // 'f' with 15 decimals may carry noise; rebuild from 15 significant digits.
+    // 'f' with 15 decimals may carry noise: the text is built from 15 significant digits.
     const QString g = QString::number(std::fabs(value), 'g', 15);
+    QString s;
     if (g.contains(u'e')) {
         double back = g.toDouble();
         // Near the largest double the 15-digit rounding overflows: keep the value.
@@ -431,11 +432,42 @@ QString numberText(double value) {
 
 QString isoDate(const QDate& date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
 
-QDate parseIsoDate(const QString& text) {
+namespace {
+// "YYYY-MM-DD" in ASCII digits, read without any pattern matching (the
+// histories read thousands of them); nullopt when the text holds anything
+// else, which the general reading then decides on.
+template <class Char>
+std::optional<QDate> asciiIsoDate(const Char* c, qsizetype size) {
+    if (size != 10 || c[4] != '-' || c[7] != '-') return std::nullopt;
+    int fields[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8}, ends[3] = {4, 7, 10};
+    for (int f = 0; f < 3; ++f)
+        for (int i = starts[f]; i < ends[f]; ++i) {
+            if (c[i] < '0' || c[i] > '9') return std::nullopt;
+            fields[f] = fields[f] * 10 + (c[i] - '0');
+        }
+    const QDate d(fields[0], fields[1], fields[2]);
+    return d.isValid() ? d : QDate();
+}
+
+QDate generalIsoDate(const QString& t) {
     static const QRegularExpression re(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    const QString t = text.trimmed().left(10);
     if (!re.match(t).hasMatch()) return {};
     return QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+}
+}  // namespace
+
+QDate parseIsoDate(QStringView text) {
+    const QStringView t = text.trimmed().left(10);
+    if (const std::optional<QDate> d = asciiIsoDate(t.utf16(), t.size())) return *d;
+    return generalIsoDate(t.toString());
+}
+
+QDate parseIsoDate(QByteArrayView utf8) {
+    QByteArrayView t = utf8.trimmed();
+    t = t.first(std::min<qsizetype>(t.size(), 10));
+    if (const std::optional<QDate> d = asciiIsoDate(t.data(), t.size())) return *d;
+    return parseIsoDate(QString::fromUtf8(utf8));
 }
 
 QString mediumDate(const QDate& date) {
@@ -445,9 +477,17 @@ QString mediumDate(const QDate& date) {
 QString longDate(const QDate& date) { return QLocale().toString(date, QLocale::LongFormat); }
 
 QString shortDate(const QDate& date) {
-    QString f = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!f.contains(QStringLiteral("yyyy"))) f.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return QLocale().toString(date, f);
+    // The pattern of the regional short date, worked out once per locale
+    // (charts label thousands of points with it).
+    thread_local QLocale patternLocale(QLocale::c());
+    thread_local QString pattern;
+    const QLocale locale;
+    if (pattern.isEmpty() || locale != patternLocale) {
+        patternLocale = locale;
+        pattern = locale.dateFormat(QLocale::ShortFormat);
+        if (!pattern.contains(QStringLiteral("yyyy"))) pattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    }
+    return locale.toString(date, pattern);
 }
 
 namespace {

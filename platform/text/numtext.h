@@ -34,7 +34,8 @@ QString numberText(double value);
 
 // Dates and times.
 QString isoDate(const QDate& date);                  // "YYYY-MM-DD"
-QDate parseIsoDate(const QString& text);             // invalid date when not "YYYY-MM-DD"
+QDate parseIsoDate(QStringView text);                // invalid date when not "YYYY-MM-DD"
+QDate parseIsoDate(QByteArrayView utf8);             // the same, of stored UTF-8 bytes
 QString mediumDate(const QDate& date);               // "MMM DD, YYYY", e.g. "Dec 04, 2026"
 QString longDate(const QDate& date);                 // regional long date
 QString shortDate(const QDate& date);                // regional short date, four-digit year

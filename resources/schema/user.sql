@@ -145,6 +145,9 @@ CREATE TABLE Daily_Exercise (
 CREATE INDEX idx_Daily_Exercise_User_Date ON Daily_Exercise (User_ID, "Date");
 CREATE INDEX idx_Daily_Exercise_User_Key ON Daily_Exercise (User_ID, "Key");
 CREATE INDEX idx_Daily_Exercise_Name ON Daily_Exercise (Name);
+-- The log's lists of earlier routes, facilities and equipment, and its units, read from the index alone.
+CREATE INDEX idx_Daily_Exercise_Name_Texts ON Daily_Exercise (Name, Route, facility, Equipment);
+CREATE INDEX idx_Daily_Exercise_User_Name_Unit ON Daily_Exercise (User_ID, Name, DistanceUnit);
 
 -- Positions 4 to 8 are read by position.
 CREATE TABLE Daily_Intervals (

@@ -52,6 +52,24 @@ TEST(GlobalText, TimeToHoursAndTimeOfDate) {
     EXPECT_EQ(TimeOfDate(QDateTime(QDate(2026, 5, 1), QTime(9, 0))), "9:00:00 AM");
 }
 
+TEST(GlobalText, StoredDurationsHaveTwoDigitsInEveryPart) {
+    const struct {
+        const char* shown;
+        const char* stored;
+    } cases[] = {
+        {"0 :50:  ", "00:50:00"},   // "0:50" typed into "##:##:##"
+        {"5 :30:  ", "05:30:00"},
+        {" 1: 5: 9", "01:05:09"},
+        {"  :  :  ", "00:00:00"},
+        {"01:30:00", "01:30:00"},
+        {"1 :30", "01:30"},         // the strength log's "##:##"
+        {"101:00:00", "101:00:00"}, // no box text: as it is
+        {"ab:cd:ef", "ab:cd:ef"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StoredDuration(c.shown).toStdString(), c.stored) << c.shown;
+}
+
 TEST(GlobalText, PopToken) {
     QString text = "a, b";
     EXPECT_EQ(PopToken(text, ", "), "a");

@@ -84,7 +84,7 @@ TEST_F(WebViewTest, AReportPageOpensWithItsPictureAndTheWebButtonsFollowModalCal
         EXPECT_EQ(v->windowTitle(), QStringLiteral("Print Preview"));
         EXPECT_EQ(v->browser->status(), browser::PageView::Status::Loaded);
         EXPECT_EQ(v->browser->pageUrl(), QUrl::fromLocalFile(file(QStringLiteral("DailyNutrition.htm"))));
-        EXPECT_EQ(v->browser->content().toUtf8(), page());
+        EXPECT_EQ("\xEF\xBB\xBF" + v->browser->content().toUtf8(), page());  // shown without its byte order mark
         EXPECT_TRUE(v->browser->toPlainText().contains(QStringLiteral("Oatmeal")));
         const QImage picture = pictureOf(v->browser, QStringLiteral("nutrition.jpg"));
         ASSERT_FALSE(picture.isNull());
@@ -168,7 +168,7 @@ TEST_F(WebViewTest, LargerAndSmallerRewriteThePageAndReloadIt) {
         EXPECT_TRUE(page().contains("<font size=\"2\">Breakfast</font></td><td><font size=\"5\">Oatmeal</font> "
                                     "<font size=\"3\">1 cup</font>"));
         EXPECT_TRUE(page().contains("<font size=\"2\">Total</font>"));
-        EXPECT_EQ(v->browser->content().toUtf8(), page());  // shown again from the file
+        EXPECT_EQ("\xEF\xBB\xBF" + v->browser->content().toUtf8(), page());  // shown again from the file
 
         // Activating the window again: five entries, Medium shown, the page untouched.
         const QByteArray larger = page();

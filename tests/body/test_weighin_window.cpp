@@ -480,4 +480,70 @@ TEST_F(WeighInWindow, AKilogramAthleteWeighsInWithGirthsAndSkinfolds) {
     EXPECT_TRUE(page.contains("size=\"3\">82.5</td>"));
 }
 
+TEST_F(WeighInWindow, NumbersNoBodyCanMeasureAreRefusedWithTheirRange) {
+    // Each box with a bad value, then Alt+S without leaving the box: either
+    // the save is refused naming the box's range and writes nothing, or what
+    // is stored is a measure (the minus sign never enters).
+    athlete();
+    frmWeighIn* w = open(QDate(2025, 3, 1));
+    struct Box {
+        edits::NumberEdit* box;
+        const char* range;  // the refusal's text
+        const char* stored; // reads the stored value
+    };
+    const Box boxes[] = {
+        {w->txtData[4], "Waist takes a number from 0 to 120.", "SELECT Waist FROM WeighIn"},
+        {w->txtData[14], "Weight takes a number from 0 to 1400.", "SELECT weight FROM WeighIn"},
+        {w->txtData[16], "Chest skinfold takes a number from 0 to 200.", "SELECT sf1 FROM WeighIn"},
+        {w->txtHeight, "Height takes a number from 0 to 110.", "SELECT Height FROM WeighIn"},
+        {w->txtData[15], "Bodyfat % takes a number from 0 to 100.", "SELECT BodyFat FROM WeighIn"},
+        {w->txtGoal[14], "Weight goal takes a number from 0 to 1400.", "SELECT weight FROM WeighIn_Goals"},
+    };
+    enum How { Typed, Pasted };
+    struct Input {
+        How how;
+        QString text;
+        bool refused;
+    };
+    for (const Box& b : boxes) {
+        const Input inputs[] = {
+            {Typed, QString(400, u'9'), true},
+            {Pasted, QString(20, u'9'), true},  // 1e20
+            {Typed, QString::number(b.box->maximum() + 1), true},
+            {Typed, "-5", false},  // stored as 5
+        };
+        for (const Input& in : inputs) {
+            SCOPED_TRACE(std::string(b.range) + " <- " + in.text.left(20).toStdString());
+            UserDb.exec("DELETE FROM WeighIn");
+            UserDb.exec("DELETE FROM WeighIn_Goals");
+            if (in.how == Typed)
+                typeInto(b.box, in.text);
+            else
+                pasteInto(b.box, in.text);
+            responders.expectMessage(in.refused ? QString::fromLatin1(b.range) : QStringLiteral("Weigh In Saved."));
+            pressAlt(w, Qt::Key_S);
+            EXPECT_TRUE(responders.allUsed());
+            if (in.refused) {
+                EXPECT_EQ(rows("SELECT count(*) FROM WeighIn"), 0);
+                EXPECT_EQ(rows("SELECT count(*) FROM WeighIn_Goals"), 0);
+                EXPECT_EQ(QApplication::focusWidget(), b.box);
+            } else {
+                EXPECT_EQ(UserDb.scalar(QString::fromLatin1(b.stored)).toDouble(), 5);
+            }
+            b.box->setValue(0);
+        }
+    }
+}
+
+TEST_F(WeighInWindow, ABmrTheBoxCannotHoldIsRefusedNotCut) {
+    athlete();
+    frmWeighIn* w = open(QDate(2025, 3, 1));
+    w->cboCondition->setListIndex(6);  // Superior
+    w->txtBMR->setText("1800");
+    w->txtData[14]->setText("1000");  // 1000 lbs, Superior: (1000 x 12 x 0.96 - 4.7 x 35) x 1.25
+    responders.expectMessage("The calculated BMR is 14194. BMR takes a number from 0 to 9999.");
+    w->Command2->click();
+    EXPECT_EQ(w->txtBMR->text(), "1800");
+}
+
 }  // namespace

@@ -135,6 +135,12 @@ TEST_F(WellnessWindow, ReadingsAndMedicationsAreStoredOneRowEach) {
     w->cboReading->setListIndex(-1);
     EXPECT_FALSE(w->cmdAddReading->isEnabled());
 
+    // A reading that is no pulse is kept, and the profile keeps its resting heart rate.
+    addReading(w, "Resting Heart Rate - bpm", "6:30 AM", "300");
+    EXPECT_EQ(rows("SELECT RESTING_HR FROM hrm_info"), 60);
+    EXPECT_EQ(rows("SELECT count(*) FROM wellness_readings WHERE \"Value\" = 300"), 1);
+    w->lstReadings->setListIndex(0);
+    w->cmdDelReading->click();
     addReading(w, "Resting Heart Rate - bpm", "6:35 AM", "52");
     EXPECT_EQ(rows("SELECT RESTING_HR FROM hrm_info"), 52);
     // Adding stored the day's record as shown (after Clear: "Yes", 0 hours).
@@ -403,6 +409,33 @@ TEST_F(WellnessWindow, AWeekOfJournal) {
     EXPECT_TRUE(page.contains("Hours of Sleep? &nbsp;7.25</td></tr>"));
     EXPECT_TRUE(page.contains("When did you wake up? &nbsp;6:15 AM</td></tr></table>"));
     EXPECT_TRUE(page.contains(">Magnesium</td>"));
+}
+
+TEST_F(WellnessWindow, NumbersPastTheirBoxAreRefusedWithTheirRange) {
+    frmWellness* w = open(QDate(2025, 5, 10));
+    SelectListItem(w->cboReading, "Glucose - mmol/l");
+    w->txtTime->setText("8:00 AM");
+    const struct {
+        edits::NumberEdit* box;
+        QString text;
+        QPushButton* button;
+        const char* refusal;
+    } cases[] = {
+        {w->txtSleep, QString(400, u'9'), w->cmdSave, "Hours of Sleep takes a number from 0 to 24."},
+        {w->txtSleep, "25", w->cmdSave, "Hours of Sleep takes a number from 0 to 24."},
+        {w->txtReading, QString(400, u'9'), w->cmdAddReading, "Value takes a number from -100000 to 100000."},
+        {w->txtReading, "-100001", w->cmdAddReading, "Value takes a number from -100000 to 100000."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        typeInto(c.box, c.text);
+        responders.expectMessage(c.refusal);
+        c.button->click();
+        EXPECT_TRUE(responders.allUsed());
+        EXPECT_EQ(rows("SELECT count(*) FROM Wellness"), 0);
+        EXPECT_EQ(rows("SELECT count(*) FROM wellness_readings"), 0);
+        c.box->setValue(0);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // day view, through the window's named controls, down to the rows it writes.
 
 #include "exerciselog_support.h"
+#include "platform/text/numtext.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST_P(ExerciseLogUnitTest, NewRunOnThreeSelectedDaysThenLoggedAsDone) {
     EXPECT_EQ(EntryKey, QString::number(key2));
     EXPECT_EQ(texts(calendar[0]), QStringList({user, "2026-12-15", QString::number(key1), "Running", "Exercise",
                                                "2026-12-15 09:00:00", "2026-12-15 09:29:00", "4", "0",
-                                               "  :  :  ", "5", "0"}));
+                                               "00:00:00", "5", "0"}));
     EXPECT_EQ(calendar[1].text("StartTime"), "2026-12-30 09:00:00");
 
     const db::Rows exercise = rows("Daily_Exercise", "\"Date\"");
@@ -98,9 +99,9 @@ TEST_P(ExerciseLogUnitTest, NewRunOnThreeSelectedDaysThenLoggedAsDone) {
     EXPECT_EQ(texts(exercise[0]),
               QStringList({user, "2026-12-15", "Running", QString::number(key1), "Sunday long run",
                            "2026-12-15 09:00:00", "2026-12-15 09:29:00", "10 min easy", "River loop", "", "",
-                           "Felt strong", "0", "6", "miles", "  :  :  ", "00:45:00", "0", "8", "mph", "walk",
-                           "5:30~5:45~", "Base Training", "5", "0", "0", "  :  :  ", "  :  :  ", "  :  :  ",
-                           "  :  :  ", "  :  :  ", "0", "0", "  :  :  ", ""}));
+                           "Felt strong", "0", "6", "miles", "00:00:00", "00:45:00", "0", "8", "mph", "walk",
+                           "5:30~5:45~", "Base Training", "5", "0", "0", "00:00:00", "00:00:00", "00:00:00",
+                           "00:00:00", "00:00:00", "0", "0", "00:00:00", ""}));
     EXPECT_EQ(exercise[1].text("Key"), QString::number(key2));
 
     const db::Rows intervals = rows("Daily_Intervals", "\"Date\", rowid");
@@ -589,4 +590,84 @@ TEST_F(ExerciseLogTest, DoubleClickOnAnExerciseBarOpensThatWorkout) {
     QTest::mouseClick(p()->DayView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(p()->DayView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_TRUE(opened);
+}
+
+TEST_F(ExerciseLogTest, FiguresNoWorkoutCanHaveAreRefusedWithTheirRange) {
+    // Each box with a bad value, then Alt+S without leaving the box: the save
+    // is refused naming the range and the stored workout keeps its figures;
+    // a minus sign never enters, so "-5" is saved as 5.
+    signInAthlete();
+    storeWorkout(user, QDate(2026, 3, 10), "Running", 5, "2026-03-10 08:00:00", "2026-03-10 09:00:00");
+    pickDay(QDate(2026, 3, 10));
+    struct Box {
+        edits::NumberEdit* (*box)(frmExerciseLog*);
+        int tab;  // inner tab that shows it, 0 for the upper half
+        const char* column;
+        const char* range;
+    };
+    const Box boxes[] = {
+        {[](frmExerciseLog* w) { return w->txtDistance; }, 0, "Distance", "Distance takes a number from 0 to 100000."},
+        {[](frmExerciseLog* w) { return w->txtPlannedSpeed; }, 0, "PlannedSpeed",
+         "Planned speed takes a number from 0 to 500."},
+        {[](frmExerciseLog* w) { return w->txtCals; }, 0, "Cals", "Calories Burned takes a number from 0 to 9999."},
+        {[](frmExerciseLog* w) { return w->txtAvgHR; }, 4, "avgHR", "Average HR takes a number from 0 to 250."},
+    };
+    auto stored = [](const char* column) {
+        return UserDb.scalar("SELECT " + QString::fromLatin1(column) + " FROM Daily_Exercise WHERE \"Key\" = '5'");
+    };
+    frmExerciseLog* w = openLog(false, "Running", "5");
+    for (const Box& b : boxes) {
+        edits::NumberEdit* box = b.box(w);
+        w->Tab2->setSelectedTab(b.tab ? b.tab : 1);
+        const struct {
+            bool paste;
+            QString text;
+        } inputs[] = {
+            {false, QString(400, u'9')},
+            {true, QString(20, u'9')},  // 1e20 pasted
+            {false, txt::numberText(box->maximum() + 1)},
+        };
+        for (const auto& in : inputs) {
+            SCOPED_TRACE(std::string(b.range) + " <- " + in.text.left(20).toStdString());
+            if (in.paste)
+                pasteInto(box, in.text);
+            else
+                typeInto(box, in.text);
+            responders.expectMessage(QString::fromLatin1(b.range));
+            pressAlt(w, Qt::Key_S);
+            EXPECT_TRUE(responders.allUsed());
+            EXPECT_TRUE(frmExerciseLog::isLoaded());
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_TRUE(stored(b.column).isNull()) << stored(b.column).toString().toStdString();
+        }
+        box->setValue(0);
+    }
+    for (const Box& b : boxes) {
+        w->Tab2->setSelectedTab(b.tab ? b.tab : 1);
+        typeInto(b.box(w), "-5");
+    }
+    responders.expectMessage("Exercise/Sport Saved.");
+    pressAlt(w, Qt::Key_S);
+    EXPECT_FALSE(frmExerciseLog::isLoaded());
+    for (const Box& b : boxes) EXPECT_EQ(stored(b.column).toDouble(), 5) << b.column;
+}
+
+TEST_F(ExerciseLogTest, DurationsAreStoredWithTwoDigitsInEveryPart) {
+    signInAthlete();
+    storeWorkout(user, QDate(2026, 3, 10), "Running", 5, "2026-03-10 08:00:00", "2026-03-10 09:00:00");
+    pickDay(QDate(2026, 3, 10));
+    frmExerciseLog* w = openLog(false, "Running", "5");
+    typeInto(w->txtDuration, "1:15");  // "1 :15:  " in the box
+    EXPECT_EQ(w->txtDuration->text(), "1 :15:  ");
+    typeInto(w->txtPlannedDuration, "0:50");
+    w->txtDistance->setValue(5);
+    w->cboDistUnit->setListIndex(0);  // miles
+    w->cboBaseUnit->setListIndex(1);  // mph
+    w->cmdCalc->click();
+    EXPECT_EQ(w->txtSpeed->value(), 4);  // 5 miles in an hour and a quarter, not in ten
+    responders.expectMessage("Exercise/Sport Saved.");
+    pressAlt(w, Qt::Key_S);
+    const db::Rows r = UserDb.select("SELECT duration, PlannedDuration, Zone1, TimetoRHR FROM Daily_Exercise");
+    EXPECT_EQ(texts(r.first()), QStringList({"01:15:00", "00:50:00", "00:00:00", "00:00:00"}));
+    EXPECT_EQ(UserDb.scalar("SELECT duration FROM calendar WHERE \"Key\" = 5").toString(), "01:15:00");
 }

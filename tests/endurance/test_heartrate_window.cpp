@@ -285,3 +285,27 @@ TEST_F(HeartRateWindowTest, IntervalBelowOneSecondAndPrinting) {
     });
     EXPECT_EQ(UserDb.scalar("SELECT Length_Interval FROM HRM").toString(), "2.5");
 }
+
+TEST_F(HeartRateWindowTest, ZoneTimesOfAHundredHoursOrMoreAreShownAndStoredWhole) {
+    signInWithZones();
+    storeWorkout(user, Day, "Running", 7, "2026-03-10 07:00:00", "2026-03-10 08:00:00");
+    pickDay(Day);
+    frmExerciseLog* log = openLog(false, "Running", "7");
+    heartRate(log, [&](frmHRM* w) {
+        w->txtInterval->setText("3600");
+        w->txtInterval_LostFocus();
+        for (int i = 0; i < 101; ++i) type(w, "110");  // zone 1 for 101 hours
+        type(w, "150");                                  // and zone 3 for one
+        w->close();
+    });
+    EXPECT_EQ(log->txtZone[0]->text(), "101:00:00");
+    EXPECT_EQ(log->txtZone[2]->text(), "01:00:00");
+    responders.expectMessage("Exercise/Sport Saved.");
+    log->cmdSave->click();
+    const db::Rows row = UserDb.select("SELECT Zone1, Zone3 FROM Daily_Exercise WHERE \"Key\" = '7'");
+    EXPECT_EQ(texts(row.first()), QStringList({"101:00:00", "01:00:00"}));
+    // Opened again, the stored time is shown whole.
+    log = openLog(false, "Running", "7");
+    EXPECT_EQ(log->txtZone[0]->text(), "101:00:00");
+    log->close();
+}

@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -334,10 +335,15 @@ TEST_F(MealLibraryTest, NewMealsAreNamedOnceAndAddRefusesAFoodOfTheSameName) {
         EXPECT_EQ(recorded(key, "calories").toDouble(), 407.46);
         EXPECT_EQ(recorded(key, "Fiber").toDouble(), 8.1);
         EXPECT_FALSE(f->cmdAdd->isEnabled());
-        // Without a chosen food Add does nothing.
+        // Without a chosen food Add does nothing; nor for a food deleted from the library meanwhile.
         f->list1->setListIndex(-1);
         f->cmdAdd->click();
         EXPECT_EQ(f->List2->listCount(), 2);
+        pick(f->list1, "Honey");
+        MainDb.exec("DELETE FROM foods WHERE Name = 'Honey'");
+        f->cmdAdd->click();
+        EXPECT_EQ(f->List2->listCount(), 2);
+        EXPECT_EQ(itemRows(key).size(), 2);
     });
 }
 
@@ -346,17 +352,15 @@ TEST_F(MealLibraryTest, ItemsStoredByOneAthleteAreEveryAthletes) {
     openFromMenu([this, key](frmMealLibrary* f) {
         choose(f->cboMeals, "Shared");
         EXPECT_EQ(items(f), QStringList({"Oats", "Milk"}));
-        // Ann's amount change does not find the other athlete's row: the reload shows what is stored.
+        // Ann's amount change finds the row the other athlete stored, and the totals follow it.
         pickItem(f, "Milk");
-        responders.expectModal("frmChangeAmt", [](QDialog* d) {
-            auto* c = static_cast<frmChangeAmt*>(d);
-            c->txtAmt->setValue(3);
-            c->cmdChange->click();
-            return int(QDialog::Accepted);
-        });
+        expectAmount(responders, 3);
         f->cmdChange->click();
-        EXPECT_EQ(f->List2->list(1).section('\t', 2, 2), "1 cup");
-        EXPECT_EQ(itemRows(key)[1].number("amount"), 1);
+        EXPECT_EQ(f->List2->list(1).section('\t', 2, 3), "3 cup\t367.5");
+        EXPECT_EQ(itemRows(key)[1].number("amount"), 3);
+        EXPECT_EQ(itemRows(key)[1].text("User_ID"), "99");
+        EXPECT_EQ(f->SS1->text(2, 1), "674.956");
+        EXPECT_EQ(recorded(key, "calories").toDouble(), 674.956);
         // Her save rewrites every item as hers, dated with the planner's day.
         f->cmdSave->click();
         for (const db::Row r : itemRows(key)) {
@@ -420,6 +424,10 @@ TEST_F(MealLibraryTest, SearchFindsTheWordsAndNeverASavedMeal) {
         EXPECT_EQ(search("rolled zorbly, quick"), QStringList{"Rolled zorbly, quick"});
         EXPECT_EQ(search("zorbly quick"), QStringList({"Quick rolled zorbly", "Rolled zorbly, quick"}));
         EXPECT_EQ(search("Ann's"), QStringList{"Ann's zorbly cake"});
+        // Enter in the search box searches too.
+        f->txtSearch->setText("baked zorbly");
+        QTest::keyClick(f->txtSearch, Qt::Key_Return);
+        EXPECT_EQ(f->list1->list(0).section('\t', 0, 0), "Baked zorbly pudding");
         // Within a group only that group; nothing found keeps the list and says so.
         choose(f->Combo1, "A Test Pantry");
         EXPECT_EQ(search("zorbly"), QStringList({"Quick rolled zorbly", "Rolled zorbly, quick", "Zorbly"}));

@@ -12,12 +12,14 @@
 #include "platform/edits/numberedit.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
+#include "platform/lists/entrymodel.h"
 #include "platform/lists/listbox.h"
 #include "platform/messages/messages.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -272,6 +274,11 @@ TEST_F(FoodsTest, SearchListsTheWholeLibraryAndSavesIntoTheFoodsOwnCategory) {
         EXPECT_EQ(f->cboGroups->listIndex(), -1);
         EXPECT_TRUE(f->searchView());
         EXPECT_EQ(f->lstFoods->listCount(), 4);  // never the saved meal
+        // The search view keeps the list's headings and says what the list spans.
+        EXPECT_FALSE(f->lstFoods->header()->isHidden());
+        EXPECT_EQ(f->lstFoods->entries()->headerData(2, Qt::Horizontal).toString(), "Group");
+        EXPECT_EQ(f->cboGroups->text(), "");
+        EXPECT_EQ(f->cboGroups->placeholderText(), "Search All Groups");
         const int i = entryOf(f->lstFoods, "Chicken breast, meat only, roasted");
         ASSERT_GE(i, 0);
         EXPECT_TRUE(f->lstFoods->list(i).endsWith("\tMeat and Poultry\t11"));

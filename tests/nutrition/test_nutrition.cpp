@@ -324,7 +324,7 @@ TEST_P(NutritionRoad, SignInAddChangeStepAndDelete) {
         EXPECT_EQ(names(f), QStringList({"Chicken breast, meat only, roasted"}));
         EXPECT_EQ(f->List2->listIndex(), 0);  // still selected after the dialog
         EXPECT_EQ(f->List2->list(0).section('\t', 2), "0.5 each\t141.9\t26.68\t3.07\t0\t0");
-        EXPECT_EQ(f->calmeter->floodPercent(), 10);  // 141.9 of the BMR 1400
+        EXPECT_EQ(f->calmeter->floodPercent(), 7);  // 141.9 of the calorie goal 2000
         EXPECT_EQ(f->calmeter->floodColor(), QColor(0, 255, 0));
         EXPECT_EQ(pie(f->Chart2), (std::array<double, 3>{0, 21, 79}));
         EXPECT_FALSE(f->cmdAdd->isEnabled());
@@ -351,7 +351,7 @@ TEST_P(NutritionRoad, SignInAddChangeStepAndDelete) {
         EXPECT_EQ(f->List2->list(0).section('\t', 1), "Banana, raw\t1 medium\t105.02\t1.29\t0.39\t26.95\t0");
         EXPECT_EQ(f->SS1->text(2, 1), "105.02");
         EXPECT_EQ(f->SS1->text(4, 1), "5");  // of the RDA 2000
-        EXPECT_EQ(f->calmeter->floodPercent(), 8);
+        EXPECT_EQ(f->calmeter->floodPercent(), 5);
         EXPECT_EQ(pie(f->Chart2), (std::array<double, 3>{93, 3, 4}));
 
         addFood(f, "Dairy and Eggs", "Milk, 2% fat", changeTo(12, "fl oz"));
@@ -360,14 +360,14 @@ TEST_P(NutritionRoad, SignInAddChangeStepAndDelete) {
         // The grid shows the selected milk; meter and pie the whole breakfast.
         EXPECT_EQ(f->SS1->text(2, 1), "183");
         EXPECT_EQ(f->SS1->text(4, 1), "9");
-        EXPECT_EQ(f->calmeter->floodPercent(), 21);  // 288.02 of 1400
+        EXPECT_EQ(f->calmeter->floodPercent(), 14);  // 288.02 of 2000
         EXPECT_EQ(pie(f->Chart2), (std::array<double, 3>{59, 23, 18}));
 
         // The whole day: three foods, saved meals left out.
         selectTab(f, "Daily Totals");
         EXPECT_EQ(names(f), QStringList({"Chicken breast, meat only, roasted", "Banana, raw", "Milk, 2% fat"}));
         EXPECT_EQ(f->SS1->text(2, 1), "429.92");
-        EXPECT_EQ(f->calmeter->floodPercent(), 31);
+        EXPECT_EQ(f->calmeter->floodPercent(), 21);
         EXPECT_FALSE(f->cmdSaveMeal->isEnabled());
         f->List2->setListIndex(0);
         EXPECT_FALSE(f->cmdChange->isEnabled());
@@ -535,25 +535,44 @@ TEST_F(NutritionTest, SavedMealsAreAddedWholeAndDeletedFromTheLibrary) {
 
 // ---- totals and the meter
 
-TEST_F(NutritionTest, MeterColoursFollowTheLatestBmr) {
+TEST_F(NutritionTest, TheMeterMeasuresAgainstTheDailyGoalOfTheGrid) {
+    // Against the calorie goal 2000 of the grid's "Daily Goal", not the BMR 1400.
     struct Case {
         double calories;
         int percent;
         QColor colour;
-    } cases[] = {{1050, 75, QColor(0, 255, 0)}, {1500, 100, QColor(255, 255, 0)}, {1600, 100, QColor(255, 0, 0)}};
+    } cases[] = {{1050, 52, QColor(0, 255, 0)},  // 52.5 to the even 52
+                 {1500, 75, QColor(0, 255, 0)},
+                 {2180, 100, QColor(255, 255, 0)},
+                 {2220, 100, QColor(255, 0, 0)}};
     int day = 0;
     for (const Case& c : cases) logRow(Day.addDays(day++).toString(Qt::ISODate), mealIds["Lunch"], 1, "Feast", c.calories);
     frmNutrition* f = openAlone();
     selectTab(f, "Lunch");
     for (const Case& c : cases) {
+        EXPECT_EQ(f->SS1->text(3, 1), "2000");
         EXPECT_EQ(f->calmeter->floodPercent(), c.percent) << c.calories;
         EXPECT_EQ(f->calmeter->floodColor(), c.colour) << c.calories;
         f->cmdDatePlus->click();
     }
     EXPECT_EQ(f->calmeter->floodPercent(), 0);  // no food: an empty bar
 
-    // A later weigh-in without a BMR leaves the bar empty, whatever was eaten.
+    // A goal above the latest BMR (a generated athlete: 2400 and 1568): 1917
+    // eaten is within the goal the grid shows, so the bar is green.
+    UserDb.exec("UPDATE User_Info SET TargetCals = 2400 WHERE User_ID = ?", {userId});
+    UserDb.exec("INSERT INTO WeighIn (User_ID, \"Date\", weight, BMR) VALUES (?, '2026-02-01', 167, 1568)", {user});
+    logRow(Day.addDays(5).toString(Qt::ISODate), mealIds["Lunch"], 1, "Feast", 1917);
+    f->cboDate->setValue(Day.addDays(5));
+    EXPECT_EQ(f->calmeter->floodPercent(), 80);
+    EXPECT_EQ(f->calmeter->floodColor(), QColor(0, 255, 0));
+
+    // Without a calorie goal the latest BMR stands in: 1050 of 1568 is 67 %.
+    UserDb.exec("UPDATE User_Info SET TargetCals = NULL WHERE User_ID = ?", {userId});
+    f->cboDate->setValue(Day);
+    EXPECT_EQ(f->calmeter->floodPercent(), 67);
+    // A later weigh-in without a BMR then leaves the bar empty, whatever was eaten.
     UserDb.exec("INSERT INTO WeighIn (User_ID, \"Date\", weight) VALUES (?, '2026-03-01', 158)", {user});
+    f->cboDate->setValue(Day.addDays(1));
     f->cboDate->setValue(Day);
     EXPECT_EQ(f->calmeter->floodPercent(), 0);
     EXPECT_EQ(f->SS1->text(4, 1), "52");  // 1050 of the RDA 2000: 52.5 to the even 52
@@ -617,7 +636,7 @@ TEST_F(NutritionTest, ADoubleClickChangesTheAmountAndAVanishedRowKeepsTheLine) {
     });
     emit f->List2->dblClick();
     EXPECT_EQ(f->List2->list(0), "5\tOats\t0.5 cup\t75\t2.5\t1.5\t13.5\t");
-    EXPECT_EQ(f->calmeter->floodPercent(), 5);
+    EXPECT_EQ(f->calmeter->floodPercent(), 4);
 
     UserDb.exec("DELETE FROM daily_nutrition");
     responders.expectModal("frmChangeAmt", changeTo(2));
@@ -644,7 +663,7 @@ TEST_F(NutritionTest, ChangeAmountDialog) {
 
     // Nothing changed: closed, nothing written, the caller's line kept.
     open("5\tJuice\t1 cup\t110");
-    responders.expectModal("frmChangeAmt", [](QDialog* d) {
+    responders.expectModal("frmChangeAmt", [this](QDialog* d) {
         auto* c = static_cast<frmChangeAmt*>(d);
         EXPECT_EQ(c->lblFood->text(), "Juice");
         EXPECT_EQ(c->lblAmount->text(), "1");
@@ -656,10 +675,15 @@ TEST_F(NutritionTest, ChangeAmountDialog) {
         EXPECT_EQ(c->cboMeasure->text(), "cup");
         c->txtAmt->setValue(0);
         EXPECT_FALSE(c->cmdChange->isEnabled());
-        c->txtAmt->setValue(-2);
-        EXPECT_TRUE(c->cmdChange->isEnabled());
-        c->cmdChange->click();  // nothing happens
-        EXPECT_TRUE(c->isVisible());
+        // Amounts below 0 or too large are refused with the range, and nothing is written.
+        for (const QString& bad : {QStringLiteral("-2"), QStringLiteral("100001"), QString(400, u'9')}) {
+            c->txtAmt->setText(bad);
+            EXPECT_TRUE(c->cmdChange->isEnabled());
+            responders.expectMessage("The new amount takes a number above 0 and up to 100000.");
+            c->cmdChange->click();
+            EXPECT_TRUE(responders.allUsed());
+            EXPECT_TRUE(c->isVisible());
+        }
         c->txtAmt->setValue(1);
         c->cmdChange->click();
         EXPECT_FALSE(c->isVisible());

@@ -118,6 +118,55 @@ TEST_F(BrowserTest, AnchorsAndLinksAreFollowedInsideTheView) {
     EXPECT_TRUE(view.content().contains(QStringLiteral("2026-05-04")));
 }
 
+TEST_F(BrowserTest, APageFromDiskReadsOnlyPlainFilesOfBoundedSize) {
+    // Devices named as a picture or style sheet are not read (they never end);
+    // the page shows without them.
+    put(file("devices.htm"), "<html><head><link rel=\"stylesheet\" href=\"/dev/zero\"></head><body>"
+                             "<img src=\"/dev/zero\"><img src=\"file:///dev/urandom\"><p>Shown</p></body></html>");
+    ASSERT_TRUE(load(QUrl::fromLocalFile(file("devices.htm"))));
+    EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("Shown")));
+    EXPECT_TRUE(pictureOf(view, QStringLiteral("/dev/zero")).isNull());
+    // A picture past 8 MB is left out; a page past 16 MB is refused.
+    QFile big(file("big.png"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(8 * 1024 * 1024 + 1));
+    big.close();
+    put(file("bigpicture.htm"), "<html><body><img src=\"big.png\"><p>Shown</p></body></html>");
+    ASSERT_TRUE(load(QUrl::fromLocalFile(file("bigpicture.htm"))));
+    EXPECT_TRUE(pictureOf(view, QStringLiteral("big.png")).isNull());
+    QFile page(file("huge.htm"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly) && page.resize(16 * 1024 * 1024 + 1));
+    page.close();
+    EXPECT_FALSE(load(QUrl::fromLocalFile(file("huge.htm"))));
+    EXPECT_EQ(view.errorText(), QStringLiteral("The page is too large."));
+}
+
+TEST(PageLinks, AClickLoadsOnlyPagesAndAWebPageNeverALocalFile) {
+    const QUrl local = QUrl::fromLocalFile(QStringLiteral("/home/ann/Verbeno/page.htm"));
+    const QUrl web(QStringLiteral("http://example.com/pages/page.htm"));
+    using browser::LinkStep;
+    const struct {
+        QUrl page;
+        const char* link;
+        LinkStep step;
+        const char* target;
+    } cases[] = {
+        {local, "#date", LinkStep::Scroll, "#date"},
+        {local, "page.htm#date", LinkStep::Scroll, "file:///home/ann/Verbeno/page.htm#date"},
+        {local, "glossary.htm", LinkStep::Load, "file:///home/ann/Verbeno/glossary.htm"},
+        {local, "http://example.com/x.htm", LinkStep::Load, "http://example.com/x.htm"},
+        {local, "mailto:a@b.c", LinkStep::Ignore, ""},
+        {local, "javascript:alert(1)", LinkStep::Ignore, ""},
+        {web, "other.htm", LinkStep::Load, "http://example.com/pages/other.htm"},
+        {web, "file:///etc/passwd", LinkStep::Ignore, ""},
+        {web, "ftp://example.com/x", LinkStep::Ignore, ""},
+    };
+    for (const auto& c : cases) {
+        const browser::LinkFollow f = browser::followOf(c.page, QUrl(QString::fromLatin1(c.link)));
+        EXPECT_EQ(f.step, c.step) << c.link;
+        if (c.step != LinkStep::Ignore) EXPECT_EQ(f.target.toString(), QString::fromLatin1(c.target)) << c.link;
+    }
+}
+
 TEST_F(BrowserTest, NothingOnAPageRuns) {
     put(file("script.htm"),
         "<html><head><script>document.write('INJECTED')</script></head>"

@@ -144,6 +144,96 @@ TEST(Chart, BarAndLineShareTheData) {
     EXPECT_EQ(c.toImage(), line);
 }
 
+// Ten years of daily values, far more points than the plot has pixels: one
+// tall point among low ones must still show, as a bar or on the line, and the
+// pointer still finds every single point of the full data.
+TEST(Chart, MorePointsThanPixelsKeepEveryPeakAndEveryPoint) {
+    for (const Kind kind : {Kind::Bar, Kind::Line}) {
+        SCOPED_TRACE(kind == Kind::Bar ? "bars" : "line");
+        Chart c;
+        c.resize(400, 300);
+        c.setKind(kind);
+        c.setSeriesColor(1, kColors[2]);
+        c.setBatched(true);
+        c.setSeriesCount(1);
+        c.setPointCount(1, 3650);
+        for (int p = 1; p <= 3650; ++p) c.setValue(1, p, 10 + p % 7);
+        c.setValue(1, 1777, 95);  // the peak
+        c.setValue(1, 3000, chart::Hole);
+        c.setAxisMin(Axis::Y, 0);
+        c.setAxisMax(Axis::Y, 100);
+        c.setBatched(false);
+        const QRect plot = c.plotArea();
+        ASSERT_LT(plot.width(), 3650 / 4);
+
+        // The peak's column reaches near the top; the columns around it do not.
+        const QImage image = c.toImage();
+        const QPointF peak = c.pointPosition(1, 1777);
+        // The series colour, also where the line's edge blends it with the white.
+        auto coloured = [](QRgb p) { return qBlue(p) - qRed(p) > 60; };
+        auto highestColoured = [&](int x) {
+            for (int y = plot.top(); y <= plot.bottom(); ++y)
+                if (coloured(image.pixel(x, y))) return y;
+            return plot.bottom() + 1;
+        };
+        int top = plot.bottom() + 1;
+        for (int x = int(peak.x()) - 1; x <= int(peak.x()) + 1; ++x) top = std::min(top, highestColoured(x));
+        EXPECT_LT(top, plot.top() + plot.height() / 10);
+        EXPECT_GT(highestColoured(int(peak.x()) + 20), plot.top() + plot.height() * 3 / 4);
+
+        // The pointer on the peak finds it in the full data, also inside its pixel column.
+        const chart::Hit h = c.hitTest(QPoint(qRound(peak.x()), qRound(peak.y()) + 2));
+        EXPECT_EQ(h.point, 1777);
+        EXPECT_TRUE(h.isHit());
+        const chart::Hit low = c.hitTest(c.pointPosition(1, 100).toPoint(), chart::HitFocus::X);
+        EXPECT_NEAR(low.point, 100, 6);  // ten points share a pixel
+        EXPECT_TRUE(std::isnan(c.pointPosition(1, 3000).x()));
+    }
+}
+
+// Bars, drawn apart from the engine's series, zoom and pan as lines do.
+TEST(Chart, BarsZoomAndPan) {
+    Chart c;
+    c.resize(500, 320);
+    fillLine(c, 40);
+    c.setKind(Kind::Bar);
+    const QRect plot = c.plotArea();
+    const QPointF before = c.pointPosition(1, 15);
+    const QImage full = c.toImage();
+    c.zoomTo(QRect(plot.left() + plot.width() / 4, plot.top(), plot.width() / 4, plot.height()));
+    ASSERT_TRUE(c.isZoomed());
+    EXPECT_GT(std::abs(c.pointPosition(1, 15).x() - before.x()), 20);
+    EXPECT_NE(c.toImage(), full);
+    const double x = c.pointPosition(1, 15).x();
+    c.panBy(30, 0);
+    EXPECT_NEAR(c.pointPosition(1, 15).x(), x - 30, 1.5);
+    c.resetZoom();
+    EXPECT_NEAR(c.pointPosition(1, 15).x(), before.x(), 1);
+    EXPECT_EQ(c.toImage(), full);
+}
+
+// The room under the plot fits the longest point label, turned upright.
+TEST(Chart, RoomUnderThePlotFitsTheLongestLabel) {
+    Chart c;
+    c.resize(500, 400);
+    QFont small = c.font();
+    small.setPointSize(7);
+    c.setXLabelStyle(90, small);
+    fillLine(c, 30);
+    const int shortRoom = c.height() - c.plotArea().bottom();
+    c.setBatched(true);
+    c.clearPointLabels();
+    const QString longest = QStringLiteral("Wednesday, 30 September 2026");
+    for (int p = 1; p <= 30; ++p) c.addPointLabel(p == 17 ? longest : QStringLiteral("day %1").arg(p));
+    c.setBatched(false);
+    const int room = c.height() - c.plotArea().bottom();
+    EXPECT_GT(room, shortRoom);
+    EXPECT_GE(room, QFontMetrics(small).horizontalAdvance(longest));
+    // A redraw without new labels keeps the room.
+    c.setKind(Kind::Bar);
+    EXPECT_EQ(c.height() - c.plotArea().bottom(), room);
+}
+
 TEST(Chart, NamingASeriesGivesItNoPoint) {
     Chart c;
     c.setSeriesLabel(2, QStringLiteral("Protein"));
@@ -195,6 +285,74 @@ TEST(Chart, AxisEndsPlacePointsInThePlot) {
     const QRect p = a.plotArea();
     EXPECT_GE(a.pointPosition(1, 1).y(), p.top());
     EXPECT_LE(a.pointPosition(1, 2).y(), p.bottom() + 1);
+}
+
+TEST(Chart, ALonePointStandsInsideThePlotWhereItCanBeHovered) {
+    // One day or one workout: a point alone or after a leading hole (the
+    // strength history), two series on the same day, the x maximum the forms
+    // set (the point count) or none.
+    const struct {
+        int point;      // where the value lies
+        int points;     // of the series
+        int series;     // series holding a value at that point
+        double xMax;    // 0: none set
+    } cases[] = {{1, 1, 1, 1}, {1, 1, 1, 0}, {2, 2, 1, 2}, {1, 1, 2, 1}, {1, 2, 2, 1}};
+    for (const auto& k : cases) {
+        Chart c;
+        c.resize(400, 260);
+        c.setBatched(true);
+        c.setSeriesCount(k.series);
+        for (int s = 1; s <= k.series; ++s) {
+            c.setPointCount(s, k.points);
+            c.setValue(s, k.point, 120.0 * s);
+        }
+        if (k.xMax > 0) c.setAxisMax(Axis::X, k.xMax);
+        c.addPointLabel(QStringLiteral("3/10/2026"));
+        c.setBatched(false);
+        const QRect plot = c.plotArea();
+        for (int s = 1; s <= k.series; ++s) {
+            const QPointF at = c.pointPosition(s, k.point);
+            EXPECT_NEAR(at.x(), plot.left() + plot.width() / 2.0, 2) << k.point << " of " << k.points;
+            EXPECT_GT(at.y(), plot.top()) << k.point << " of " << k.points;
+            EXPECT_LT(at.y(), plot.bottom()) << k.point << " of " << k.points;
+            const chart::Hit hit = c.hitTest(at.toPoint());
+            EXPECT_TRUE(hit.isHit()) << k.point << " of " << k.points;
+            EXPECT_EQ(hit.point, k.point) << k.point << " of " << k.points;
+        }
+    }
+    // Two days keep the range from 0 to the point count: the last day on the edge, as before.
+    Chart two;
+    two.resize(400, 260);
+    two.setValue(1, 1, 50);
+    two.setValue(1, 2, 80);
+    two.setAxisMax(Axis::X, 2);
+    EXPECT_NEAR(two.pointPosition(1, 2).x(), two.plotArea().right() + 1, 1.5);
+}
+
+TEST(Chart, PointLabelsShowOnAWindowWithWhiteTexts) {
+    // A themed window writes its captions white; the chart's own white drawing
+    // must not take that colour for its day labels.
+    QWidget window;
+    QPalette white = window.palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    window.setPalette(white);
+    Chart c(&window);
+    c.resize(400, 300);
+    for (int p = 1; p <= 3; ++p) {
+        c.setValue(1, p, 10 * p);
+        c.addPointLabel(QStringLiteral("9/%1/2026").arg(27 + p));
+    }
+    c.setAxisMax(Axis::X, 3);
+    QFont small = c.font();
+    small.setPointSize(7);
+    c.setXLabelStyle(90, small);
+    const QImage image = c.toImage();
+    const QRect plot = c.plotArea();
+    int dark = 0;
+    for (int y = plot.bottom() + 6; y < image.height() - 2; ++y)
+        for (int x = plot.left(); x <= plot.right(); ++x)
+            if (QColor(image.pixel(x, y)).lightness() < 128) ++dark;
+    EXPECT_GT(dark, 30);  // the three dates are there to read
 }
 
 TEST(Chart, NearestPointAndTheHoverLabel) {

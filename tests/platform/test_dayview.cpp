@@ -309,3 +309,18 @@ for ev in cal.vevent_list:
     }
 }
 
+
+TEST(DayViewBarTimes, StartAndEndShareTheTwelveHourForm) {
+    const struct {
+        QTime start, end;
+        const char* text;
+    } cases[] = {
+        {QTime(18, 30), QTime(19, 20), "6:30 PM - 7:20 PM"},  // an evening bar: no 24-hour start
+        {QTime(9, 0), QTime(10, 15), "9:00 AM - 10:15 AM"},
+        {QTime(11, 30), QTime(12, 45), "11:30 AM - 12:45 PM"},  // across noon
+        {QTime(0, 0), QTime(0, 30), "12:00 AM - 12:30 AM"},     // after midnight
+        {QTime(23, 0), QTime(0, 0), "11:00 PM - 12:00 AM"},     // to the end of the day
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dayview::timeRangeText(c.start, c.end).toStdString(), c.text) << c.text;
+}

@@ -5,12 +5,15 @@
 #include "platform/edits/timeedit.h"
 #include "support/harness.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QFormLayout>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cmath>
 
 using namespace edits;
 
@@ -75,6 +78,51 @@ TEST(NumberEdit, TypingRangeAndSelectAllOnFocus) {
     EXPECT_EQ(sleep->value(), 7.5);
 }
 
+TEST(NumberEdit, ValueIsAlwaysFiniteAndWithinTheRange) {
+    // Texts reach a box typed, pasted or set from code; value() never leaves
+    // the range, and fits() tells a save what it must refuse.
+    struct Case { double min, max; QString text; double value; bool fits; };
+    const QString digits400(400, u'9');
+    const Case cases[] = {
+        {0, 100000, "", 0, true},
+        {0, 100000, "12.5", 12.5, true},
+        {0, 100000, "100000", 100000, true},
+        {0, 100000, "100001", 100000, false},              // the maximum + 1
+        {0, 100000, digits400, 100000, false},             // past the double range
+        {0, 100000, "99999999999999999999", 100000, false},
+        {0, 100000, "1e20", 100000, false},
+        {0, 100000, "-5", 0, false},
+        {-1e15, 1e15, digits400, 1e15, false},             // the default range
+        {20, 250, "", 20, true},                           // empty: the limit nearer to 0
+        {20, 250, "5", 20, false},
+    };
+    for (const Case& c : cases) {
+        NumberEdit box;
+        box.setRange(c.min, c.max);
+        box.setText(c.text);
+        EXPECT_EQ(box.value(), c.value) << c.text.left(30).toStdString();
+        EXPECT_EQ(box.fits(), c.fits) << c.text.left(30).toStdString();
+        EXPECT_TRUE(std::isfinite(double(box.wholeValue())));
+    }
+}
+
+TEST(NumberEdit, PastedTextKeepsToTheBoxsCharacters) {
+    NumberEdit box;
+    box.setRange(0, 100000);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.setFocus();
+    box.setText("12");
+    box.selectAll();
+    QApplication::clipboard()->setText("1e20");  // no exponent in a number box
+    box.paste();
+    EXPECT_EQ(box.text(), "12");
+    QApplication::clipboard()->setText("99999999999999999999");
+    box.paste();
+    EXPECT_FALSE(box.fits());
+    EXPECT_EQ(box.value(), 100000);
+}
+
 // ---- date box ---------------------------------------------------------------------
 
 TEST(DateEdit, ChangeFromCodeAndDateSelectedFromPicks) {
@@ -109,6 +157,37 @@ TEST(DateEdit, ChangeFromCodeAndDateSelectedFromPicks) {
     EXPECT_EQ(picked.count(), 2);
     emit box.editingFinished();  // nothing new picked
     EXPECT_EQ(picked.count(), 2);
+}
+
+// The calendar is made only when the box drops it down; a day clicked in it is a pick.
+TEST(DateEdit, DropDownCalendarMadeOnFirstUseReportsThePick) {
+    DateEdit box;
+    box.resize(160, 26);
+    box.setValue(QDate(2026, 3, 10));
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    EXPECT_EQ(box.findChild<QCalendarWidget*>(), nullptr);
+    QSignalSpy picked(&box, &DateEdit::dateSelected);
+
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 6, box.height() / 2));  // the arrow
+    QCalendarWidget* calendar = box.findChild<QCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(calendar->isVisible());
+    // The day's cell: the calendar's table, found by the day it shows.
+    QAbstractItemView* days = calendar->findChild<QAbstractItemView*>();
+    ASSERT_NE(days, nullptr);
+    QModelIndex cell;
+    for (int r = 0; r < days->model()->rowCount() && !cell.isValid(); ++r)
+        for (int c = 0; c < days->model()->columnCount(); ++c) {
+            const QModelIndex i = days->model()->index(r, c);
+            if (r > 0 && i.data().toInt() == 20 && days->model()->flags(i) & Qt::ItemIsEnabled) cell = i;
+        }
+    ASSERT_TRUE(cell.isValid());
+    const QPoint at = days->visualRect(cell).center();
+    QTest::mousePress(days->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(days->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(box.value(), QDate(2026, 3, 20));
 }
 
 // ---- time box -------------------------------------------------------------------------
@@ -315,4 +394,3 @@ TEST(RichTextBox, TypingRunsChangeAndUsesTheInsertionFormat) {
     const QString path = saveShot(&box, QStringLiteral("richtext"));
     EXPECT_FALSE(QImage(path).isNull());
 }
-

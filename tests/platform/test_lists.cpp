@@ -5,9 +5,11 @@
 
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 using lists::ComboBox;
@@ -65,6 +67,39 @@ TEST_F(FoodList, ColumnsTitlesAndItemData) {
     EXPECT_TRUE(list.isColumnHidden(0));
     EXPECT_EQ(list.columnWidth(1), 180);
     EXPECT_FALSE(list.header()->isHidden());
+}
+
+TEST_F(FoodList, ALongNameIsCutInTheMiddleAndShownWholeAsATip) {
+    const QString roasted = QStringLiteral("Chicken breast, meat and skin, roasted, with a long description");
+    const QString fried = QStringLiteral("Chicken breast, meat and skin, fried, batter, with a long description");
+    list.addItem(QStringLiteral("81\t%1\t0.5 each\t193").arg(roasted), 81);
+    list.addItem(QStringLiteral("82\t%1\t0.5 each\t364").arg(fried), 82);
+    QApplication::processEvents();
+    EXPECT_EQ(list.textElideMode(), Qt::ElideMiddle);  // the ends differ, so the cut names do too
+    const auto at = [this](int row, int column) {
+        return list.visualRect(list.entries()->index(row, column)).center();
+    };
+    const struct {
+        int row, column;
+        QString whole;  // empty: the field shows whole
+    } cases[] = {{3, 1, roasted}, {4, 1, fried}, {0, 1, {}}, {3, 2, {}}, {3, 3, {}}};
+    for (const auto& c : cases) EXPECT_EQ(list.cutTextAt(at(c.row, c.column)), c.whole) << c.row << "," << c.column;
+    EXPECT_EQ(list.cutTextAt(QPoint(5, list.viewport()->height() - 2)), "");  // below the entries
+
+    // Pointing at the cut name shows it whole; a name that shows whole keeps the list's own tip.
+    list.setToolTip(QStringLiteral("Select a food"));
+    QHelpEvent onCut(QEvent::ToolTip, at(4, 1), list.viewport()->mapToGlobal(at(4, 1)));
+    QApplication::sendEvent(list.viewport(), &onCut);
+    EXPECT_EQ(QToolTip::text(), fried);
+    QToolTip::hideText();
+    QHelpEvent onWhole(QEvent::ToolTip, at(0, 1), list.viewport()->mapToGlobal(at(0, 1)));
+    QApplication::sendEvent(list.viewport(), &onWhole);
+    EXPECT_NE(QToolTip::text(), fried);
+    QToolTip::hideText();
+
+    // A wider column shows the name whole.
+    list.setColumnWidth(1, list.fontMetrics().horizontalAdvance(fried) + 40);
+    EXPECT_EQ(list.cutTextAt(at(4, 1)), "");
 }
 
 TEST_F(FoodList, ClicksFromCodeMouseAndKeyboard) {

@@ -175,8 +175,11 @@ TEST_F(UserInfoTest, CreatingAnAthleteCompletesTheProfileAndSignsIn) {
             type(w->txtName, "Kim Ray");
             type(w->txtAge, "28");
             type(w->txtWeight2, "130");
+            type(w->txtHeight, "65");  // BMI left at 0: the save works it out as it does the BMR
             responders.expectMessage("New Athlete Information Saved.");
             responders.expectModal("frmWeighIn", [](QDialog* d) {
+                // The first weigh-in shows the BMI of 130 lbs and 65 in.
+                EXPECT_NEAR(d->findChild<edits::NumberEdit*>("txtBMI")->value(), 21.631, 0.0005);
                 d->close();
                 return int(QDialog::Accepted);
             });
@@ -196,6 +199,7 @@ TEST_F(UserInfoTest, CreatingAnAthleteCompletesTheProfileAndSignsIn) {
     const QString id = CurrentUserID;
     EXPECT_EQ(UserDb.scalar("SELECT Name FROM User_Info WHERE User_ID = ?", {id.toLongLong()}).toString(), "Kim Ray");
     EXPECT_EQ(count("SELECT count(*) FROM WeighIn WHERE User_ID = ?", {id}), 1);
+    EXPECT_EQ(UserDb.scalar("SELECT BMI FROM WeighIn WHERE User_ID = ?", {id}).toString(), "21.631");
     EXPECT_EQ(count("SELECT count(*) FROM Intensity WHERE User_ID = ?", {id.toLongLong()}), 10);
     EXPECT_EQ(count("SELECT count(*) FROM setup_meals WHERE User_ID = ?", {id.toLongLong()}), 6);
     EXPECT_TRUE(frmMain::instance()->action("itemClose")->isEnabled());

@@ -114,6 +114,10 @@ TEST_F(PrintTest, BothReportsForADayAndForAWeekAreShownInTheViewer) {
         EXPECT_EQ(entries(p->lstIncludedNutrients), QStringList({"Calories\tcal", "Protein\tg", "Fat\tg", "Carbs\tg"}));
         EXPECT_EQ(chosen().size(), 4);
         EXPECT_GE(p->Frame10->geometry().top(), p->height());
+        // A chosen nutrient is kept for the athlete; the reports print their own columns.
+        clickEntry(p->lstNutrients, 4);  // Iron
+        p->cmdAdd->click();
+        EXPECT_EQ(chosen().size(), 5);
 
         // Daily foods of one day: a table per meal, the planner's day in the head.
         const QString foods = print(p);
@@ -126,6 +130,8 @@ TEST_F(PrintTest, BothReportsForADayAndForAWeekAreShownInTheViewer) {
                                    "<td align=right width=\"40\"><b><font size=\"1\">230.5</font></b></td>\r\n"
                                    "<td align=right width=\"40\"><b><font size=\"1\">9.25</font></b></td>\r\n"));
         EXPECT_FALSE(foods.contains("Eggs"));
+        EXPECT_FALSE(foods.contains("Iron"));
+        EXPECT_TRUE(foods.contains("<td><center><font size=\"1\">Points</font></td>\r\n</tr>"));
 
         // Day totals of the week: the dialog stayed open for it.
         p->Combo1->setListIndex(1);

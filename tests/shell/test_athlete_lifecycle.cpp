@@ -66,7 +66,7 @@ protected:
             f->command4->click();
             return int(QDialog::Accepted);
         });
-        ASSERT_TRUE(Main());
+        ASSERT_EQ(Main(), StartResult::Running);
     }
     void setPassword(const QString& current, const QString& next) {
         responders.expectModal("ChangePass", [current, next](QDialog* d) {

@@ -34,7 +34,7 @@ TEST(Startup, FirstStartCreatesTheDatabasesAndASecondInstanceSaysOneIsRunning) {
     QTemporaryDir home;
     QProcess first;
     first.setProcessEnvironment(programEnvironment(home.path()));
-    first.start(VERBENO_EXE, {});
+    first.start(programFile(), {});
     ASSERT_TRUE(first.waitForStarted(5000));
     const QDir dir(home.path());
     ASSERT_TRUE(waitFor([&] { return dir.exists("verbeno.lock") && dir.exists("verbenouser.mdb"); }, 10000));
@@ -45,7 +45,7 @@ TEST(Startup, FirstStartCreatesTheDatabasesAndASecondInstanceSaysOneIsRunning) {
     // The second one says so (on the terminal too) and shows no window of its own.
     QProcess second;
     second.setProcessEnvironment(programEnvironment(home.path()));
-    second.start(VERBENO_EXE, {});
+    second.start(programFile(), {});
     ASSERT_TRUE(second.waitForStarted(5000));
     QByteArray said;
     EXPECT_TRUE(waitFor(
@@ -109,7 +109,7 @@ TEST_F(StartupTest, AFolderThatCannotHoldTheLockIsExplainedNotTakenForASecondIns
         const QString home = c.make(QDir(folder()));
         paths::setProgramFolder(home);
         responders.expectMessage("Verbeno cannot start.");
-        EXPECT_FALSE(Main());
+        EXPECT_EQ(Main(), StartResult::Refused);
         ASSERT_FALSE(responders.messages().empty());
         const QString said = responders.messages().back().text;
         EXPECT_TRUE(said.contains(home)) << said.toStdString();
@@ -129,7 +129,7 @@ TEST_F(StartupTest, ASecondInstanceSaysOneIsRunningAndBringsItForward) {
 
     EXPECT_EQ(ClaimProgramFolder(), FolderClaim::AnotherInstance);
     responders.expectMessage("Verbeno is already running.");
-    EXPECT_FALSE(Main());
+    EXPECT_EQ(Main(), StartResult::Refused);
     EXPECT_FALSE(frmMain::isLoaded());
     for (int i = 0; i < 100 && forwardRequests == 0; ++i) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -143,6 +143,25 @@ TEST_F(StartupTest, ASecondInstanceSaysOneIsRunningAndBringsItForward) {
     EXPECT_FALSE(AnotherInstanceRunning());
 }
 
+TEST(Startup, ARefusedStartEndsWithAFailureStatus) {
+    EXPECT_EQ(StartExitStatus(StartResult::Refused), 1);
+    EXPECT_EQ(StartExitStatus(StartResult::SignInClosed), 0);  // the user's own choice
+}
+
+TEST_F(StartupTest, ShippedFilesThatCannotBeCopiedAreReportedOnce) {
+    // A plain file where the pictures' folder belongs: none of them can be copied.
+    QFile plain(file("Images"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    responders.expectMessage("help pages and pictures could not be copied into " + folder());
+    responders.expectModal("frmOpen", [](QDialog* d) { return d->close(), int(QDialog::Rejected); });
+    Main();
+    EXPECT_TRUE(responders.allUsed());
+    EXPECT_EQ(responders.endProgramCalls(), 1);  // closing the sign-in ended the program
+    EXPECT_EQ(responders.messages().size(), 1u);
+    EXPECT_TRUE(QFile::exists(file("helpfile.htm")));  // the others were copied
+}
+
 TEST(Startup, WithoutADisplayTheProgramExplainsHowToStart) {
     QTemporaryDir home;
     QProcess p;
@@ -151,7 +170,7 @@ TEST(Startup, WithoutADisplayTheProgramExplainsHowToStart) {
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     p.setProcessEnvironment(env);
-    p.start(VERBENO_EXE, {});
+    p.start(programFile(), {});
     ASSERT_TRUE(p.waitForFinished(5000));
     EXPECT_NE(p.exitCode(), 0);
     EXPECT_TRUE(p.readAllStandardError().contains("xvfb-run"));

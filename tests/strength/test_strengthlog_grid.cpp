@@ -200,3 +200,36 @@ TEST_F(StrengthLogTest, MovingRowsUpAndDown) {
         f->close();
     });
 }
+
+TEST_F(StrengthLogTest, IntensitiesAndExerciseNamesInWordsShowWhole) {
+    // A generated workout keeps its intensity in words; a catalogue may hold long names.
+    const qint64 id = addTemplate("Full Body", "");
+    const struct {
+        const char* exercise;
+        const char* intensity;
+    } sets[] = {{"Squat", "Moderate"},
+                {"Single-Arm Dumbbell Bulgarian Split Squat", "Very Hard"},
+                {"Bench Press", "6"}};
+    int set = 0;
+    for (const auto& s : sets) addTemplateSet(id, "Legs", s.exercise, ++set, 8, 100, s.intensity);
+    openPlanner();
+    pickDay(Day);
+    addWorkout("Full Body", [&sets](frmStrengthLog* f) {
+        ASSERT_EQ(f->SS1->maxRows(), 3);
+        // Text plus the cell's margins of three pixels a side (45 twips each).
+        const auto fits = [f](int col, int row) {
+            return f->SS1->colWidth(col) >= f->SS1->textWidth(f->SS1->text(col, row)) + 90;
+        };
+        for (int r = 1; r <= 3; ++r) {
+            EXPECT_EQ(f->SS1->text(frmStrengthLog::ColIntensity, r), sets[r - 1].intensity);
+            EXPECT_TRUE(fits(frmStrengthLog::ColIntensity, r)) << sets[r - 1].intensity;
+            EXPECT_TRUE(fits(frmStrengthLog::ColExercise, r)) << sets[r - 1].exercise;
+        }
+        // Short texts keep the designed widths.
+        const double exercise = f->SS1->colWidth(frmStrengthLog::ColExercise);
+        f->SS1->setText(frmStrengthLog::ColExercise, 2, "Row");
+        f->FormatData();
+        EXPECT_EQ(f->SS1->colWidth(frmStrengthLog::ColExercise), exercise);  // never narrowed
+        f->close();
+    });
+}

@@ -4,6 +4,7 @@
 #include "platform/edits/maskededit.h"
 #include "platform/edits/timeedit.h"
 #include "platform/lists/combobox.h"
+#include "strength/frmStrengthLog.h"
 #include "strengthlog_support.h"
 
 #include <QCheckBox>
@@ -272,4 +273,77 @@ TEST_F(StrengthLogTest, ADayThatCannotBeWrittenLeavesNothingOfItself) {
     EXPECT_FALSE(planner()->CalView->hasPicture(Day.addDays(1)));
     EXPECT_TRUE(planner()->CalView->hasPicture(Day));
     EXPECT_EQ(EntryKey, UserDb.scalar("SELECT \"Key\" FROM calendar").toString());
+}
+
+TEST_F(StrengthLogTest, AWorkoutEndingAtMidnightIsSavedAgainWithItsDuration) {
+    // The planner stores a workout dragged to midnight with the end 00:00:00.
+    UserDb.exec("INSERT INTO calendar (User_ID, \"Date\", \"Key\", Name, WorkoutType, StartTime, EndTime, Image, "
+                "Complete) VALUES (?, ?, 4, 'Late lift', 'Strength', ?, ?, 2, 0)",
+                {user, iso(Day), iso(Day) + " 23:00:00", iso(Day) + " 00:00:00"});
+    openPlanner();
+    pickDay(Day);
+    // Opened as the planner opens a logged entry.
+    NewEntry = false;
+    EntryKey = "4";
+    EntryName = "Late lift";
+    responders.expectModal("frmStrengthLog", [this](QDialog* d) {
+        auto* f = static_cast<frmStrengthLog*>(d);
+        EXPECT_EQ(f->txtEndTime->time(), QTime(0, 0));
+        pick(f, "Curl");
+        f->cmdAdd->click();
+        typeInto(f->txtDuration, "0:50");  // "0 :50" in the box
+        responders.expectMessage("Workout Information Saved.");
+        f->cmdSave->click();
+        return int(QDialog::Accepted);
+    });
+    ShowStrengthLog();
+    EXPECT_TRUE(responders.allUsed());
+    EXPECT_EQ(count("Daily_Weights", "Name = 'Late lift' AND EndTime = ?", {iso(Day) + " 00:00:00"}), 1);
+    EXPECT_EQ(UserDb.scalar("SELECT duration FROM calendar").toString(), "00:50");
+}
+
+TEST_F(StrengthLogTest, SetFiguresNoSetCanHaveAreRefused) {
+    UserDb.exec("INSERT INTO calendar (User_ID, \"Date\", \"Key\", Name, WorkoutType, StartTime, EndTime, Image, "
+                "Complete) VALUES (?, ?, 4, 'Arms', 'Strength', ?, ?, 2, 0)",
+                {user, iso(Day), iso(Day) + " 07:00:00", iso(Day) + " 08:00:00"});
+    openPlanner();
+    pickDay(Day);
+    viewEntry("Arms", [this](frmStrengthLog* f) {
+        pick(f, "Curl");
+        f->cmdAdd->click();
+        // Typed into the cells: a minus sign or a number past the range is not taken.
+        const int row = f->SS1->maxRows();
+        for (const char* typed : {"-5", "10000", "99999999999999999999"}) {
+            f->SS1->setActiveCell(frmStrengthLog::ColReps, row);
+            f->SS1->setFocus();
+            for (const QChar c : QString::fromLatin1(typed)) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(f->SS1->text(frmStrengthLog::ColReps, row), "") << typed;
+        }
+        // Figures that came from elsewhere (an older entry, a template) are refused at Save.
+        const struct {
+            const char* reps;
+            const char* weight;
+            const char* refusal;
+        } cases[] = {
+            {"-5", "100", "Reps of Curl, set 1 takes a number from 0 to 9999."},
+            {"2147483647", "100", "Reps of Curl, set 1 takes a number from 0 to 9999."},
+            {"8", "1e300", "Weight of Curl, set 1 takes a number from 0 to 99999."},
+            {"8", "-1e300", "Weight of Curl, set 1 takes a number from 0 to 99999."},
+            {"8", "100000", "Weight of Curl, set 1 takes a number from 0 to 99999."},
+        };
+        for (const auto& c : cases) {
+            f->SS1->setText(frmStrengthLog::ColReps, row, c.reps);
+            f->SS1->setText(frmStrengthLog::ColWeight, row, c.weight);
+            responders.expectMessage(c.refusal);
+            f->cmdSave->click();
+            EXPECT_TRUE(responders.allUsed()) << c.reps << " " << c.weight;
+            EXPECT_EQ(count("Daily_Weights"), 0);
+        }
+        f->SS1->setText(frmStrengthLog::ColWeight, row, "99999");
+        responders.expectMessage("Workout Information Saved.");
+        f->cmdSave->click();
+    });
+    EXPECT_EQ(UserDb.scalar("SELECT weight FROM Daily_Weights").toDouble(), 99999);
 }

@@ -5,7 +5,7 @@
 
 #include "base/globals.h"
 #include "base/theme.h"
-#include "harness.h"
+#include "summarywindowtest.h"
 #include "planner/calendardate.h"
 #include "platform/edits/dateedit.h"
 #include "platform/grid/grid.h"
@@ -27,12 +27,10 @@ namespace {
 const QDate Mon(2026, 3, 2);
 const QDate Tue(2026, 3, 3);
 
-using Script = std::function<void(frmDailySummary*)>;
-
-class DailySummaryTest : public AppTest {
+class DailySummaryTest : public SummaryWindowTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
+        SummaryWindowTest::SetUp();
         annId = addAthlete("Ann");
         ann = std::make_unique<SummaryLog>(UserDb, annId, "lbs");
         ann->weighIn(QDate(2026, 1, 5), "1750");
@@ -40,37 +38,6 @@ protected:
         bob = std::make_unique<SummaryLog>(UserDb, bobId, "kg");
         signIn(annId);
         frmMain::instance();
-    }
-    void TearDown() override {
-        summary::summaryWindows() = {};
-        AppTest::TearDown();
-    }
-    // Opens the summary from the toolbar on `day` and runs the script in it.
-    void open(const QDate& day, const Script& script) {
-        SetSelectedDay(day);
-        bool ran = false;
-        responders.expectModal("frmDailySummary", [&](QDialog* d) {
-            auto* f = static_cast<frmDailySummary*>(d);
-            QApplication::processEvents();
-            script(f);
-            ran = true;
-            f->close();
-            return int(QDialog::Accepted);
-        });
-        QToolButton* totals = frmMain::instance()->toolButton(9);
-        ASSERT_TRUE(totals->isEnabled());
-        totals->click();
-        EXPECT_TRUE(ran);
-    }
-    static QStringList row(grid::Grid* g, int r, int from = 1) {
-        QStringList cells;
-        for (int c = from; c <= g->maxCols(); ++c) cells << g->text(c, r);
-        return cells;
-    }
-    static void choose(lists::ComboBox* list, const QString& text) {
-        const int i = list->findText(text);
-        ASSERT_GE(i, 0) << text.toStdString();
-        list->setListIndex(i);
     }
 
     // Two days of Ann's logs, and Bob's on the same days.
@@ -121,10 +88,11 @@ TEST_F(DailySummaryTest, OpensOverTheSelectedDayFromTheToolbarAndTheMenu) {
         EXPECT_EQ(f->SS1->text(5, 1), f->SS1->text(5, 2));
         EXPECT_EQ(f->SS2->text(6, grid::HeaderRow), "= Net Loss of (lbs)");
         EXPECT_EQ(f->SS1->headerBackColor(), oleColor(FormBackColor));
-        // The parts other issues add are not there yet.
-        EXPECT_FALSE(f->cmdFields->isEnabled());
-        EXPECT_FALSE(f->cmdPrint->isEnabled());
-        EXPECT_FALSE(f->cmdExport->isEnabled());
+        // A button works when a part handles it.
+        const summary::SummaryWindows& parts = summary::summaryWindows();
+        EXPECT_EQ(f->cmdFields->isEnabled(), bool(parts.setFields));
+        EXPECT_EQ(f->cmdPrint->isEnabled(), bool(parts.print));
+        EXPECT_EQ(f->cmdExport->isEnabled(), bool(parts.exportTable));
     });
     EXPECT_EQ(UserDb.scalar("SELECT count(*) FROM tmpDate").toInt(), 0);  // emptied on close
 
@@ -344,6 +312,6 @@ TEST_F(DailySummaryTest, PartsHookedInFillTheirTabsAndButtons) {
         ASSERT_TRUE(f->cmdPrint->isEnabled());
         f->cmdPrint->click();
         EXPECT_EQ(printed, 1);
-        EXPECT_FALSE(f->cmdExport->isEnabled());
+        EXPECT_EQ(f->cmdExport->isEnabled(), bool(parts.exportTable));
     });
 }

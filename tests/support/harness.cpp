@@ -4,11 +4,18 @@
 #include "platform/messages/messages.h"
 #include "shell/startup.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QWidget>
+
+QString programFile() { return QStringLiteral(VERBENO_EXE); }
 
 void Responders::expectMessage(const QString& textPart, int answer) { messageQueue_.push_back({textPart, answer}); }
 
@@ -84,4 +91,37 @@ QString saveShot(QWidget* widget, const QString& name) {
     const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
     widget->grab().save(path);
     return path;
+}
+
+void typeInto(QLineEdit* box, const QString& text) {
+    // The window's activation settles first: its focus events would end the edit.
+    QApplication::setActiveWindow(box->window());
+    QApplication::processEvents();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+void pasteInto(QLineEdit* box, const QString& text) {
+    QApplication::setActiveWindow(box->window());
+    QApplication::processEvents();
+    box->setFocus();
+    box->selectAll();
+    QApplication::clipboard()->setText(text);
+    box->paste();
+}
+
+void pressAlt(QWidget* window, Qt::Key key) {
+    // Mnemonics go through the shortcut map, which needs the window to have the focus.
+    QApplication::setActiveWindow(window);
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    QTest::keyClick(target, key, Qt::AltModifier);
+    // A mnemonic presses its button at once and clicks it when it comes up 100 ms later.
+    // The click may close and delete the window, so the buttons are watched through guarded pointers.
+    QList<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) buttons.append(b);
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired() &&
+           std::any_of(buttons.begin(), buttons.end(), [](const QPointer<QAbstractButton>& b) { return b && b->isDown(); }))
+        QTest::qWait(10);
 }

@@ -63,5 +63,18 @@ protected:
     Responders responders;
 };
 
+// The program file (build/verbeno), for tests that start the program itself.
+QString programFile();
+
 // Saves a widget's picture for looking at it (under $VERBENO_SHOTS or the build folder).
 QString saveShot(QWidget* widget, const QString& name);
+
+class QLineEdit;
+// Typing as the athlete does: the box gets the focus, its text is selected
+// and `text` is typed over it key by key (the box's validator sees each key).
+void typeInto(QLineEdit* box, const QString& text);
+// Pasting over the box's whole text from the clipboard.
+void pasteInto(QLineEdit* box, const QString& text);
+// Alt + `key` on the window, as the athlete presses a button's mnemonic
+// (&Save is Alt+S) without leaving the box that has the focus.
+void pressAlt(QWidget* window, Qt::Key key);

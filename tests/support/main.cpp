@@ -2,6 +2,7 @@
 #include "shell/frmMain.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,12 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Verbeno"));
+    // Pictures at a larger desktop font (VERBENO_FONT_SCALE=1.25: a quarter larger).
+    if (const double scale = qEnvironmentVariable("VERBENO_FONT_SCALE").toDouble(); scale > 0) {
+        QFont font = QApplication::font();
+        font.setPointSizeF(font.pointSizeF() * scale);
+        QApplication::setFont(font);
+    }
     InstallMainFrame();
     ConnectWindows();
     ::testing::InitGoogleTest(&argc, argv);

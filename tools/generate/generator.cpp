@@ -869,6 +869,15 @@ void Writer::addAthlete(Random& r, int index, const QDate& first, const QDate& l
 
 }  // namespace
 
+namespace {
+std::function<void()>& betweenCommits() {
+    static std::function<void()> hook;
+    return hook;
+}
+}  // namespace
+
+void setBetweenCommits(std::function<void()> hook) { betweenCommits() = std::move(hook); }
+
 Report run(const Options& options) {
     if (options.home.isEmpty()) throw std::runtime_error("no program folder given");
     if (options.athletes < 0 || options.years < 0 || options.libraryFoods < 0 || options.ingredientFoods < 0 ||
@@ -912,8 +921,12 @@ Report run(const Options& options) {
         Random athleteRandom((options.seed + 1) * 0x9E3779B97F4A7C15ull + quint64(i) * 7919);
         writer.addAthlete(athleteRandom, i, first, last);
     }
-    userWrite.commit();
+    // The library first: the user file's records name library rows (foods,
+    // exercises), so a stop between the two commits must leave the library
+    // holding them, never records that point at rows never saved.
     libraryWrite.commit();
+    if (betweenCommits()) betweenCommits()();
+    userWrite.commit();
     return report;
 }
 

@@ -15,6 +15,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <map>
 
 namespace generate {
@@ -50,7 +51,13 @@ struct Report {
     qint64 totalRows() const;
 };
 
-// Throws db::Error or std::runtime_error; on failure nothing is added.
+// Throws db::Error or std::runtime_error; on failure nothing is added. The
+// library is committed before the user file, so a stop between the two leaves
+// no record pointing at a library row that was never saved.
 Report run(const Options& options);
+
+// Runs between the two commits of run(), where a test stands in a stop; none
+// by default.
+void setBetweenCommits(std::function<void()> hook);
 
 }  // namespace generate

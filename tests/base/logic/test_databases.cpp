@@ -191,6 +191,42 @@ TEST_F(DatabasesTest, WrongPasswordAndMissingUserFileFail) {
     EXPECT_FALSE(QFile::exists(file("verbenouser.mdb")));
 }
 
+// The start begins opening before the sign-in window asks for the files: the
+// files opened are those of the settings when they are asked for, and a
+// failure of the begun opening reaches the one who asks, naming its file.
+TEST_F(DatabasesTest, AnOpeningBegunEarlyServesTheSettingsAskedWith) {
+    PrepareProgramFolder();
+    BeginOpeningDatabases();
+    OpenDatabases();
+    EXPECT_EQ(UserDbPath, file("verbenouser.mdb"));
+    UserDb.exec("INSERT INTO User_Info (Name) VALUES (?)", {QString("Ann")});
+    EXPECT_GT(MainDb.scalar("SELECT count(*) FROM Nutrients").toInt(), 0);
+
+    // Settings changed after the opening began: the files of the new ones.
+    QTemporaryDir other;
+    const QString prefix = other.path() + "/";
+    CreateDatabaseFile(prefix + "verbeno.mdb", "library");
+    CreateDatabaseFile(prefix + "verbenouser.mdb", "user");
+    BeginOpeningDatabases();
+    WriteIni("Program", "Path", prefix);
+    OpenDatabases();
+    EXPECT_EQ(UserDbPath, prefix + "verbenouser.mdb");
+    EXPECT_EQ(UserDb.scalar("SELECT count(*) FROM User_Info").toInt(), 0);
+
+    // A begun opening that fails: the user file is missing.
+    WriteIni("Program", "Path", "");
+    QFile::remove(file("verbenouser.mdb"));
+    BeginOpeningDatabases();
+    try {
+        OpenDatabases();
+        FAIL() << "no error";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.message().contains("verbenouser.mdb")) << e.message().toStdString();
+    }
+    EXPECT_TRUE(MainDb.isOpen());
+    EXPECT_FALSE(UserDb.isOpen());
+}
+
 TEST_F(DatabasesTest, DatabasePasswordIsASettingWithTheClassicDefault) {
     EXPECT_EQ(DatabasePassword(), "plumbago");
     WriteIni("Program", "DbPassword", "other");

@@ -13,6 +13,7 @@ TEST_F(ReportHeaderTest, WritesTheHeadLinesExactly) {
     }
     EXPECT_EQ(ReportFileName, "DailyNutrition.htm");
     const QByteArray expected =
+        "\xEF\xBB\xBF"  // the byte order mark: the page is UTF-8
         "<html><head>\r\n"
         "<body bgcolor=\"#ffffff\">\r\n"
         "<font color=\"#000000\" size=\"3\" face=\"Arial\">\r\n"
@@ -45,6 +46,14 @@ TEST_F(ReportHeaderTest, FileStemsFromNamesStayInTheProgramFolder) {
     EXPECT_EQ(SafePageStem("  "), "page");
     EXPECT_EQ(SafePageStem("a\tb\nc"), "abc");
     EXPECT_EQ(SafePageStem("HelpFile"), "HelpFile page");
+    // Long names are cut to a whole character within MaxPageStemBytes of UTF-8.
+    EXPECT_EQ(SafePageStem(QString(300, u'a')), QString(MaxPageStemBytes, u'a'));
+    const QString zoe = QString::fromUtf8("Zo\u00eb");  // 4 bytes
+    const QString cut = SafePageStem(zoe.repeated(60));
+    EXPECT_EQ(cut, zoe.repeated(37) + "Zo");  // 150 bytes: the next two-byte letter would pass the cap
+    EXPECT_LE(cut.toUtf8().size(), MaxPageStemBytes);
+    const QString clef = QString::fromUtf8("\U0001D11E");  // 4 bytes, two UTF-16 units
+    EXPECT_EQ(SafePageStem(clef.repeated(100)), clef.repeated(37));
     CurrentUserName = "Ann";
     auto page = WriteReportHeader("../evil", "training.jpg", "Exercise/Sports", "", "", "2026-12-14");
     page->close();

@@ -118,6 +118,20 @@ TEST_F(WellnessData, RestingHeartRateOnlyIntoAnExistingRow) {
     EXPECT_EQ(UserDb.scalar("SELECT RESTING_HR FROM hrm_info").toInt(), 52);
 }
 
+TEST_F(WellnessData, OnlyAPulseBecomesTheRestingHeartRate) {
+    UserDb.exec("INSERT INTO hrm_info (User_ID, RESTING_HR) VALUES (?, 60)", {id});
+    const struct {
+        double reading;
+        bool taken;
+    } cases[] = {{300, false}, {5, false}, {-40, false}, {19.9, false}, {250.5, false}, {1e300, false},
+                 {20, true},   {250, true}, {48, true}};
+    for (const auto& c : cases) {
+        UserDb.exec("UPDATE hrm_info SET RESTING_HR = 60");
+        EXPECT_EQ(body::setRestingHeartRate(UserDb, id, c.reading), c.taken) << c.reading;
+        EXPECT_EQ(UserDb.scalar("SELECT RESTING_HR FROM hrm_info").toDouble(), c.taken ? c.reading : 60) << c.reading;
+    }
+}
+
 TEST_F(WellnessData, ChartSeries) {
     for (int d : {3, 9, 10, 1}) {
         body::WellnessRecord r;

@@ -25,6 +25,9 @@ TEST(EnduranceCalc, GethoursReadsEveryForm) {
         {"1", 1.0 + 1.0 / 3600},   // a short text: hours and seconds read from the same character
         {"ab:cd:ef", 0.0},         // no part is a number
         {"01:xx:30", 1.0 + 30.0 / 3600},
+        {"5 :30:  ", 5.5},          // "5:30" typed: the hour keeps its value
+        {"0 :50:  ", 50.0 / 60},
+        {" 5: 3:  ", 5.05},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(gethours(QString::fromLatin1(c.text)), c.hours) << c.text;
 }

@@ -2,6 +2,7 @@
 // the page's text.
 
 #include "base/globals.h"
+#include "base/reports.h"
 #include "dataharness.h"
 #include "endurance/workoutreport.h"
 #include "platform/db/database.h"
@@ -128,4 +129,11 @@ TEST_F(ReportTest, WorkoutsWithoutSheetsAndRangesWithoutWorkouts) {
     EXPECT_EQ(ReportFileName, "page.htm");
     EXPECT_FALSE(page2.contains("Scheduled for:"));
     EXPECT_EQ(reportStem("a/b\\c"), "abc");
+
+    // A 300-character name still makes its page, under a shortened file name.
+    ReportRequest longName = request("8");
+    longName.stem = reportStem(QString(300, u'x'));
+    const QString page3 = page(longName);
+    EXPECT_EQ(ReportFileName, QString(MaxPageStemBytes, u'x') + ".htm");
+    EXPECT_TRUE(page3.contains(QString(300, u'x')));  // the description keeps the whole name
 }

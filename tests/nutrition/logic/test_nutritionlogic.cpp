@@ -68,6 +68,22 @@ TEST(NutritionCalc, CalorieMeterAgainstTheTarget) {
     }
 }
 
+TEST(NutritionCalc, TheMeterMeasuresAgainstTheGoalTheGridShows) {
+    struct Case {
+        std::optional<double> targetCals, bmr;
+        double target;
+    } cases[] = {
+        {2400, 1568, 2400},                  // a goal above the BMR: the goal, not the BMR
+        {1300.5, 1800, 1300},                // a weight-loss goal below the BMR, to the even whole
+        {std::nullopt, 1568.4, 1568},        // no goal: the latest BMR
+        {0, 1400, 1400},                     // a goal of 0 is none
+        {std::nullopt, std::nullopt, 0},     // neither: an empty meter
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(meterTarget(Targets{c.targetCals, 20, 30, 50}, c.bmr), c.target) << c.target;
+    EXPECT_EQ(meterTarget(std::nullopt, 1500), 1500);  // no athlete row
+}
+
 TEST(NutritionCalc, RdaPercentAndRunningAmounts) {
     EXPECT_EQ(rdaPercent(45, 60), 75);
     EXPECT_EQ(rdaPercent(25, 50), 50);
@@ -342,9 +358,11 @@ TEST_F(NutritionData, AnAmountChangeScalesTheFirstRowOnly) {
     EXPECT_TRUE(rows[0].isNull(6));
     EXPECT_EQ(rows[1].number(3), 110);  // the second row of the food stays
 
-    // A saved meal's food is found by the meal's key, whatever the day.
+    // A saved meal's food is found by the meal's key, whatever the day and whoever stored it.
     logRow("", 9999, 100, "Milk", 110, "77");
     target.savedMeal = QString("77");
+    EXPECT_EQ(findAmountRow(UserDb, target)->measure, "cup");
+    target.userId = "another athlete";
     EXPECT_EQ(findAmountRow(UserDb, target)->measure, "cup");
     target.savedMeal = QString("78");
     EXPECT_FALSE(findAmountRow(UserDb, target));

@@ -67,6 +67,35 @@ TEST_F(DbTest, BoundValuesRoundTripAndQuotesNeedNoDoubling) {
     EXPECT_EQ(d.scalar("SELECT count(*) FROM people").toInt(), 2);
 }
 
+// Rows read one by one give the values a whole result gives.
+TEST_F(DbTest, RowsReadAsTheyComeReadAsAWholeResult) {
+    db::Database d = create();
+    d.exec("INSERT INTO people (name, weight, active, born) VALUES (?, ?, ?, ?), (?, ?, ?, ?), (?, ?, ?, ?)",
+           {QString("Ann"), 72.5, true, QDate(1990, 3, 7), QString("12 kg"), QVariant(), false,
+            QString("1990-03-07 10:15:00"), QVariant(), 0.1 + 0.2, 3, QString("7 March")});
+    const QString sql = "SELECT name, weight, active, born FROM people ORDER BY id";
+    const db::Rows whole = d.select(sql);
+    int n = 0;
+    d.forEachRow(sql, {}, [&](const db::RowCursor& r) {
+        const db::Row w = whole[n++];
+        ASSERT_EQ(r.columnCount(), 4);
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(r.isNull(c), w.isNull(c)) << n << "," << c;
+            EXPECT_EQ(r.text(c), w.text(c)) << n << "," << c;
+            EXPECT_DOUBLE_EQ(r.number(c), w.number(c)) << n << "," << c;
+        }
+        EXPECT_EQ(r.date(3), n < 3 ? QDate(1990, 3, 7) : QDate()) << n;
+    });
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(whole[1].number(0), 12);  // a text's leading number
+
+    int none = 0;
+    d.forEachRow("SELECT name FROM people WHERE name = ?", {QString("nobody")}, [&](const db::RowCursor&) { ++none; });
+    EXPECT_EQ(none, 0);
+    EXPECT_THROW(d.forEachRow("SELECT nope FROM people", {}, [](const db::RowCursor&) {}), db::Error);
+    EXPECT_THROW(d.forEachRow("SELECT name FROM people WHERE id = ?", {}, [](const db::RowCursor&) {}), db::Error);
+}
+
 TEST_F(DbTest, ErrorsCarryTheDatabaseMessage) {
     db::Database d = create();
     try {

@@ -140,6 +140,17 @@ TEST(NumText, Dates) {
     EXPECT_EQ(parseIsoDate("2026-12-04"), d);
     EXPECT_FALSE(parseIsoDate("12/04/2026").isValid());
     EXPECT_FALSE(parseIsoDate("2026-13-40").isValid());
+    // Stored texts, read as texts and as their UTF-8 bytes alike.
+    const struct {
+        const char* stored;
+        QDate date;
+    } stored[] = {{" 2026-12-04 ", d},           {"2026-12-04 07:30:00", d}, {"2026-02-29", QDate()},
+                  {"2024-02-29", QDate(2024, 2, 29)}, {"2026-2-04", QDate()},  {"0000-01-01", QDate()},
+                  {"2026/12/04", QDate()},      {"", QDate()},              {"2026-12-0x", QDate()}};
+    for (const auto& c : stored) {
+        EXPECT_EQ(parseIsoDate(QString::fromUtf8(c.stored)), c.date) << c.stored;
+        EXPECT_EQ(parseIsoDate(QByteArrayView(c.stored)), c.date) << c.stored;
+    }
     EXPECT_EQ(mediumDate(d), "Dec 04, 2026");
     EXPECT_EQ(longDate(d), "Friday, December 4, 2026");
     EXPECT_EQ(shortDate(d), "12/4/2026");

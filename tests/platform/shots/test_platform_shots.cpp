@@ -4,6 +4,7 @@
 #include "platform/buttons/floodbar.h"
 #include "platform/buttons/togglegroup.h"
 #include "platform/calendar/monthcalendar.h"
+#include "platform/chart/chart.h"
 #include "platform/dayview/dayview.h"
 #include "platform/edits/dateedit.h"
 #include "platform/edits/maskededit.h"
@@ -23,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using buttons::FloodBar;
@@ -187,6 +189,35 @@ TEST(Lists, Picture) {
     combo->setListIndex(1);
     form.show();
     const QString path = saveShot(&form, QStringLiteral("lists"));
+    EXPECT_FALSE(QImage(path).isNull());
+}
+
+// Ten years of daily values as bars and as a line: more points than pixels,
+// each pixel column drawn from its lowest to its highest point.
+TEST(Chart, TenYearsOfDailyPointsPicture) {
+    QWidget form;
+    form.resize(600, 520);
+    const QDate first(2016, 7, 1);
+    for (int k = 0; k < 2; ++k) {
+        auto* c = new chart::Chart(&form);
+        c->setGeometry(5, 5 + k * 258, 590, 252);
+        c->setKind(k == 0 ? chart::Kind::Bar : chart::Kind::Line);
+        c->setSeriesColor(1, QColor(58, 110, 165));
+        c->setBatched(true);
+        c->setSeriesCount(1);
+        c->setTitle(k == 0 ? QStringLiteral("Calories - bars") : QStringLiteral("Weight - lbs"));
+        c->setPointCount(1, 3652);
+        for (int p = 1; p <= 3652; ++p) {
+            const double seasonal = std::sin(p / 58.0) * 12 + (p % 7 == 0 ? 9 : 0);
+            c->setValue(1, p, (k == 0 ? 2400 + seasonal * 30 : 180 - p / 300.0 + seasonal / 4));
+            c->addPointLabel(first.addDays(p - 1).toString(QStringLiteral("M/d/yyyy")));
+        }
+        c->setValue(1, 2000, k == 0 ? 3600 : 205);  // one day apart from all others
+        c->setXLabelStyle(90, QFont(QStringLiteral("Arial"), 7));
+        c->setBatched(false);
+    }
+    form.show();
+    const QString path = saveShot(&form, QStringLiteral("chart_ten_years"));
     EXPECT_FALSE(QImage(path).isNull());
 }
 

@@ -78,6 +78,10 @@ TEST_F(NutritionReportTest, AMealsFoodsAndItsTotalRowAsTheyAreWritten) {
     expected << row("right", {"Meal Total", "", "19.75", "20", "10.3", "0.2", "1"}, true);
     expected << "</table>" << "</body></html>";
     EXPECT_EQ(body, expected);
+    // The day totals add up alike.
+    const QStringList totals =
+        reports::dailyTotalsBody(reports::loadMealTotals(UserDb, user, QDate(2026, 3, 10), QDate(2026, 3, 10)));
+    EXPECT_EQ(totals.mid(9, 6), row("left", {"Breakfast Tuesday, March 10, 2026", "19.75", "20", "10.3", "0.2", "1"}, true));
 }
 
 TEST_F(NutritionReportTest, DaysInOrderMealsBySlotNumberAndOnlyTheAthletesLoggedFoods) {
@@ -115,7 +119,8 @@ TEST_F(NutritionReportTest, DaysInOrderMealsBySlotNumberAndOnlyTheAthletesLogged
     expected << row("left", {"Breakfast Wednesday, March 11, 2026", "300", "10", "5", "54", "2"}, true);
     expected << row("right", {"Meals Total", "830", "47", "18.5", "113", "10"}, true);
     expected << "</table>" << "<WxPrinter PageBreak>" << "</body></html>";
-    EXPECT_EQ(reports::dailyTotalsBody(range), expected);
+    EXPECT_EQ(reports::dailyTotalsBody(reports::loadMealTotals(UserDb, user, QDate(2026, 3, 10), QDate(2026, 3, 11))),
+              expected);
 }
 
 TEST_F(NutritionReportTest, AnEmptyRangeShowsTheHeadAloneOrAZeroTotal) {
@@ -129,7 +134,8 @@ TEST_F(NutritionReportTest, AnEmptyRangeShowsTheHeadAloneOrAZeroTotal) {
         QStringList expected{Table};
         expected << header({"Meal"}) << row("right", {"Meals Total", "0", "0", "0", "0", "0"}, true);
         expected << "</table>" << "<WxPrinter PageBreak>" << "</body></html>";
-        EXPECT_EQ(reports::dailyTotalsBody(none), expected);
+        EXPECT_TRUE(reports::loadMealTotals(UserDb, user, from, to).empty());
+        EXPECT_EQ(reports::dailyTotalsBody({}), expected);
     }
 }
 

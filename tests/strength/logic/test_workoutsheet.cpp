@@ -138,6 +138,12 @@ TEST_F(WorkoutSheetFile, CatalogueRecordsOfKnownAndUnknownExercises) {
     ASSERT_EQ(unknown.size(), 13);
     EXPECT_EQ(unknown.mid(0, 3), (QStringList{"Arms", "Mystery Curl", "N"}));
     EXPECT_EQ(unknown.mid(5).join(""), "");
+
+    // A picture goes onto the page by its file name alone, from either kind of path.
+    for (const char* path : {"/home/coach/private/squat.jpg", "C:\\Coach\\Private\\squat.jpg", "squat.jpg"}) {
+        MainDb.exec("UPDATE strength_exercises SET Image = ?", {QString::fromLatin1(path)});
+        EXPECT_EQ(catalogueRecord(MainDb, {"Legs", "farmer's walk"}).at(12), "squat.jpg") << path;
+    }
 }
 
 TEST_F(WorkoutSheetFile, FileNameDropsSlashesAndLinesEndWithCrLf) {

@@ -15,6 +15,7 @@
 
 #include <QDateTime>
 #include <QTime>
+#include <map>
 #include <ostream>
 #include <vector>
 
@@ -40,10 +41,13 @@ struct SummaryLog {
         e.bmrText = bmr;
         body::saveWeighIn(db, user, day, e, {});
     }
-    void wellness(const QDate& day, bool feelWell, bool accomplish, double sleep, const QString& wakeup = {}) {
+    void wellness(const QDate& day, bool feelWell, bool accomplish, double sleep, const QString& wakeup = {},
+                  const QString& feelWellReason = {}, const QString& accomplishReason = {}) {
         body::WellnessRecord r;
         r.feelWell = feelWell;
+        r.feelWellReason = feelWellReason;
         r.accomplish = accomplish;
+        r.accomplishReason = accomplishReason;
         r.sleep = sleep;
         r.wakeup = wakeup;
         body::saveWellness(db, user, day, r);
@@ -60,6 +64,42 @@ struct SummaryLog {
         f.nutrients[0] = calories;
         f.nutrients[1] = 10.0;
         nutrition::logLibraryFood(db, user, txt::isoDate(day), meal ? meal : mealId, f);
+    }
+    // Another meal slot of the athlete; returns its key.
+    qint64 slot(const QString& meal, int position) {
+        db.exec("INSERT INTO setup_meals (User_ID, meal, Show, \"Position\") VALUES (?, ?, -1, ?)",
+                {user.toLongLong(), meal, position});
+        return db.lastInsertId();
+    }
+    // A food row as stored, Nulls where a value is none: calories, protein,
+    // fat, carbohydrate and points, then nutrients by field number.
+    void foodRow(const QDate& day, qint64 meal, const QVariant& name, const QVariant& amount, const QVariant& measure,
+                 const std::vector<QVariant>& values, const QVariant& foodId = 7,
+                 const std::map<int, QVariant>& nutrients = {}) {
+        QStringList columns{"User_ID", "\"Date\"", "Meal_ID", "Name", "amount", "Measure", "calories", "protein", "Fat",
+                            "Carbs", "points", "Food_ID"};
+        db::Params params{user, txt::isoDate(day), meal, name, amount, measure};
+        for (std::size_t i = 0; i < 5; ++i) params.push_back(i < values.size() ? values[i] : QVariant());
+        params.push_back(foodId);
+        const QStringList all = db.columnNames("daily_nutrition");
+        for (const auto& [k, v] : nutrients) {
+            columns << "\"" + all[12 + k] + "\"";
+            params.push_back(v);
+        }
+        db.exec("INSERT INTO daily_nutrition (" + columns.join(", ") + ") VALUES (" +
+                    QStringList(QList<QString>(columns.size(), "?")).join(", ") + ")",
+                params);
+    }
+    // A reading or a medication dose of the wellness journal.
+    void reading(const QDate& day, const QString& time, const QString& name, const QVariant& value) {
+        db.exec("INSERT INTO wellness_readings (User_ID, \"Date\", \"time\", Reading, \"Value\", \"Type\") "
+                "VALUES (?, ?, ?, ?, ?, 0)",
+                {user.toLongLong(), txt::isoDate(day), time, name, value});
+    }
+    void medication(const QDate& day, const QString& time, const QString& name, const QString& dose) {
+        db.exec("INSERT INTO wellness_readings (User_ID, \"Date\", \"time\", Reading, dose, \"Type\") "
+                "VALUES (?, ?, ?, ?, ?, 1)",
+                {user.toLongLong(), txt::isoDate(day), time, name, dose});
     }
     // An endurance workout with its calendar entry; returns the entry's key.
     qint64 endurance(const QDate& day, const QString& name, const QString& duration, qint64 intensity, qint64 cals) {

@@ -1,5 +1,5 @@
-// Pictures of the daily summary over a month of generated logs: the Summary,
-// Exercise and Strength tabs.
+// Pictures of the daily summary over a month of generated logs: every tab,
+// the sub-tabs of Nutrition and Wellness, and both tabs of Set Fields.
 
 #include "base/globals.h"
 #include "harness.h"
@@ -8,9 +8,11 @@
 #include "platform/tabs/tabstrip.h"
 #include "shell/frmMain.h"
 #include "summary/frmDailySummary.h"
+#include "summary/frmFields.h"
 #include "tools/generate/generator.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QToolButton>
 
 TEST_F(AppTest, DailySummaryPictures) {
@@ -25,7 +27,7 @@ TEST_F(AppTest, DailySummaryPictures) {
     signIn(UserDb.scalar("SELECT max(User_ID) FROM User_Info").toLongLong());
     frmMain::instance();
     SetSelectedDay(QDate(2026, 3, 31));
-    responders.expectModal("frmDailySummary", [](QDialog* d) {
+    responders.expectModal("frmDailySummary", [this](QDialog* d) {
         auto* f = static_cast<frmDailySummary*>(d);
         f->txtStartDate->setValue(QDate(2026, 3, 1));
         const struct {
@@ -38,6 +40,32 @@ TEST_F(AppTest, DailySummaryPictures) {
             QApplication::processEvents();
             saveShot(f, QString::fromLatin1(p.name));
         }
+        const struct {
+            tabs::TabStrip* strip;
+            int tab;
+            const char* name;
+        } subPages[] = {{f->tabNutrition, 2, "summary_2b_nutrients"},
+                        {f->tabWellness, 2, "summary_5b_readings"},
+                        {f->tabWellness, 3, "summary_5c_medication"}};
+        for (const auto& p : subPages) {
+            f->TotalsTab->setSelectedTab(p.strip == f->tabNutrition ? 2 : 5);
+            p.strip->setSelectedTab(p.tab);
+            QApplication::processEvents();
+            saveShot(f, QString::fromLatin1(p.name));
+        }
+        f->TotalsTab->setSelectedTab(1);
+        responders.expectModal("frmFields", [](QDialog* dialog) {
+            auto* fields = static_cast<frmFields*>(dialog);
+            dialog->show();
+            QApplication::processEvents();
+            saveShot(fields, QStringLiteral("summary_7_setfields_wellness"));
+            fields->tabFields->setSelectedTab(2);
+            QApplication::processEvents();
+            saveShot(fields, QStringLiteral("summary_7b_setfields_nutrients"));
+            fields->close();
+            return int(QDialog::Rejected);
+        });
+        f->cmdFields->click();
         f->close();
         return int(QDialog::Accepted);
     });

@@ -100,6 +100,22 @@ TEST(Generator, TheLibraryGrowsToTheFoodsAskedForAndSavedMealsKeepTheirRows) {
               0);
 }
 
+TEST(Generator, AStopBetweenTheCommitsLeavesNoRecordWithoutItsLibraryRow) {
+    QTemporaryDir home;
+    generate::Options o = smallRun(home.path());
+    o.years = 0;
+    o.libraryFoods = 2000;
+    generate::setBetweenCommits([] { throw std::runtime_error("stopped"); });
+    EXPECT_THROW(generate::run(o), std::runtime_error);
+    generate::setBetweenCommits({});
+    db::Database library = db::Database::open(home.filePath("verbeno.mdb"), "plumbago");
+    db::Database user = db::Database::open(home.filePath("verbenouser.mdb"), "plumbago");
+    // The library's rows stand; the records that would name them never came.
+    EXPECT_EQ(library.scalar("SELECT count(*) FROM foods WHERE Group_ID <> 65").toInt(), 2000);
+    EXPECT_EQ(user.scalar("SELECT count(*) FROM User_Info").toInt(), 0);
+    EXPECT_EQ(user.scalar("SELECT count(*) FROM daily_nutrition").toInt(), 0);
+}
+
 TEST(Generator, HeavierUsersGetTheShapesAskedFor) {
     QTemporaryDir home;
     generate::Options o = smallRun(home.path());

@@ -1,0 +1,30 @@
+#pragma once
+// The two pieces every nutrition window shows alike: the nutrient grid (one
+// row per nutrient of the library, its amount, the athlete's daily goal, the
+// share of the RDA and the RDA) and the pie of the macronutrients' shares
+// (slices 1 carbohydrate, 2 fat, 3 protein).
+
+#include "base/controls.h"
+
+#include <QString>
+#include <vector>
+
+class QWidget;
+namespace chart { class Chart; }
+namespace grid { class Grid; }
+
+namespace nutrition {
+
+// Lays out a nutrient grid: the header row "Nutrient", "Amount", "Daily Goal",
+// "% RDA", "RDA"; one row per nutrient in Nutrient_ID order (28 empty rows
+// when the library lists none) with the RDA in the hidden column 0, the
+// nutrient and its unit in column 1, the RDA and unit in column 5 when above
+// 0; column 3 the signed-in athlete's goals. Returns the RDA by row (index 0
+// unused, 0 where there is none).
+std::vector<double> FormatNutrientGrid(grid::Grid* grid);
+
+// A macronutrient pie of three slices of 0, with its title and tool tip.
+chart::Chart* makeMacroPie(QWidget* parent, const QString& name, const QString& title, const QString& tip,
+                           const ui::Twips& at);
+
+}  // namespace nutrition

@@ -1,0 +1,157 @@
+#include "reports/logbook.h"
+
+#include "base/globals.h"
+#include "base/reports.h"
+#include "platform/db/database.h"
+#include "platform/paths/paths.h"
+#include "platform/text/numtext.h"
+
+#include <QLocale>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <stdexcept>
+
+namespace reports {
+
+namespace {
+
+const QString Q = QStringLiteral("\"");
+const QString NoteFont = QStringLiteral("<FONT COLOR=\"#000000\" size=\"3\" face=\"Arial\">");
+
+QString headerDate(const QDate& d) { return QLocale().toString(d, QStringLiteral("MMM d, yyyy")); }
+QString entryDate(const QDate& d) { return QLocale().toString(d, QStringLiteral("MMMM dd, yyyy")); }
+
+const QString RangeClause =
+    QStringLiteral(" FROM daily_log WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? ORDER BY \"Date\", rowid");
+
+}  // namespace
+
+std::optional<std::pair<QDate, QDate>> logBookRange(const db::Database& user, const QString& userId) {
+    const db::Rows rows = user.select(
+        QStringLiteral("SELECT min(\"Date\"), max(\"Date\") FROM daily_log WHERE User_ID = ?"), {userId});
+    if (rows.empty() || rows.first().isNull(0)) return std::nullopt;
+    const QDate first = txt::parseIsoDate(rows.first().text(0));
+    const QDate last = txt::parseIsoDate(rows.first().text(1));
+    if (!first.isValid() || !last.isValid()) return std::nullopt;
+    return std::pair{first, last};
+}
+
+std::vector<QDate> logBookDays(const db::Database& user, const QString& userId, const QDate& from, const QDate& to) {
+    const db::Rows rows = user.select(QStringLiteral("SELECT \"Date\"") + RangeClause,
+                                      {userId, txt::isoDate(from), txt::isoDate(to)});
+    std::vector<QDate> days;
+    days.reserve(std::size_t(rows.size()));
+    for (const db::Row r : rows) days.push_back(txt::parseIsoDate(r.text(0)));
+    return days;
+}
+
+std::vector<LogNote> loadLogNotes(const db::Database& user, const QString& userId, const QDate& from,
+                                  const QDate& to) {
+    const db::Rows rows = user.select(QStringLiteral("SELECT \"Date\", Log") + RangeClause,
+                                      {userId, txt::isoDate(from), txt::isoDate(to)});
+    std::vector<LogNote> notes;
+    notes.reserve(std::size_t(rows.size()));
+    for (const db::Row r : rows) notes.push_back({txt::parseIsoDate(r.text(0)), notePlainText(r.text(1))});
+    return notes;
+}
+
+QString notePlainText(const QString& stored) {
+    if (stored.isEmpty()) return {};
+    // The same document the day log's rich-text box holds the note in.
+    QTextDocument doc;
+    doc.setHtml(stored);
+    QString plain = doc.toPlainText();
+    plain.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return plain;
+}
+
+QStringList noteLines(const QString& plain) {
+    QStringList lines;
+    QString line;
+    for (const QChar c : plain) {
+        if (c == u'\r') {
+            lines << line;
+            line.clear();
+        } else if (c != u'\n') {
+            line += c;
+        }
+    }
+    lines << line;
+    return lines;
+}
+
+QString logBookFileName() { return SafePageStem(QStringLiteral("LogBook")) + QStringLiteral(".htm"); }
+
+QString logBookAnchor(const QDate& day) { return txt::isoDate(day); }
+
+QStringList logBookPageLines(const QString& athlete, const QDate& from, const QDate& to,
+                             const std::vector<LogNote>& notes) {
+    QStringList l;
+    l.reserve(12 + qsizetype(notes.size()) * 10);
+    l << QStringLiteral("<html><head>");
+    l << QStringLiteral("<body bgcolor=\"#ffffff\">");
+    l << QStringLiteral("<div align=center> <img src=\"athleteinfo.jpg\">");
+    l << QStringLiteral("<table border=0 width=475 cellpadding=0>");
+    l << QStringLiteral("<tr><td align=left width=175><b>Log Book Entries for: </td><td align=left width=300>") +
+             txt::htmlEscape(athlete) + QStringLiteral("</b></td></tr>");
+    l << QStringLiteral("<tr><td align=left><b>Date: </td><td align=left>") + headerDate(from) +
+             QStringLiteral(" to ") + headerDate(to) + QStringLiteral("</b></td></tr>");
+    l << QStringLiteral("</table>");
+    l << QStringLiteral("<div align=left>");
+    for (const LogNote& n : notes) {
+        l << QStringLiteral("<BR>");
+        // Closed at once: an anchor left open would hold the rest of the page.
+        l << QStringLiteral("<A NAME = ") + Q + logBookAnchor(n.date) + Q + QStringLiteral("></A>");
+        l << QStringLiteral("<FONT COLOR=\"#000000\" size=\"4\" face=\"Arial\"><U>") + entryDate(n.date) +
+                 QStringLiteral("</U></FONT>");
+        l << QStringLiteral("<BR><BR>");
+        const QStringList lines = noteLines(n.text);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            l << NoteFont + txt::htmlEscape(lines[i]) + QStringLiteral("</FONT>");
+            if (i + 1 < lines.size()) l << QStringLiteral("<BR>");
+        }
+        l << QStringLiteral("<BR>");
+        l << QStringLiteral("<HR>");
+    }
+    l << QStringLiteral("</table></body></html>");
+    return l;
+}
+
+QStringList logBookTextLines(const QString& athlete, const QDate& from, const QDate& to,
+                             const std::vector<LogNote>& notes) {
+    QStringList l;
+    l << QStringLiteral("Log Book Entries for: ") + athlete;
+    l << QStringLiteral("Date: ") + headerDate(from) + QStringLiteral(" to ") + headerDate(to);
+    l << QString() << QString();
+    for (const LogNote& n : notes) {
+        l << QString() << QString();
+        l << entryDate(n.date);
+        l << noteLines(n.text);
+    }
+    return l;
+}
+
+QString WriteLogBookPage(const db::Database& user, const QString& userId, const QString& athlete,
+                         const QDate& from, const QDate& to) {
+    const QStringList lines = logBookPageLines(athlete, from, to, loadLogNotes(user, userId, from, to));
+    ReportFileName = logBookFileName();
+    ReportPage page(paths::inProgramFolder(ReportFileName));
+    // One write: ten years of notes are tens of thousands of lines.
+    page.write(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    page.close();
+    return ReportFileName;
+}
+
+void WriteLogBookText(const db::Database& user, const QString& userId, const QString& athlete, const QDate& from,
+                      const QDate& to, const QString& path) {
+    ReportFileName = path;
+    const QStringList lines = logBookTextLines(athlete, from, to, loadLogNotes(user, userId, from, to));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
+    file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    if (!file.commit())
+        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
+}
+
+}  // namespace reports

@@ -1,0 +1,146 @@
+// The daily summary's Print button on a tab that shows a table: the page of
+// the shown tab, written from the grids as they stand and shown in the page
+// viewer.
+
+#include "base/failure.h"
+#include "base/globals.h"
+#include "base/pageviewer.h"
+#include "platform/edits/dateedit.h"
+#include "platform/grid/grid.h"
+#include "platform/lists/combobox.h"
+#include "platform/messages/messages.h"
+#include "reports/summaryprintouts.h"
+#include "reports/summaryreports.h"
+#include "summary/summarywindows.h"
+
+#include <QDialog>
+#include <QRadioButton>
+
+namespace reports {
+
+namespace {
+
+const QString LongRangeQuestion =
+    QStringLiteral("Warning, this date range may take a while to show, do you wish to continue?");
+
+template <class Control>
+Control* control(summary::SummaryWindow& w, const QString& name) {
+    return w.window()->findChild<Control*>(name);
+}
+
+GridTexts texts(summary::SummaryWindow& w, const QString& name) {
+    const auto* g = control<grid::Grid>(w, name);
+    if (!g) return {};
+    GridTexts t(g->maxCols(), g->maxRows());
+    const int firstHeader = g->colHeaderRows() > 1 ? grid::HeaderRow2 : grid::HeaderRow;
+    for (int r = firstHeader; r <= g->maxRows(); ++r)
+        for (int c = 0; c <= g->maxCols(); ++c) t.set(c, r, g->text(c, r));
+    return t;
+}
+
+// The shown entry of a filter list; "" for its first entry ("Show all").
+QString filter(summary::SummaryWindow& w, const char* name) {
+    const auto* list = control<lists::ComboBox>(w, QString::fromLatin1(name));
+    if (!list || list->listIndex() <= 0) return {};
+    return list->text();
+}
+
+// "All", "Yes" or "No" of an option array (element 2, 0, else).
+QString choice(summary::SummaryWindow& w, const char* name) {
+    auto checked = [&](int i) {
+        const auto* o = control<QRadioButton>(w, QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(i));
+        return o && o->isChecked();
+    };
+    if (checked(2)) return QStringLiteral("All");
+    if (checked(0)) return QStringLiteral("Yes");
+    return QStringLiteral("No");
+}
+
+PrintHead head(summary::SummaryWindow& w, const QString& picture, bool wide, const QString& title,
+               const QString& description) {
+    PrintHead h;
+    h.picture = picture;
+    h.wide = wide;
+    h.title = title;
+    h.athlete = CurrentUserName;
+    h.from = control<edits::DateEdit>(w, QStringLiteral("txtStartDate"))->value();
+    h.to = control<edits::DateEdit>(w, QStringLiteral("txtEndDate"))->value();
+    h.descriptionRows << descriptionRow(description);
+    return h;
+}
+
+PrintHead areaHead(summary::SummaryWindow& w, Area area, const QString& description,
+                   const QStringList& choiceRows = {}) {
+    const PrintHead h = head(w, {}, false, {}, {});
+    return reports::areaHead(area, CurrentUserName, h.from, h.to, description, choiceRows);
+}
+
+}  // namespace
+
+void printTab(summary::SummaryWindow& w, const QString& tab, const QString& sub) {
+    const QDate from = control<edits::DateEdit>(w, QStringLiteral("txtStartDate"))->value();
+    const QDate to = control<edits::DateEdit>(w, QStringLiteral("txtEndDate"))->value();
+    // Each page is written from what the grids show, in one piece.
+    std::function<QString()> write;
+    if (tab == u"Summary") {
+        write = [&] {
+            return WritePrintout(QStringLiteral("summaryTotal"),
+                                 summaryPageLines(head(w, QStringLiteral("totals.jpg"), true,
+                                                       QStringLiteral("Summary Totals"), QStringLiteral("Summary")),
+                                                  texts(w, QStringLiteral("SS1")), texts(w, QStringLiteral("SS2"))));
+        };
+    } else if (tab == u"Nutrition") {
+        write = [&] {
+            const QString meal = filter(w, "cboNutrition");
+            return WritePrintout(QStringLiteral("nutritionTotal"),
+                                 nutritionPageLines(head(w, QStringLiteral("nutrition.jpg"), false,
+                                                         QStringLiteral("Nutrition Totals"),
+                                                         meal.isEmpty() ? QStringLiteral("All meals") : meal),
+                                                    texts(w, QStringLiteral("SSNutrition")),
+                                                    texts(w, QStringLiteral("SSNutrients"))));
+        };
+    } else {
+        struct Choice {
+            const char* tab;
+            const char* sub;
+            Area area;
+            const char* grid;
+            const char* list;
+        };
+        static const Choice choices[] = {
+            {"Exercise", "Exercise", Area::Exercise, "SSExercise", "cboExerciseSports"},
+            {"Strength", "Strength", Area::Strength, "SSStrength", "cboStrength"},
+            {"Wellness", "Feel Well", Area::FeelWell, "SSWellness_0", nullptr},
+            {"Wellness", "Readings", Area::Readings, "SSWellness_1", "cboReadings"},
+            {"Wellness", "Medication", Area::Medication, "SSWellness_2", "cboMedication"},
+        };
+        for (const Choice& c : choices) {
+            if (tab != QLatin1String(c.tab) || sub != QLatin1String(c.sub)) continue;
+            write = [&w, c] {
+                const QStringList rows =
+                    c.area == Area::FeelWell
+                        ? QStringList{choiceRow(QStringLiteral("Feel Well"), choice(w, "optFeelWell"), false),
+                                      choiceRow(QStringLiteral("Accomplished Goals"), choice(w, "optAccomp"), true)}
+                        : QStringList{};
+                const QString description = c.list ? filter(w, c.list) : QString();
+                return WritePrintout(areaPageStem(c.area),
+                                     areaPageLines(c.area, areaHead(w, c.area, description, rows),
+                                                   texts(w, QString::fromLatin1(c.grid))));
+            };
+        }
+    }
+    if (!write) return;
+    if (to > from.addYears(1) && msg::msgBox(LongRangeQuestion, msg::YesNo) == msg::No) return;
+    QString page;
+    try {
+        msg::BusyCursor busy;
+        page = write();
+    } catch (const std::exception& e) {
+        // One message, and no viewer over an old page of that name.
+        ShowFailure(e, QString());
+        return;
+    }
+    ShowPageModal(page, false);
+}
+
+}  // namespace reports

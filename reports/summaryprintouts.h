@@ -1,0 +1,74 @@
+#pragma once
+// The daily summary's printouts: pages of the program folder that copy the
+// texts its grids show (nothing is computed here), each under a common head
+// with a picture, the title and athlete, the summary's range and a
+// description of the shown filter:
+//   summaryTotal.htm    the Summary grid with its group captions, and the calorie balance turned on its side;
+//   nutritionTotal.htm  the foods and nutrients grids side by side with their three total rows;
+//   ExerciseTotal.htm, StrengthTotal.htm, FeelwellTotal.htm, ReadingsTotal.htm, MedicationTotal.htm
+//                       an area's grid: its items, then its total rows.
+// Every text from a grid, list or name is HTML-escaped.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace reports {
+
+// The texts of a grid: columns 0 to cols, the two header rows (0 and -1)
+// and rows 1 to rows. A cell outside is empty.
+class GridTexts {
+public:
+    GridTexts() = default;
+    GridTexts(int cols, int rows);
+    int cols() const { return cols_; }
+    int rows() const { return rows_; }
+    QString cell(int col, int row) const;
+    void set(int col, int row, const QString& text);
+
+private:
+    qsizetype index(int col, int row) const { return qsizetype(row + 1) * (cols_ + 1) + col; }
+    int cols_ = 0;
+    int rows_ = 0;
+    std::vector<QString> cells_;
+};
+
+struct PrintHead {
+    QString picture;
+    bool wide = false;  // the 450-wide head table; else 400
+    QString title;      // "Summary Totals", ...
+    QString athlete;
+    QDate from, to;
+    // The rows after the date row; the last closes the head table.
+    QStringList descriptionRows;
+};
+
+// The common first lines of every printout.
+QStringList printHead(const PrintHead& head);
+// A description row that closes the head table ("Description: " and the text).
+QString descriptionRow(const QString& text);
+// A row of the Feel Well page's head: caption ("Feel Well", "Accomplished
+// Goals") and "All", "Yes" or "No"; `last` closes the head table.
+QString choiceRow(const QString& caption, const QString& choice, bool last);
+
+QStringList summaryPageLines(const PrintHead& head, const GridTexts& summary, const GridTexts& balance);
+QStringList nutritionPageLines(const PrintHead& head, const GridTexts& foods, const GridTexts& nutrients);
+
+enum class Area { Exercise, Strength, FeelWell, Readings, Medication };
+// "Exercise", "Strength", "Feel well", "Readings", "Medication".
+QString areaName(Area area);
+// The page's stem: the area name without blanks, then "Total".
+QString areaPageStem(Area area);
+// The head of an area page; `description` is the shown filter ("" for the
+// first entry of its list, which prints the area's "All ..." text). The Feel
+// Well page takes its two choice rows in `choiceRows` instead.
+PrintHead areaHead(Area area, const QString& athlete, const QDate& from, const QDate& to,
+                   const QString& description, const QStringList& choiceRows = {});
+QStringList areaPageLines(Area area, const PrintHead& head, const GridTexts& grid);
+
+// Writes a printout into the program folder as <stem>.htm (sets
+// ReportFileName) and returns that name. Throws when it cannot be written.
+QString WritePrintout(const QString& stem, const QStringList& lines);
+
+}  // namespace reports

@@ -1,0 +1,25 @@
+#pragma once
+// What the reports add to the daily summary window: its Log Book tab (the
+// notes of a range as a page, printed and exported as text) and its Print and
+// Export buttons (the printout pages of the shown tab, the chart prints, the
+// grid export). The shell connects them at start-up.
+
+namespace reports {
+
+void ConnectSummaryReports();
+
+// Tells how a grid export went: "Export Complete." or "The export failed."
+// with the reason the export log holds.
+void reportExport(bool done);
+
+}  // namespace reports
+
+namespace summary { class SummaryWindow; }
+class QString;
+
+namespace reports {
+
+// Print on a tab that shows a table: writes the tab's page and shows it.
+void printTab(summary::SummaryWindow& w, const QString& tab, const QString& sub);
+
+}  // namespace reports

@@ -1,0 +1,187 @@
+// The log book: the days with a note, the page LogBook.htm and the text file
+// of a range, and the names and outcomes of the grid exports.
+
+#include "base/globals.h"
+#include "dataharness.h"
+#include "platform/db/database.h"
+#include "reports/exportfiles.h"
+#include "reports/logbook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextDocument>
+
+namespace {
+
+const QDate Apr1(2003, 4, 1);
+const QDate Apr3(2003, 4, 3);
+const QDate Apr8(2003, 4, 8);
+
+class LogBookTest : public DataTest {
+protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        ann = QString::number(addAthlete("Ann"));
+        bob = QString::number(addAthlete("Bob"));
+    }
+    void note(const QString& user, const QDate& day, const QVariant& log) {
+        UserDb.exec("INSERT INTO daily_log (User_ID, \"Date\", Log) VALUES (?, ?, ?)",
+                    {user, day.toString(Qt::ISODate), log});
+    }
+    // Ann's notes on three days: two paragraphs with markup characters, a note
+    // ending in an empty paragraph, and an empty one; Bob's on the same day.
+    void threeNotes() {
+        note(ann, Apr8, richText("Easy run <5k> & stretch\nFelt\tgood"));
+        note(ann, Apr3, "<p>Rest day</p><p></p>");
+        note(ann, Apr1, QVariant());
+        note(bob, Apr3, "<p>Bob's note</p>");
+    }
+    // A note as the day log's rich-text box stores what was typed.
+    static QString richText(const QString& typed) {
+        QTextDocument doc;
+        doc.setPlainText(typed);
+        return doc.toHtml();
+    }
+    QString ann, bob;
+};
+
+TEST_F(LogBookTest, RangeIsFirstAndLastNoteOfTheAthleteOnly) {
+    EXPECT_FALSE(reports::logBookRange(UserDb, ann));
+    threeNotes();
+    note(bob, QDate(2001, 1, 1), "<p>old</p>");
+    const auto range = reports::logBookRange(UserDb, ann);
+    ASSERT_TRUE(range);
+    EXPECT_EQ(range->first, Apr1);
+    EXPECT_EQ(range->second, Apr8);
+}
+
+TEST_F(LogBookTest, DaysOfARangeInDateOrderBothEndsIncluded) {
+    threeNotes();
+    note(ann, Apr3, "<p>second note that day</p>");
+    struct Case {
+        QDate from, to;
+        std::vector<QDate> days;
+    };
+    const Case cases[] = {
+        {Apr1, Apr8, {Apr1, Apr3, Apr3, Apr8}},
+        {Apr3, Apr3, {Apr3, Apr3}},
+        {Apr8, Apr1, {}},  // start after end: as given, nothing between
+        {QDate(2003, 5, 1), QDate(2003, 5, 31), {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(reports::logBookDays(UserDb, ann, c.from, c.to), c.days) << c.from.toString(Qt::ISODate).toStdString();
+}
+
+TEST_F(LogBookTest, NoteLinesSplitAtCarriageReturns) {
+    struct Case {
+        const char* plain;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"one\r\ntwo", {"one", "two"}},
+        {"ends with a mark\r\n", {"ends with a mark", ""}},
+        {"", {""}},
+        {"lone\nfeed", {"lonefeed"}},
+        {"tab\tstays", {"tab\tstays"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(reports::noteLines(c.plain), c.lines) << c.plain;
+    EXPECT_EQ(reports::notePlainText("<p>a</p><p>b</p>"), "a\r\nb");
+    EXPECT_EQ(reports::notePlainText(""), "");
+}
+
+TEST_F(LogBookTest, PageHasAClosedAnchorAndEscapedLinesPerNote) {
+    threeNotes();
+    CurrentUserName = "Ann <A&B>";
+    EXPECT_EQ(reports::WriteLogBookPage(UserDb, ann, CurrentUserName, Apr1, Apr8), "LogBook.htm");
+    EXPECT_EQ(ReportFileName, "LogBook.htm");
+    const QString font3 = "<FONT COLOR=\"#000000\" size=\"3\" face=\"Arial\">";
+    const QString font4 = "<FONT COLOR=\"#000000\" size=\"4\" face=\"Arial\"><U>";
+    const QStringList expected = {
+        "<html><head>",
+        "<body bgcolor=\"#ffffff\">",
+        "<div align=center> <img src=\"athleteinfo.jpg\">",
+        "<table border=0 width=475 cellpadding=0>",
+        "<tr><td align=left width=175><b>Log Book Entries for: </td><td align=left width=300>Ann &lt;A&amp;B&gt;</b></td></tr>",
+        "<tr><td align=left><b>Date: </td><td align=left>Apr 1, 2003 to Apr 8, 2003</b></td></tr>",
+        "</table>",
+        "<div align=left>",
+        "<BR>", "<A NAME = \"2003-04-01\"></A>", font4 + "April 01, 2003</U></FONT>", "<BR><BR>",
+        font3 + "</FONT>", "<BR>", "<HR>",
+        "<BR>", "<A NAME = \"2003-04-03\"></A>", font4 + "April 03, 2003</U></FONT>", "<BR><BR>",
+        font3 + "Rest day</FONT>", "<BR>", font3 + "</FONT>", "<BR>", "<HR>",
+        "<BR>", "<A NAME = \"2003-04-08\"></A>", font4 + "April 08, 2003</U></FONT>", "<BR><BR>",
+        font3 + "Easy run &lt;5k&gt; &amp; stretch</FONT>", "<BR>", font3 + "Felt\tgood</FONT>", "<BR>", "<HR>",
+        "</table></body></html>",
+    };
+    EXPECT_EQ(readFile(file("LogBook.htm")), (expected.join("\r\n") + "\r\n").toUtf8());
+}
+
+TEST_F(LogBookTest, EmptyRangePageHasHeadAndEndOnly) {
+    reports::WriteLogBookPage(UserDb, ann, "Ann", Apr8, Apr1);
+    const QStringList lines = QString::fromUtf8(readFile(file("LogBook.htm"))).split("\r\n");
+    ASSERT_EQ(lines.size(), 10);  // eight head lines, the last line, and the empty text after its CR LF
+    EXPECT_EQ(lines[5], "<tr><td align=left><b>Date: </td><td align=left>Apr 8, 2003 to Apr 1, 2003</b></td></tr>");
+    EXPECT_EQ(lines[8], "</table></body></html>");
+}
+
+TEST_F(LogBookTest, TextFileHoldsTheNotesAsTyped) {
+    threeNotes();
+    const QString path = file("Log book.txt");
+    reports::WriteLogBookText(UserDb, ann, "Ann <A&B>", Apr1, Apr8, path);
+    EXPECT_EQ(ReportFileName, path);
+    const QByteArray expected = "Log Book Entries for: Ann <A&B>\r\n"
+                                "Date: Apr 1, 2003 to Apr 8, 2003\r\n"
+                                "\r\n\r\n"
+                                "\r\n\r\nApril 01, 2003\r\n\r\n"
+                                "\r\n\r\nApril 03, 2003\r\nRest day\r\n\r\n"
+                                "\r\n\r\nApril 08, 2003\r\nEasy run <5k> & stretch\r\nFelt\tgood\r\n";
+    EXPECT_EQ(readFile(path), expected);
+
+    // Without notes: the two header lines and two empty ones.
+    reports::WriteLogBookText(UserDb, bob, "Bob", Apr8, Apr8, path);
+    EXPECT_EQ(readFile(path), "Log Book Entries for: Bob\r\nDate: Apr 8, 2003 to Apr 8, 2003\r\n\r\n\r\n");
+}
+
+TEST_F(LogBookTest, TextFileThatCannotBeWrittenThrowsAndKeepsNothingHalfWritten) {
+    threeNotes();
+    EXPECT_THROW(reports::WriteLogBookText(UserDb, ann, "Ann", Apr1, Apr8, file("missing/Log book.txt")),
+                 std::exception);
+    EXPECT_FALSE(QFile::exists(file("missing/Log book.txt")));
+}
+
+TEST(ExportFiles, OfferedNames) {
+    const QDate start(2026, 3, 2), end(2026, 3, 9);
+    EXPECT_EQ(reports::summaryExportName("/f", "Daily totals, Wellness, Feel well", start, end),
+              "/f/Daily totals Wellness Feel well 20260302 to 20260309.txt");
+    struct Case {
+        const char* category;
+        const char* stem;
+    };
+    const Case cases[] = {
+        {"Exercise/Sports", "Exercise Sports"},
+        {"Wellness - Feel Well", "Wellness Feel Well"},
+        {"Weigh-in", "Weigh-in"},
+        {"Exercise/Sports Psychology", "Exercise Sports Psychology"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(reports::dataExportName("/f", c.category, start, end),
+                  QString("/f/") + c.stem + " March 02 2026 to March 09 2026");
+}
+
+TEST(ExportFiles, SpreadsheetFormByTheChosenName) {
+    for (const char* name : {"a.xls", "a.XLS", "a.xlsx", "b.Xlsx"}) EXPECT_TRUE(reports::wantsSpreadsheet(name)) << name;
+    for (const char* name : {"a.txt", "a", "xls", "a.xls.txt"}) EXPECT_FALSE(reports::wantsSpreadsheet(name)) << name;
+}
+
+TEST_F(LogBookTest, ExportLogReasonIsItsLastLineWithoutTheStamp) {
+    const QString log = file("export.log");
+    EXPECT_EQ(reports::lastExportLogLine(log), "");
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("2026-03-02 10:00:00 Text export to \"a\": 3 rows of 2 columns written\n"
+            "2026-03-02 10:01:00 Text export to \"/x/b\" failed: No such file or directory\n");
+    f.close();
+    EXPECT_EQ(reports::lastExportLogLine(log), "Text export to \"/x/b\" failed: No such file or directory");
+}
+
+}  // namespace

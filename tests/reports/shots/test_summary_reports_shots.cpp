@@ -1,0 +1,79 @@
+// Pictures of the daily summary's Log Book tab with its page, of the summary
+// printout in the page viewer, and of the data export window.
+
+#include "base/globals.h"
+#include "harness.h"
+#include "planner/calendardate.h"
+#include "platform/edits/dateedit.h"
+#include "platform/lists/combobox.h"
+#include "platform/lists/listbox.h"
+#include "platform/tabs/tabstrip.h"
+#include "reports/frmExport.h"
+#include "shell/connectwindows.h"
+#include "shell/frmMain.h"
+#include "summary/frmDailySummary.h"
+#include "summary/logic/summarylog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTextDocument>
+
+TEST_F(AppTest, SummaryReportsPictures) {
+    ConnectWindows();
+    const qint64 id = addAthlete("Pat Lee", "F");
+    SummaryLog pat(UserDb, id);
+    pat.weighIn(QDate(2026, 2, 1), "1650");
+    const char* notes[] = {"Easy 5k along the river.\nLegs felt heavy after Sunday's long ride; keep it easy tomorrow.",
+                           "Intervals: 6 x 800 m at 5k pace, 400 m jog between.\nHit every split <3:20 & felt strong.",
+                           "Rest day. Stretching and foam roller.",
+                           "Long ride, 80 km with the club.\nFuelled every 40 minutes.\n\nSlight knee ache at the end."};
+    for (int i = 0; i < 4; ++i) {
+        QTextDocument doc;
+        doc.setPlainText(QString::fromUtf8(notes[i]));
+        UserDb.exec("INSERT INTO daily_log (User_ID, \"Date\", Log) VALUES (?, ?, ?)",
+                    {QString::number(id), QDate(2026, 3, 2 + 2 * i).toString(Qt::ISODate), doc.toHtml()});
+    }
+    pat.endurance(QDate(2026, 3, 2), "Run", "00:30:00", 5, 300);
+    pat.endurance(QDate(2026, 3, 3), "Swim", "00:45:00", 4, 400);
+    pat.wellness(QDate(2026, 3, 2), true, true, 7.5);
+    signIn(id);
+    frmMain::instance()->show();
+    SetSelectedDay(QDate(2026, 3, 2));
+
+    responders.expectModal("frmDailySummary", [this](QDialog* d) {
+        auto* f = static_cast<frmDailySummary*>(d);
+        f->show();
+        f->TotalsTab->setSelectedTab(7);
+        f->findChild<lists::ListBox*>("lstLogBook")->setListIndex(2);
+        QApplication::processEvents();
+        saveShot(f, "summary_logbook");
+        f->TotalsTab->setSelectedTab(1);
+        f->txtEndDate->setValue(QDate(2026, 3, 3));
+        responders.expectModal("frmWebView", [](QDialog* v) {
+            v->resize(900, 600);
+            QApplication::processEvents();
+            saveShot(v, "summary_printout");
+            v->close();
+            return int(QDialog::Rejected);
+        });
+        f->cmdPrint->click();
+        f->close();
+        return int(QDialog::Accepted);
+    });
+    ShowDailySummary();
+
+    responders.expectModal("frmExport", [](QDialog* d) {
+        auto* f = static_cast<frmExport*>(d);
+        f->show();
+        f->txtEndDate->setValue(QDate(2026, 3, 3));
+        QApplication::processEvents();
+        saveShot(f, "data_export");
+        f->cboCatagory->setListIndex(6);
+        QApplication::processEvents();
+        saveShot(f, "data_export_feelwell");
+        f->close();
+        return int(QDialog::Rejected);
+    });
+    frmMain::instance()->action("itmDataExport")->trigger();
+}

@@ -1,0 +1,324 @@
+// The daily summary's Log Book tab and its Print and Export buttons, as an
+// athlete uses them: the notes of several days listed and shown as one page,
+// a jump to a day, the range boxes, the text export, printing, and the grid
+// export of the shown tab.
+
+#include "base/globals.h"
+#include "harness.h"
+#include "planner/calendardate.h"
+#include "platform/browser/pageview.h"
+#include "platform/edits/dateedit.h"
+#include "platform/filedialogs/filedialogs.h"
+#include "platform/grid/grid.h"
+#include "platform/lists/listbox.h"
+#include "platform/messages/messages.h"
+#include "platform/printing/printing.h"
+#include "platform/tabs/tabstrip.h"
+#include "reports/summaryreports.h"
+#include "shell/connectwindows.h"
+#include "shell/frmMain.h"
+#include "summary/frmDailySummary.h"
+#include "summary/logic/summarylog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
+
+namespace {
+
+using Script = std::function<void(frmDailySummary*)>;
+
+const QDate Mar2(2026, 3, 2);
+
+class SummaryLogBookTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ConnectWindows();
+        annId = addAthlete("Ann");
+        ann = std::make_unique<SummaryLog>(UserDb, annId, "lbs");
+        ann->weighIn(QDate(2026, 1, 5), "1750");
+        signIn(annId);
+        frmMain::instance();
+    }
+    void note(const QDate& day, const QString& typed, qint64 user = 0) {
+        QTextDocument doc;
+        doc.setPlainText(typed);
+        UserDb.exec("INSERT INTO daily_log (User_ID, \"Date\", Log) VALUES (?, ?, ?)",
+                    {QString::number(user ? user : annId), day.toString(Qt::ISODate), doc.toHtml()});
+    }
+    // A note on every third day of March and April 2026.
+    void springNotes() {
+        for (QDate d = Mar2; d <= QDate(2026, 4, 30); d = d.addDays(3))
+            note(d, "Notes of " + d.toString(Qt::ISODate) + "\nSecond line");
+    }
+    void open(const Script& script) {
+        SetSelectedDay(Mar2);
+        bool ran = false;
+        responders.expectModal("frmDailySummary", [&](QDialog* d) {
+            auto* f = static_cast<frmDailySummary*>(d);
+            f->show();
+            QApplication::processEvents();
+            script(f);
+            ran = true;
+            f->close();
+            return int(QDialog::Accepted);
+        });
+        ShowDailySummary();
+        EXPECT_TRUE(ran);
+    }
+    static lists::ListBox* list(frmDailySummary* f) { return f->findChild<lists::ListBox*>("lstLogBook"); }
+    static browser::PageView* page(frmDailySummary* f) { return f->findChild<browser::PageView*>("wpLogBook"); }
+    static QStringList items(frmDailySummary* f) {
+        QStringList l;
+        for (int i = 0; i < list(f)->listCount(); ++i) l << list(f)->list(i);
+        return l;
+    }
+    static void showTab(frmDailySummary* f, const QString& caption) {
+        for (int i = 1; i <= f->TotalsTab->tabCount(); ++i)
+            if (f->TotalsTab->tabCaption(i) == caption) f->TotalsTab->setSelectedTab(i);
+        ASSERT_EQ(f->TotalsTab->selectedCaption(), caption);
+    }
+    qint64 annId = 0;
+    std::unique_ptr<SummaryLog> ann;
+};
+
+TEST_F(SummaryLogBookTest, OpensOnAllNotesAndJumpsToADay) {
+    springNotes();
+    note(QDate(2026, 3, 5), "Bob's own note", addAthlete("Bob"));
+    open([&](frmDailySummary* f) {
+        EXPECT_EQ(f->txtLogStartDate->value(), Mar2);
+        EXPECT_EQ(f->txtLogEndDate->value(), QDate(2026, 4, 28));
+        const QStringList days = items(f);
+        ASSERT_EQ(days.size(), 20);
+        EXPECT_EQ(days.first(), "2026-03-02");
+        EXPECT_EQ(days.last(), "2026-04-28");
+        EXPECT_EQ(list(f)->listIndex(), -1);
+        browser::PageView* view = page(f);
+        EXPECT_EQ(view->pageUrl(), QUrl::fromLocalFile(QDir(folder()).filePath("LogBook.htm")));
+        EXPECT_EQ(view->status(), browser::PageView::Status::Loaded);
+        EXPECT_TRUE(view->toPlainText().contains("Notes of 2026-04-28"));
+        EXPECT_FALSE(view->toPlainText().contains("Bob's own note"));
+
+        showTab(f, "Log Book");
+        QApplication::processEvents();
+        QScrollBar* bar = view->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        list(f)->setListIndex(19);
+        const int last = bar->value();
+        EXPECT_GT(last, 0);
+        list(f)->setListIndex(1);
+        EXPECT_GT(bar->value(), 0);
+        EXPECT_LT(bar->value(), last);
+
+        // A later start rebuilds list and page for the new range.
+        f->txtLogStartDate->setValue(QDate(2026, 4, 20));
+        EXPECT_EQ(items(f), QStringList({"2026-04-22", "2026-04-25", "2026-04-28"}));
+        EXPECT_FALSE(view->toPlainText().contains("Notes of 2026-04-19"));
+        EXPECT_TRUE(view->toPlainText().contains("Apr 20, 2026 to Apr 28, 2026"));
+    });
+}
+
+TEST_F(SummaryLogBookTest, AthleteWithoutNotesSeesTheSelectedDay) {
+    open([&](frmDailySummary* f) {
+        EXPECT_EQ(f->txtLogStartDate->value(), Mar2);
+        EXPECT_EQ(f->txtLogEndDate->value(), Mar2);
+        EXPECT_EQ(list(f)->listCount(), 0);
+        EXPECT_TRUE(QFileInfo::exists(file("LogBook.htm")));
+    });
+}
+
+TEST_F(SummaryLogBookTest, RangeOfMoreThanAYearAsksFirst) {
+    note(QDate(2024, 1, 10), "long ago");
+    note(Mar2, "now");
+    responders.expectMessage("may take a while to show", msg::No);
+    open([&](frmDailySummary* f) {
+        EXPECT_EQ(list(f)->listCount(), 0);
+        EXPECT_FALSE(QFileInfo::exists(file("LogBook.htm")));
+        responders.expectMessage("may take a while to show", msg::Yes);
+        f->txtLogEndDate->setValue(Mar2);
+        EXPECT_EQ(items(f), QStringList({"2024-01-10", "2026-03-02"}));
+        // A year or less asks nothing.
+        f->txtLogStartDate->setValue(QDate(2025, 3, 2));
+        EXPECT_EQ(items(f), QStringList({"2026-03-02"}));
+    });
+}
+
+TEST_F(SummaryLogBookTest, PageThatCannotBeWrittenGivesOneMessageAndNoPage) {
+    note(Mar2, "a note");
+    ASSERT_TRUE(QDir(folder()).mkdir("LogBook.htm"));  // the page's name is taken by a folder
+    responders.expectMessage("LogBook.htm");
+    open([&](frmDailySummary* f) {
+        EXPECT_EQ(items(f), QStringList({"2026-03-02"}));
+        EXPECT_TRUE(page(f)->toPlainText().isEmpty());
+    });
+    EXPECT_EQ(responders.messages().size(), 1u);
+}
+
+TEST_F(SummaryLogBookTest, ExportWritesTheNotesOfTheBoxesRange) {
+    note(Mar2, "Tempo <run> & swim\n\tcool down");
+    note(QDate(2026, 3, 4), "");
+    open([&](frmDailySummary* f) {
+        showTab(f, "Log Book");
+        filedlg::Request asked;
+        const QString path = file("Log book.txt");
+        filedlg::setResponder([&](const filedlg::Request& r) {
+            asked = r;
+            return path;
+        });
+        f->cmdExport->click();
+        EXPECT_EQ(asked.kind, filedlg::Request::Save);
+        EXPECT_EQ(asked.fileName, "Log book");
+        EXPECT_EQ(asked.folder, folder());
+        EXPECT_EQ(asked.defaultSuffix, "txt");
+        EXPECT_EQ(readFile(path), "Log Book Entries for: Ann\r\n"
+                                  "Date: Mar 2, 2026 to Mar 4, 2026\r\n\r\n\r\n"
+                                  "\r\n\r\nMarch 02, 2026\r\nTempo <run> & swim\r\n\tcool down\r\n"
+                                  "\r\n\r\nMarch 04, 2026\r\n\r\n");
+
+        // Cancel: nothing written, nothing said.
+        QFile::remove(path);
+        filedlg::setResponder([](const filedlg::Request&) { return QString(); });
+        f->cmdExport->click();
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_TRUE(responders.messages().empty());
+    });
+}
+
+TEST_F(SummaryLogBookTest, PrintPrintsTheShownPage) {
+    note(Mar2, "print me");
+    const QString pdf = file("logbook.pdf");
+    printing::setPrinterDialogResponder([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    responders.expectMessage("Report printed.");
+    open([&](frmDailySummary* f) {
+        showTab(f, "Log Book");
+        EXPECT_TRUE(f->cmdPrint->isEnabled());
+        f->cmdPrint->click();
+    });
+    printing::clearPrinterDialogResponder();
+    printing::currentPrinter().setOutputFileName(QString());
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+TEST_F(SummaryLogBookTest, GridExportWritesTheShownTableAsTabText) {
+    ann->endurance(Mar2, "Run", "00:30:00", 5, 300);
+    open([&](frmDailySummary* f) {
+        showTab(f, "Exercise");
+        filedlg::Request asked;
+        const QString path = file("exercise.txt");
+        filedlg::setResponder([&](const filedlg::Request& r) {
+            asked = r;
+            return path;
+        });
+        responders.expectMessage("Export Complete.");
+        f->cmdExport->click();
+        EXPECT_EQ(asked.fileName, QDir(folder()).filePath("Daily totals Exercise 20260302 to 20260302.txt"));
+        const QStringList rows = QString::fromUtf8(readFile(path)).split('\r');
+        ASSERT_EQ(rows.size(), 1 + f->SSExercise->maxRows() + 1);  // header, rows, the text after the last CR
+        EXPECT_EQ(rows[0], "Date\tExercise\tDuration\tIntensity\tCalories Burned");
+        QStringList fifth;
+        for (int c = 1; c <= 5; ++c) fifth << f->SSExercise->text(c, 5);
+        EXPECT_EQ(rows[5], fifth.join('\t'));
+        EXPECT_TRUE(rows[5].contains("Run"));
+        EXPECT_EQ(responders.messages().back().title, "Message");
+
+        // A folder that is not there: the reason from the export log.
+        filedlg::setResponder([&](const filedlg::Request&) { return file("gone/exercise.txt"); });
+        responders.expectMessage("The export failed.");
+        f->cmdExport->click();
+        EXPECT_TRUE(responders.messages().back().text.contains("gone/exercise.txt"));
+
+        // The Readings sub-tab writes its own grid under its title.
+        showTab(f, "Wellness");
+        f->tabWellness->setSelectedTab(2);
+        filedlg::setResponder([&](const filedlg::Request& r) {
+            asked = r;
+            return path;
+        });
+        responders.expectMessage("Export Complete.");
+        f->cmdExport->click();
+        EXPECT_EQ(QFileInfo(asked.fileName).fileName(), "Daily totals Wellness Readings 20260302 to 20260302.txt");
+        QStringList header;
+        for (int c = 1; c <= f->SSWellness[1]->maxCols(); ++c) header << f->SSWellness[1]->text(c, grid::HeaderRow);
+        EXPECT_TRUE(QString::fromUtf8(readFile(path)).startsWith(header.join('\t') + '\r'));
+
+        // The Graph sub-tab exports nothing and says nothing.
+        showTab(f, "Exercise");
+        const size_t said = responders.messages().size();
+        f->tabExercise->setSelectedTab(2);
+        f->cmdExport->click();
+        EXPECT_EQ(responders.messages().size(), said);
+    });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SummaryLogBookTest, PrintShowsThePageOfTheShownTable) {
+    ann->endurance(Mar2, "Run <fast>", "00:30:00", 5, 300);
+    open([&](frmDailySummary* f) {
+        struct Case {
+            const char* tab;
+            int sub;  // sub-tab number, 0: none
+            const char* page;
+            const char* shows;  // a text of the page
+        };
+        const Case cases[] = {
+            {"Summary", 0, "summaryTotal.htm", "Summary Totals for: </td><td align=left width=250>Ann</b>"},
+            {"Nutrition", 1, "nutritionTotal.htm", "All meals"},
+            {"Nutrition", 2, "nutritionTotal.htm", "Average/Items"},
+            {"Exercise", 1, "ExerciseTotal.htm", "Run &lt;fast&gt;"},
+            {"Strength", 1, "StrengthTotal.htm", "All Strength Training"},
+            {"Wellness", 1, "FeelwellTotal.htm", "Feel Well: </td><td align=left>All"},
+            {"Wellness", 2, "ReadingsTotal.htm", "All Readings"},
+            {"Wellness", 3, "MedicationTotal.htm", "All Medication"},
+        };
+        for (const Case& c : cases) {
+            showTab(f, c.tab);
+            if (QString(c.tab) == "Nutrition") f->tabNutrition->setSelectedTab(c.sub);
+            if (QString(c.tab) == "Exercise") f->tabExercise->setSelectedTab(c.sub);
+            if (QString(c.tab) == "Strength") f->tabStrength->setSelectedTab(c.sub);
+            if (QString(c.tab) == "Wellness") f->tabWellness->setSelectedTab(c.sub);
+            QString shown;
+            responders.expectModal("frmWebView", [&](QDialog* d) {
+                shown = ReportFileName;
+                EXPECT_TRUE(ModalCall);
+                d->close();
+                return int(QDialog::Rejected);
+            });
+            f->cmdPrint->click();
+            EXPECT_EQ(shown, c.page);
+            EXPECT_FALSE(ModalCall);
+            EXPECT_TRUE(QString::fromUtf8(readFile(file(c.page))).contains(c.shows)) << c.page;
+        }
+
+        // A chart asks first; No prints nothing and shows no viewer.
+        showTab(f, "Exercise");
+        f->tabExercise->setSelectedTab(2);
+        responders.expectMessage("Are you sure you want to print?", msg::No);
+        f->cmdPrint->click();
+        showTab(f, "Graph");
+        responders.expectMessage("this prints the charts on 4 sheets of paper", msg::No);
+        f->cmdPrint->click();
+
+        // A page that cannot be written: one message, no viewer.
+        ASSERT_TRUE(QFile::remove(file("summaryTotal.htm")));
+        ASSERT_TRUE(QDir(folder()).mkdir("summaryTotal.htm"));
+        showTab(f, "Summary");
+        const size_t said = responders.messages().size();
+        responders.expectMessage("summaryTotal.htm");
+        f->cmdPrint->click();
+        EXPECT_EQ(responders.messages().size(), said + 1);
+    });
+}
+
+}  // namespace
