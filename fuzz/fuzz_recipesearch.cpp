@@ -24,8 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<Food> foods;
     for (int i = 0; i < 8 && !in.empty(); ++i) foods.push_back({i + 1, Groups[i % 3], in.text(64)});
 
+    // The database layer keys every connection; an empty key is refused.
     db::Database library =
-        db::Database::open(QStringLiteral(":memory:"), QString(), db::Database::OpenMode::CreateIfMissing);
+        db::Database::open(QStringLiteral(":memory:"), QStringLiteral("fuzz"), db::Database::OpenMode::CreateIfMissing);
     library.exec(QStringLiteral("CREATE TABLE foods (Food_ID INTEGER PRIMARY KEY, Group_ID INTEGER, Name TEXT COLLATE "
                                 "NOCASE, amount DOUBLE, Measure TEXT COLLATE NOCASE)"));
     for (const Food& f : foods)
