@@ -17,6 +17,7 @@
 #include "strength/frmStrengthLog.h"
 #include "summary/frmDailySummary.h"
 #include "summary/totalsparts.h"
+#include "trends/trendcharts.h"
 
 void ConnectWindows() {
     planner::ActivityWindows& w = planner::activityWindows();
@@ -48,6 +49,7 @@ void ConnectWindows() {
     frmMain::totalsOpener = [] { ShowDailySummary(); };
     // Its own tables on the Nutrition and Wellness tabs, and Set Fields.
     summary::connectTotalsTables(summary::summaryWindows());
+    trends::connectTrendCharts(summary::summaryWindows());
     // Its Log Book tab, Print and Export buttons.
     reports::ConnectSummaryReports();
 }

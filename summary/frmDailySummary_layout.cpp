@@ -12,7 +12,6 @@
 #include "planner/calendardate.h"
 #include "summary/frmDailySummary.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,35 +75,38 @@ lists::ComboBox* dropDown(QWidget* parent, const QString& name, int widthTwips) 
     return c;
 }
 
-// The Graph sub-tab of an area: its lists in a row, the chart's range, the
-// chart and the scroll bar that pans it.
-QWidget* graphPage(const QString& strip, const std::vector<QWidget*>& lists, edits::DateEdit*& start,
-                   edits::DateEdit*& end, chart::Chart*& chart, QScrollBar*& scroll, const QString& area,
-                   const QString& dates) {
+// The Graph sub-tab of an area: its selectors in the left column (and the
+// chart type at the right), the chart's range on the top row, the chart and
+// the scroll bar that pans it. The trend charts add their detail lists,
+// filters and date links (trends/). The wellness sub-tab sits 15 twips lower.
+constexpr int GraphChartHeight = 5475;  // what the sub-tab's page leaves under the range rows
+
+QWidget* graphPage(const QString& strip, const std::vector<std::pair<QWidget*, ui::Twips>>& lists,
+                   edits::DateEdit*& start, edits::DateEdit*& end, chart::Chart*& chart, QScrollBar*& scroll,
+                   const QString& area, const QString& dates, int down = 0) {
     QWidget* p = page(strip, QStringLiteral("Graph"));
-    auto* v = new QVBoxLayout(p);
-    v->setContentsMargins(pixels(120), pixels(90), pixels(120), pixels(90));
-    auto* top = new QHBoxLayout;
-    for (QWidget* w : lists) {
+    // The window's bold face would clip the captions of this crowded page.
+    QFont plain(QStringLiteral("Arial"), 9);
+    plain.setBold(false);
+    p->setFont(plain);
+    for (const auto& [w, at] : lists) {
         w->setParent(p);
-        top->addWidget(w);
+        ui::place(w, at);
     }
-    top->addStretch(1);
-    v->addLayout(top);
-    auto* range = new QHBoxLayout;
-    range->addWidget(ui::label(p, QStringLiteral("lbl%1Start").arg(dates), QStringLiteral("Start Date")));
-    start = dateBox(p, QStringLiteral("txt%1StartDate").arg(dates));
-    range->addWidget(start);
-    range->addWidget(ui::label(p, QStringLiteral("lbl%1End").arg(dates), QStringLiteral("End Date")));
-    end = dateBox(p, QStringLiteral("txt%1EndDate").arg(dates));
-    range->addWidget(end);
-    range->addStretch(1);
-    v->addLayout(range);
-    chart = ui::make<chart::Chart>(p, QStringLiteral("chrt%1").arg(area));
-    v->addWidget(chart, 1);
-    scroll = ui::make<QScrollBar>(p, QStringLiteral("HScroll%1").arg(area));
+    QLabel* from = ui::label(p, QStringLiteral("lbl%1Start").arg(dates), QStringLiteral("Start Date"),
+                             ui::Twips{3180, 165 + down, 960, 255});
+    from->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    start = dateBox(p, QStringLiteral("txt%1StartDate").arg(dates), ui::Twips{4200, 120 + down, 1815, 315});
+    start->setDisplayFormat(QStringLiteral("MMM d, yyyy"));
+    QLabel* to = ui::label(p, QStringLiteral("lbl%1End").arg(dates), QStringLiteral("End Date"),
+                           ui::Twips{6165, 165 + down, 900, 255});
+    to->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    end = dateBox(p, QStringLiteral("txt%1EndDate").arg(dates), ui::Twips{7140, 120 + down, 1815, 315});
+    end->setDisplayFormat(QStringLiteral("MMM d, yyyy"));
+    chart = ui::make<chart::Chart>(p, QStringLiteral("chrt%1").arg(area), ui::Twips{2160, 960 + down, 8775, GraphChartHeight});
+    scroll = ui::make<QScrollBar>(p, QStringLiteral("HScroll%1").arg(area),
+                                  ui::Twips{2160, 960 + down + GraphChartHeight, 8775, 255});
     scroll->setOrientation(Qt::Horizontal);
-    v->addWidget(scroll);
     return p;
 }
 
@@ -176,7 +178,9 @@ QWidget* frmDailySummary::buildNutritionTab() {
     cboNutritionGraph = dropDown(this, QStringLiteral("cboNutritionGraph"), 1935);
     cboNutritionChartType = dropDown(this, QStringLiteral("cboNutritionChartType"), 1815);
     tabNutrition->addTab(QStringLiteral("Graph"),
-                         graphPage(QStringLiteral("tabNutrition"), {cboMealName, cboNutritionGraph, cboNutritionChartType},
+                         graphPage(QStringLiteral("tabNutrition"),
+                                   {{cboMealName, {120, 120, 1935, 315}}, {cboNutritionGraph, {120, 480, 1935, 315}},
+                                    {cboNutritionChartType, {9180, 120, 1815, 315}}},
                                    txtNutStartDate, txtNutEndDate, chrtNutrition, HScrollNutrition,
                                    QStringLiteral("Nutrition"), QStringLiteral("Nut")));
     // One meal filter over the Nutrition and Nutrients sub-tabs.
@@ -195,14 +199,15 @@ QWidget* frmDailySummary::buildExerciseTab() {
                                   QStringLiteral("cboExerciseSports"), {120, 165, 1200, 255}, {1440, 120, 3615, 315});
     SSExercise = tableGrid(sub, QStringLiteral("SSExercise"), {120, 540, 10815, 6225});
     tabExercise->addTab(QStringLiteral("Exercise"), sub);
-    cboExercise = dropDown(this, QStringLiteral("cboExercise"), 2415);
+    cboExercise = dropDown(this, QStringLiteral("cboExercise"), 1935);
     lstExerciseDetail = ui::make<lists::ListBox>(this, QStringLiteral("lstExerciseDetail"));
-    lstExerciseDetail->setFixedSize(pixels(2415), pixels(1095));
-    cboSpeedUnitExercise = dropDown(this, QStringLiteral("cboSpeedUnitExercise"), 1215);
-    cboExerciseChartType = dropDown(this, QStringLiteral("cboExerciseChartType"), 1215);
+    cboSpeedUnitExercise = dropDown(this, QStringLiteral("cboSpeedUnitExercise"), 1095);
+    cboExerciseChartType = dropDown(this, QStringLiteral("cboExerciseChartType"), 1755);
     tabExercise->addTab(QStringLiteral("Graph"),
                         graphPage(QStringLiteral("tabExercise"),
-                                  {cboExercise, lstExerciseDetail, cboSpeedUnitExercise, cboExerciseChartType},
+                                  {{cboExercise, {120, 120, 1935, 315}}, {lstExerciseDetail, {120, 480, 1935, 2205}},
+                                   {cboSpeedUnitExercise, {2160, 480, 1095, 315}},
+                                   {cboExerciseChartType, {9180, 120, 1815, 315}}},
                                   txtExeStartDate, txtExeEndDate, chrtExercise, HScrollExercise, QStringLiteral("Exercise"), QStringLiteral("Exe")));
     return p;
 }
@@ -215,11 +220,13 @@ QWidget* frmDailySummary::buildStrengthTab() {
                             {120, 165, 1200, 255}, {1440, 120, 3615, 315});
     SSStrength = tableGrid(sub, QStringLiteral("SSStrength"), {120, 540, 10815, 6225});
     tabStrength->addTab(QStringLiteral("Strength"), sub);
-    cboWorkoutName = dropDown(this, QStringLiteral("cboWorkoutName"), 2415);
-    cboStrengthGraph = dropDown(this, QStringLiteral("cboStrengthGraph"), 2415);
-    cboStrengthChartType = dropDown(this, QStringLiteral("cboStrengthChartType"), 1215);
+    cboWorkoutName = dropDown(this, QStringLiteral("cboWorkoutName"), 1935);
+    cboStrengthGraph = dropDown(this, QStringLiteral("cboStrengthGraph"), 1935);
+    cboStrengthChartType = dropDown(this, QStringLiteral("cboStrengthChartType"), 1755);
     tabStrength->addTab(QStringLiteral("Graph"),
-                        graphPage(QStringLiteral("tabStrength"), {cboWorkoutName, cboStrengthGraph, cboStrengthChartType},
+                        graphPage(QStringLiteral("tabStrength"),
+                                  {{cboWorkoutName, {120, 120, 1935, 315}}, {cboStrengthGraph, {120, 480, 1935, 315}},
+                                   {cboStrengthChartType, {9180, 120, 1815, 315}}},
                                   txtStrStartDate, txtStrEndDate, chrtStrength, HScrollStrength, QStringLiteral("Strength"), QStringLiteral("Str")));
     return p;
 }
@@ -260,31 +267,27 @@ QWidget* frmDailySummary::buildWellnessTab() {
         SSWellness[i] = tableGrid(sub, QStringLiteral("SSWellness_%1").arg(i), {120, 540, 10815, 6225});
         tabWellness->addTab(caption, sub);
     }
-    cboWellness = dropDown(this, QStringLiteral("cboWellness"), 1815);
-    cboWellnessGraph = dropDown(this, QStringLiteral("cboWellnessGraph"), 2415);
-    cboWellnessChartType = dropDown(this, QStringLiteral("cboWellnessChartType"), 1215);
+    cboWellness = dropDown(this, QStringLiteral("cboWellness"), 1935);
+    cboWellnessGraph = dropDown(this, QStringLiteral("cboWellnessGraph"), 1935);
+    cboWellnessChartType = dropDown(this, QStringLiteral("cboWellnessChartType"), 1755);
     tabWellness->addTab(QStringLiteral("Graph"),
-                        graphPage(QStringLiteral("tabWellness"), {cboWellness, cboWellnessGraph, cboWellnessChartType},
-                                  txtWelStartDate, txtWelEndDate, chrtWellness, HScrollWellness, QStringLiteral("Wellness"), QStringLiteral("Wel")));
+                        graphPage(QStringLiteral("tabWellness"),
+                                  {{cboWellness, {120, 135, 1935, 315}}, {cboWellnessGraph, {120, 495, 1935, 315}},
+                                   {cboWellnessChartType, {9180, 135, 1815, 315}}},
+                                  txtWelStartDate, txtWelEndDate, chrtWellness, HScrollWellness, QStringLiteral("Wellness"),
+                                  QStringLiteral("Wel"), 15));
     return p;
 }
 
 QWidget* frmDailySummary::buildGraphTab() {
     QWidget* p = page(QStringLiteral("TotalsTab"), QStringLiteral("Graph"));
-    auto* g = new QGridLayout(p);
-    g->setContentsMargins(pixels(120), pixels(90), pixels(120), pixels(90));
-    auto* top = new QHBoxLayout;
-    top->addWidget(ui::label(p, QStringLiteral("lblGraphChartType"), QStringLiteral("Chart Type")));
-    cboGraphChartType = dropDown(p, QStringLiteral("cboGraphChartType"), 1215);
-    top->addWidget(cboGraphChartType);
-    top->addStretch(1);
-    g->addLayout(top, 0, 0, 1, 2);
-    for (int i = 0; i < 4; ++i) {
-        Chart[i] = ui::make<chart::Chart>(p, QStringLiteral("Chart%1").arg(i + 1));
-        g->addWidget(Chart[i], 1 + i / 2, i % 2);
-    }
-    g->setRowStretch(1, 1);
-    g->setRowStretch(2, 1);
+    ui::label(p, QStringLiteral("lblGraphChartType"), QStringLiteral("Chart Type"), ui::Twips{8520, 165, 1140, 255})
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cboGraphChartType = dropDown(p, QStringLiteral("cboGraphChartType"), 1815);
+    ui::place(cboGraphChartType, {9720, 120, 1815, 315});
+    const ui::Twips places[4] = {{120, 600, 5655, 3135}, {5880, 600, 5655, 3135}, {120, 4200, 5655, 3135},
+                                 {5880, 4200, 5655, 3135}};
+    for (int i = 0; i < 4; ++i) Chart[i] = ui::make<chart::Chart>(p, QStringLiteral("Chart%1").arg(i + 1), places[i]);
     return p;
 }
 

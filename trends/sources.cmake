@@ -3,3 +3,7 @@
 verbeno_logic(trends
   trenddata.cpp trenddata.h
 )
+
+verbeno_forms(trends
+  trendcharts.cpp trendcharts.h trendareas.cpp
+)
