@@ -16,6 +16,7 @@
 #include "platform/paths/paths.h"
 #include "platform/text/numtext.h"
 #include "reports/logbook.h"
+#include "reports/summaryreports.h"
 #include "summary/summarywindows.h"
 
 #include <QDialog>
@@ -26,9 +27,6 @@ namespace reports::logbook {
 
 namespace {
 
-const QString LongRangeQuestion =
-    QStringLiteral("Warning, this date range may take a while to show, do you wish to continue?");
-
 template <class Control>
 Control* control(summary::SummaryWindow& w, const char* name) {
     return w.window()->findChild<Control*>(QString::fromLatin1(name));
@@ -36,9 +34,6 @@ Control* control(summary::SummaryWindow& w, const char* name) {
 
 lists::ListBox* list(summary::SummaryWindow& w) { return control<lists::ListBox>(w, "lstLogBook"); }
 browser::PageView* view(summary::SummaryWindow& w) { return control<browser::PageView>(w, "wpLogBook"); }
-
-// A page of more than a year of notes takes a while to lay out.
-bool longRange(const QDate& start, const QDate& end) { return end > start.addYears(1); }
 
 }  // namespace
 
@@ -81,7 +76,7 @@ void LogBookSet(summary::SummaryWindow& w) {
 void logDateChange(summary::SummaryWindow& w) {
     const QDate start = logStart(w);
     const QDate end = logEnd(w);
-    if (longRange(start, end) && msg::msgBox(LongRangeQuestion, msg::YesNo) == msg::No) return;
+    if (!confirmLongPage(start, end)) return;
     msg::BusyCursor busy;
     lists::ListBox* days = list(w);
     browser::PageView* page = view(w);
