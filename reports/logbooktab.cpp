@@ -20,7 +20,7 @@
 #include "summary/summarywindows.h"
 
 #include <QDialog>
-#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QUrl>
 
 namespace reports::logbook {
@@ -42,15 +42,19 @@ QDate logEnd(summary::SummaryWindow& w) { return control<edits::DateEdit>(w, "tx
 
 void connectTab(summary::SummaryWindow& w) {
     QDialog* window = w.window();
-    auto* area = window->findChild<QWidget*>(QStringLiteral("LogBook"));
-    if (!area) return;
-    auto* row = new QHBoxLayout(area);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* days = ui::make<lists::ListBox>(area, QStringLiteral("lstLogBook"));
-    days->setFixedWidth(pixels(2025));
-    row->addWidget(days);
-    auto* page = ui::make<browser::PageView>(area, QStringLiteral("wpLogBook"));
-    row->addWidget(page, 1);
+    auto* listArea = window->findChild<QWidget*>(QStringLiteral("LogBookList"));
+    auto* pageArea = window->findChild<QWidget*>(QStringLiteral("LogBook"));
+    if (!listArea || !pageArea) return;
+    // Each fills its area.
+    auto fill = [](QWidget* area, QWidget* control) {
+        auto* box = new QVBoxLayout(area);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(control);
+    };
+    auto* days = ui::make<lists::ListBox>(listArea, QStringLiteral("lstLogBook"));
+    fill(listArea, days);
+    auto* page = ui::make<browser::PageView>(pageArea, QStringLiteral("wpLogBook"));
+    fill(pageArea, page);
 
     auto* start = control<edits::DateEdit>(w, "txtLogStartDate");
     auto* end = control<edits::DateEdit>(w, "txtLogEndDate");
