@@ -1,6 +1,8 @@
 # Saved meals and the meal library, the meal planner, the shopping list and recipes.
 verbeno_logic(meals
   meallibrary.cpp meallibrary.h
+  mealplanner.cpp mealplanner.h
+  shoppinglist.cpp shoppinglist.h
 )
 
 verbeno_forms(meals
