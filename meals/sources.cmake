@@ -7,6 +7,8 @@ verbeno_logic(meals
 
 verbeno_forms(meals
   frmMealLibrary.cpp frmMealLibrary.h frmMealLibrary_meal.cpp
+  frmMealSchedule.cpp frmMealSchedule.h frmMealSchedule_meal.cpp
+  frmShop.cpp frmShop.h
 )
 
 # Window headers that other folders' windows may include: hook headers (openers,
