@@ -143,7 +143,7 @@ void frmMealSchedule::buildMeal() {
     Chart2 = nutrition::makeMacroPie(Frame1, QStringLiteral("Chart2"), QStringLiteral("Meal Percentages"),
                                      QStringLiteral("Actual Macro-Nutrient Percentages for the selected meal."),
                                      ui::Twips{3690, 1050, 2040, 2070});
-    Chart3 = nutrition::makeMacroPie(Frame1, QStringLiteral("Chart3"), QStringLiteral("Diet Goal Percentages"),
+    Chart3 = nutrition::makeMacroPie(Frame1, QStringLiteral("Chart3"), QStringLiteral("Goal Percentages"),
                                      QStringLiteral("This graph shows your dietary goal for the percent of carbs "
                                                     "consumed."),
                                      ui::Twips{5790, 1050, 2040, 2070});
