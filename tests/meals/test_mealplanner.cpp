@@ -27,12 +27,12 @@
 
 namespace {
 
-const QDate Monday(2026, 3, 9);
-const QString Oats = "Oats, rolled, dry";       // 0.5 cup: 153.5 kcal, 5.33 g protein, 2.64 g fat, 27.42 g carbohydrate
-const QString Milk = "Milk, 2% fat";            // 1 cup: 122 kcal
-const QString Apple = "Apple, raw, with skin";  // 1 medium: 94.64 kcal
+const QDate PlanMonday(2026, 3, 9);
+const QString PlannedOats = "Oats, rolled, dry";       // 0.5 cup: 153.5 kcal, 5.33 g protein, 2.64 g fat, 27.42 g carbohydrate
+const QString PlannedMilk = "Milk, 2% fat";            // 1 cup: 122 kcal
+const QString PlannedApple = "Apple, raw, with skin";  // 1 medium: 94.64 kcal
 
-using Script = std::function<void(frmMealSchedule*)>;
+using PlannerScript = std::function<void(frmMealSchedule*)>;
 
 class MealPlannerTest : public AppTest {
 protected:
@@ -47,9 +47,9 @@ protected:
                     {userId});
         signIn(userId);
         frmMain::instance();
-        SetSelectedDay(Monday);
+        SetSelectedDay(PlanMonday);
     }
-    void open(const Script& script) {
+    void open(const PlannerScript& script) {
         responders.expectModal("frmMealSchedule", [script](QDialog* d) {
             script(static_cast<frmMealSchedule*>(d));
             d->close();
@@ -115,7 +115,7 @@ protected:
 TEST_F(MealPlannerTest, AWeekPlannedFromTheStarterFoodsIsWhatTheLogShows) {
     open([this](frmMealSchedule* f) {
         EXPECT_EQ(f->windowTitle(), "Meal Planner");
-        EXPECT_EQ(f->CalView->value(), Monday);
+        EXPECT_EQ(f->CalView->value(), PlanMonday);
         // Every slot is offered, the hidden snack too; the first is chosen and nothing can be changed yet.
         EXPECT_EQ(f->cboMeal->listCount(), 6);
         EXPECT_EQ(f->cboMeal->text(), "Breakfast");
@@ -125,33 +125,33 @@ TEST_F(MealPlannerTest, AWeekPlannedFromTheStarterFoodsIsWhatTheLogShows) {
 
         // Breakfast and lunch each day of the week, one day after the other.
         for (int d = 0; d < 7; ++d) {
-            f->CalView->setValue(Monday.addDays(d));
-            plan(f, "Breakfast", Oats);
-            plan(f, "Lunch", Apple);
+            f->CalView->setValue(PlanMonday.addDays(d));
+            plan(f, "Breakfast", PlannedOats);
+            plan(f, "Lunch", PlannedApple);
         }
         // Supper on the whole week at once: the days selected together.
-        f->CalView->setValue(Monday);
-        for (int d = 1; d < 7; ++d) f->CalView->setSelected(Monday.addDays(d), true);
-        plan(f, "Supper", Milk);
+        f->CalView->setValue(PlanMonday);
+        for (int d = 1; d < 7; ++d) f->CalView->setSelected(PlanMonday.addDays(d), true);
+        plan(f, "Supper", PlannedMilk);
         // The snack of Sunday: the hidden slot plans like the others.
-        f->CalView->setValue(Monday.addDays(6));
-        plan(f, "Snack1", Milk);
+        f->CalView->setValue(PlanMonday.addDays(6));
+        plan(f, "Snack1", PlannedMilk);
     });
     EXPECT_EQ(rows("\"Date\" BETWEEN ? AND ?", {"2026-03-09", "2026-03-15"}), 22);
-    EXPECT_EQ(rows("Meal_ID = ? AND Name = ?", {meals["Breakfast"], Oats}), 7);
-    EXPECT_EQ(rows("Meal_ID = ? AND Name = ?", {meals["Supper"], Milk}), 7);
+    EXPECT_EQ(rows("Meal_ID = ? AND Name = ?", {meals["Breakfast"], PlannedOats}), 7);
+    EXPECT_EQ(rows("Meal_ID = ? AND Name = ?", {meals["Supper"], PlannedMilk}), 7);
     EXPECT_EQ(rows("Meal_ID = ?", {meals["Snack1"]}), 1);
     // A planned row is the library's food, copied value by value.
-    const db::Rows oats = UserDb.select("SELECT * FROM daily_nutrition WHERE Name = ? LIMIT 1", {Oats});
+    const db::Rows oats = UserDb.select("SELECT * FROM daily_nutrition WHERE Name = ? LIMIT 1", {PlannedOats});
     EXPECT_EQ(oats.first().number("amount"), 0.5);
     EXPECT_EQ(oats.first().text("Measure"), "cup");
     EXPECT_EQ(oats.first().number("calories"), 153.5);
     EXPECT_EQ(oats.first().number("Fiber"), 4.09);
 
     // Opened again on Wednesday: the day's breakfast with its totals against the targets.
-    SetSelectedDay(Monday.addDays(2));
+    SetSelectedDay(PlanMonday.addDays(2));
     open([](frmMealSchedule* f) {
-        EXPECT_EQ(planned(f), QStringList{Oats});
+        EXPECT_EQ(planned(f), QStringList{PlannedOats});
         EXPECT_EQ(f->List2->list(0).section('\t', 2), "0.5 cup\t153.5\t5.33\t2.64\t27.42\t2");
         EXPECT_EQ(totals(f), (QStringList{"153.5", "5.33", "2.64", "27.42", "2"}));
         EXPECT_EQ(pie(f->Chart2), (std::array<double, 3>{71, 15, 14}));  // carbohydrate, fat, protein
@@ -168,9 +168,9 @@ TEST_F(MealPlannerTest, AWeekPlannedFromTheStarterFoodsIsWhatTheLogShows) {
 
         // Lunch, then the next day's lunch, then a month ahead where nothing is planned.
         meal(f, "Lunch");
-        EXPECT_EQ(planned(f), QStringList{Apple});
-        f->CalView->setValue(Monday.addDays(3));
-        EXPECT_EQ(planned(f), QStringList{Apple});
+        EXPECT_EQ(planned(f), QStringList{PlannedApple});
+        f->CalView->setValue(PlanMonday.addDays(3));
+        EXPECT_EQ(planned(f), QStringList{PlannedApple});
         f->CalView->setValue(QDate(2026, 4, 9));
         EXPECT_TRUE(planned(f).isEmpty());
         EXPECT_EQ(totals(f), (QStringList{"0", "0", "0", "0", "0"}));
@@ -181,13 +181,13 @@ TEST_F(MealPlannerTest, AWeekPlannedFromTheStarterFoodsIsWhatTheLogShows) {
 }
 
 TEST_F(MealPlannerTest, TheCalendarMarksFollowTheChosenFoodThroughDaysMonthsAndYears) {
-    const qint64 apple = MainDb.scalar("SELECT Food_ID FROM foods WHERE Name = ?", {Apple}).toLongLong();
+    const qint64 apple = MainDb.scalar("SELECT Food_ID FROM foods WHERE Name = ?", {PlannedApple}).toLongLong();
     for (const QString day : {"2026-03-09", "2026-03-10", "2026-04-02", "2025-12-31"})
         UserDb.exec("INSERT INTO daily_nutrition (User_ID, \"Date\", Meal_ID, Food_ID, Name) VALUES (?, ?, ?, ?, ?)",
-                    {user, day, meals["Lunch"], apple, Apple});
+                    {user, day, meals["Lunch"], apple, PlannedApple});
     open([](frmMealSchedule* f) {
         search(f, "apple raw");
-        pick(f->list1, Apple);
+        pick(f->list1, PlannedApple);
         EXPECT_EQ(pie(f->Chart), (std::array<double, 3>{96, 3, 2}));
         for (const QDate day : {QDate(2026, 3, 9), QDate(2026, 3, 10), QDate(2026, 4, 2), QDate(2025, 12, 31)})
             EXPECT_TRUE(marked(f, day)) << day.toString().toStdString();
@@ -198,16 +198,16 @@ TEST_F(MealPlannerTest, TheCalendarMarksFollowTheChosenFoodThroughDaysMonthsAndY
 
         // Another food: the apple's marks go, in the year shown and the one before.
         search(f, "milk 2%");
-        pick(f->list1, Milk);
+        pick(f->list1, PlannedMilk);
         for (const QDate day : {QDate(2026, 3, 9), QDate(2026, 4, 2), QDate(2025, 12, 31)}) EXPECT_FALSE(marked(f, day));
 
         // Planning the milk on Tuesday marks Tuesday; choosing the planned food marks its days too.
         f->CalView->setValue(QDate(2026, 3, 10));
-        plan(f, "Breakfast", Milk);
+        plan(f, "Breakfast", PlannedMilk);
         EXPECT_TRUE(marked(f, QDate(2026, 3, 10)));
         EXPECT_FALSE(marked(f, QDate(2026, 3, 9)));
         meal(f, "Lunch");
-        pick(f->List2, Apple, 1);
+        pick(f->List2, PlannedApple, 1);
         EXPECT_TRUE(marked(f, QDate(2025, 12, 31)));
         EXPECT_TRUE(marked(f, QDate(2026, 3, 9)));
         EXPECT_FALSE(marked(f, QDate(2026, 3, 11)));
@@ -216,8 +216,8 @@ TEST_F(MealPlannerTest, TheCalendarMarksFollowTheChosenFoodThroughDaysMonthsAndY
 
 TEST_F(MealPlannerTest, AmountsDeletesAndReloadsWriteOnlyWhatTheAthleteAsked) {
     open([this](frmMealSchedule* f) {
-        plan(f, "Breakfast", Oats);
-        plan(f, "Breakfast", Milk);
+        plan(f, "Breakfast", PlannedOats);
+        plan(f, "Breakfast", PlannedMilk);
         // Loaded again and again: the grid shows the meal once, down to its last nutrient.
         const std::vector<double> once = f->gridAmounts();
         for (int i = 0; i < 3; ++i) meal(f, "Breakfast");
@@ -225,7 +225,7 @@ TEST_F(MealPlannerTest, AmountsDeletesAndReloadsWriteOnlyWhatTheAthleteAsked) {
         EXPECT_EQ(rows("Biotin IS NULL"), 2);  // what is empty stays empty
 
         // The oats doubled: the row is rescaled, the line and the totals follow.
-        pick(f->List2, Oats, 1);
+        pick(f->List2, PlannedOats, 1);
         EXPECT_TRUE(f->cmdChange->isEnabled());
         EXPECT_EQ(f->SS1->text(2, 1), "153.5");  // the chosen food alone
         responders.expectModal("frmChangeAmt", [](QDialog* d) {
@@ -237,17 +237,17 @@ TEST_F(MealPlannerTest, AmountsDeletesAndReloadsWriteOnlyWhatTheAthleteAsked) {
         f->cmdChange->click();
         EXPECT_EQ(f->List2->list(0).section('\t', 2, 3), "1 cup\t307");
         EXPECT_EQ(f->txtTotal[0]->text(), "429");
-        EXPECT_EQ(UserDb.scalar("SELECT calories FROM daily_nutrition WHERE Name = ?", {Oats}).toDouble(), 307);
+        EXPECT_EQ(UserDb.scalar("SELECT calories FROM daily_nutrition WHERE Name = ?", {PlannedOats}).toDouble(), 307);
 
         // Planning the oats again brings back the library's amount.
-        plan(f, "Breakfast", Oats);
-        EXPECT_EQ(UserDb.scalar("SELECT amount FROM daily_nutrition WHERE Name = ?", {Oats}).toDouble(), 0.5);
-        EXPECT_EQ(rows("Name = ?", {Oats}), 1);
+        plan(f, "Breakfast", PlannedOats);
+        EXPECT_EQ(UserDb.scalar("SELECT amount FROM daily_nutrition WHERE Name = ?", {PlannedOats}).toDouble(), 0.5);
+        EXPECT_EQ(rows("Name = ?", {PlannedOats}), 1);
 
         // Delete the chosen food; then, with none chosen, the whole meal after asking.
-        pick(f->List2, Milk, 1);
+        pick(f->List2, PlannedMilk, 1);
         f->cmdDelete->click();
-        EXPECT_EQ(planned(f), QStringList{Oats});
+        EXPECT_EQ(planned(f), QStringList{PlannedOats});
         EXPECT_FALSE(f->cmdDelete->isEnabled());
         // The handler's question when no food is chosen (the button itself is off then).
         f->List2->setListIndex(-1);
@@ -290,7 +290,7 @@ TEST_F(MealPlannerTest, TheFoodListsOfferFoodsRecipesAndMenusAndAnUnknownFoodToT
         // No meal slot chosen: Add writes nothing.
         f->cboMeal->setListIndex(-1);
         search(f, "oats rolled");
-        pick(f->list1, Oats);
+        pick(f->list1, PlannedOats);
         f->cmdAdd->click();
         EXPECT_EQ(rows("1"), 0);
     });

@@ -23,9 +23,9 @@
 
 namespace {
 
-const QDate Monday(2026, 3, 9);
+const QDate ShopMonday(2026, 3, 9);
 
-using Script = std::function<void(frmShop*)>;
+using ShopScript = std::function<void(frmShop*)>;
 
 class ShoppingListTest : public AppTest {
 protected:
@@ -36,13 +36,13 @@ protected:
         signIn(userId);
         CurrentUserName = "Ann";
         frmMain::instance();
-        SetSelectedDay(Monday);
+        SetSelectedDay(ShopMonday);
     }
     // A week as the planner leaves it: oats every breakfast, milk twice a day,
     // apples on three days, and a saved meal stored that week.
     void planWeek() {
         for (int d = 0; d < 7; ++d) {
-            const QString day = Monday.addDays(d).toString(Qt::ISODate);
+            const QString day = ShopMonday.addDays(d).toString(Qt::ISODate);
             logged(day, 1, "Oats, rolled, dry", 0.5, "cup");
             logged(day, 1, "Milk, 2% fat", 1, "cup");
             logged(day, 3, "Milk, 2% fat", 1, "cup");
@@ -56,7 +56,7 @@ protected:
                     "VALUES (?, ?, ?, 1, ?, ?, ?)",
                     {user, day, meal, name, amount, measure});
     }
-    void open(const Script& script, bool fromToolbar = false) {
+    void open(const ShopScript& script, bool fromToolbar = false) {
         responders.expectModal("frmShop", [script](QDialog* d) {
             script(static_cast<frmShop*>(d));
             d->close();
@@ -110,9 +110,9 @@ TEST_F(ShoppingListTest, TheWeeksShoppingIsBuiltPricedTrimmedAndPrinted) {
             EXPECT_FALSE(f->cmdDelete->isEnabled());
             EXPECT_EQ(f->lblPrice->text(), "Pr&ice $");
 
-            // The planned week, Monday to Sunday: each food once, its amounts added up.
-            f->cboDateStart->setValue(Monday);
-            f->cboDateEnd->setValue(Monday.addDays(6));
+            // The planned week, ShopMonday to Sunday: each food once, its amounts added up.
+            f->cboDateStart->setValue(ShopMonday);
+            f->cboDateEnd->setValue(ShopMonday.addDays(6));
             f->cmdBuildShoppingList->click();
             EXPECT_EQ(lines(f), (QStringList{"Apple, raw, with skin\t3 medium\t0.00", "Milk, 2% fat\t14 cup\t0.00",
                                              "Oats, rolled, dry\t3.5 cup\t0.00"}));

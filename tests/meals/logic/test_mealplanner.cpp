@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int GridRows = 37;
+constexpr int PlannerGridRows = 37;
 
 class MealPlannerTest : public DataTest {
 protected:
@@ -96,8 +96,8 @@ TEST_F(MealPlannerTest, EveryGridRowIsReckonedAfreshAndNullsCountZeroWithoutBein
 
     const std::vector<nutrition::FoodRow> meal = nutrition::loadMealFoods(UserDb, user, "2026-03-10", 1);
     std::vector<double> amounts;
-    for (int load = 0; load < 3; ++load) amounts = meals::mealAmounts(meal, GridRows);  // loaded again and again
-    ASSERT_EQ(amounts.size(), std::size_t(GridRows));
+    for (int load = 0; load < 3; ++load) amounts = meals::mealAmounts(meal, PlannerGridRows);  // loaded again and again
+    ASSERT_EQ(amounts.size(), std::size_t(PlannerGridRows));
     EXPECT_DOUBLE_EQ(amounts[0], 307.46);  // rounded at each addition: 307.46 + 0.004 -> 307.46
     EXPECT_DOUBLE_EQ(amounts[2], 9.8);
     EXPECT_DOUBLE_EQ(amounts[4], 8);          // fiber: Milk's Null counts 0

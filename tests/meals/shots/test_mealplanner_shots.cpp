@@ -19,10 +19,10 @@
 
 namespace {
 
-const QDate Monday(2026, 3, 9);
+const QDate ShotMonday(2026, 3, 9);
 
 // Breakfast and supper of a week, with an apple on three days.
-void planWeek(qint64 userId) {
+void planShotWeek(qint64 userId) {
     profile::seedMealSlots(UserDb, userId);
     const QList<profile::MealSlot> mealSlots = profile::loadMealSlots(UserDb, userId);
     auto slot = [&mealSlots](const QString& name) {
@@ -36,7 +36,7 @@ void planWeek(qint64 userId) {
     };
     QStringList week, someDays;
     for (int d = 0; d < 7; ++d) {
-        week << Monday.addDays(d).toString(Qt::ISODate);
+        week << ShotMonday.addDays(d).toString(Qt::ISODate);
         if (d % 3 == 0) someDays << week.last();
     }
     for (const char* name : {"Oats, rolled, dry", "Milk, 2% fat", "Banana, raw", "Honey"})
@@ -54,8 +54,8 @@ TEST_F(AppTest, MealPlannerAndShoppingListPictures) {
     signIn(id);
     CurrentUserName = "Pat Lee";
     frmMain::instance()->show();
-    SetSelectedDay(Monday.addDays(2));
-    planWeek(id);
+    SetSelectedDay(ShotMonday.addDays(2));
+    planShotWeek(id);
 
     responders.expectModal("frmMealSchedule", [](QDialog* d) {
         auto* f = static_cast<frmMealSchedule*>(d);
@@ -74,8 +74,8 @@ TEST_F(AppTest, MealPlannerAndShoppingListPictures) {
 
     responders.expectModal("frmShop", [](QDialog* d) {
         auto* f = static_cast<frmShop*>(d);
-        f->cboDateStart->setValue(Monday);
-        f->cboDateEnd->setValue(Monday.addDays(6));
+        f->cboDateStart->setValue(ShotMonday);
+        f->cboDateEnd->setValue(ShotMonday.addDays(6));
         f->cmdBuildShoppingList->click();
         f->lstFoods->setListIndex(3);
         QApplication::processEvents();
