@@ -181,6 +181,11 @@ void OpenDatabases() {
                                    "ON Daily_Exercise (Name, Route, facility, Equipment)"));
         UserDb.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_Daily_Exercise_User_Name_Unit "
                                    "ON Daily_Exercise (User_ID, Name, DistanceUnit)"));
+        // A meal of a day, and the days of one food (the meal planner's calendar marks).
+        UserDb.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_daily_nutrition_User_Date_Meal "
+                                   "ON daily_nutrition (User_ID, \"Date\", Meal_ID)"));
+        UserDb.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_daily_nutrition_User_Food "
+                                   "ON daily_nutrition (User_ID, Food_ID)"));
     });
 }
 

@@ -1,10 +1,14 @@
 # Saved meals and the meal library, the meal planner, the shopping list and recipes.
 verbeno_logic(meals
   meallibrary.cpp meallibrary.h
+  mealplanner.cpp mealplanner.h
+  shoppinglist.cpp shoppinglist.h
 )
 
 verbeno_forms(meals
   frmMealLibrary.cpp frmMealLibrary.h frmMealLibrary_meal.cpp
+  frmMealSchedule.cpp frmMealSchedule.h frmMealSchedule_meal.cpp
+  frmShop.cpp frmShop.h
 )
 
 # Window headers that other folders' windows may include: hook headers (openers,

@@ -238,6 +238,16 @@ FoodRow logLibraryFood(db::Database& user, const QString& userId, const QString&
     return stored;
 }
 
+void planLibraryFood(db::Database& user, const QString& userId, const QStringList& dates, qint64 mealId,
+                     const FoodRow& food) {
+    db::Transaction t = user.transaction();
+    for (const QString& date : dates) {
+        deleteLoggedFood(user, userId, date, mealId, food.foodId);
+        insertDailyRow(user, newDailyRow(userId, date, mealId, food));
+    }
+    t.commit();
+}
+
 std::vector<FoodRow> logSavedMeal(db::Database& user, const QString& userId, const QString& date, qint64 mealId,
                                   qint64 savedMealId) {
     const db::Rows rows = user.select(

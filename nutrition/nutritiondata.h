@@ -109,6 +109,12 @@ std::optional<FoodRow> loadLoggedFood(const db::Database& user, const QString& u
 FoodRow logLibraryFood(db::Database& user, const QString& userId, const QString& date, qint64 mealId,
                        const FoodRow& food);
 
+// Plans a library food into a meal on each of the days ("YYYY-MM-DD"), as the
+// meal planner does: a row of the same food (Food_ID) already in that meal of
+// that day is replaced, whatever its amount. One transaction.
+void planLibraryFood(db::Database& user, const QString& userId, const QStringList& dates, qint64 mealId,
+                     const FoodRow& food);
+
 // Logs the foods of a saved meal into a meal, in stored order. Returns them.
 std::vector<FoodRow> logSavedMeal(db::Database& user, const QString& userId, const QString& date, qint64 mealId,
                                   qint64 savedMealId);

@@ -4,11 +4,14 @@
 #include "body/frmWellness.h"
 #include "endurance/frmExerciseLog.h"
 #include "meals/frmMealLibrary.h"
+#include "meals/frmMealSchedule.h"
+#include "meals/frmShop.h"
 #include "nutrition/frmGraphs.h"
 #include "nutrition/frmNutSearch.h"
 #include "nutrition/frmNutrition.h"
 #include "nutrition/nutritionwindows.h"
 #include "planner/activitywindows.h"
+#include "planner/planner.h"
 #include "platform/edits/dateedit.h"
 #include "reports/frmPrint.h"
 #include "reports/summaryreports.h"
@@ -44,6 +47,14 @@ void ConnectWindows() {
     n.pasteMeal = [] { frmNutrition::instance()->mnuPaste_Click(); };
     n.deleteMeal = [] { frmNutrition::instance()->mnuDelete_Click(); };
     n.mealCopied = [] { return frmNutrition::copiedMeal.has_value(); };
+
+    // Nutrition > Meal Planner: the planned days count in the planner's balance of the selected day.
+    frmMain::mealPlannerOpener = [] {
+        ShowMealSchedule();
+        UpdateDayBalance();
+    };
+    // Nutrition > Shopping List and the toolbar's Shop.
+    frmMain::shoppingListOpener = [] { ShowShoppingList(); };
 
     // The daily summary from Athlete > Totals and the toolbar's Totals button.
     frmMain::totalsOpener = [] { ShowDailySummary(); };

@@ -232,9 +232,7 @@ void frmMain::buildMenus() {
     // Items whose windows this program does not have yet stay disabled until
     // their windows are wired.
     for (const char* name :
-         {"itmSchedule",
-          "mnuViewShoppingCart",
-          "itemAerobicList", "itemManageFields",
+         {"itemAerobicList", "itemManageFields",
           "itmCopy", "itmPaste", "itmDelete"})
         action(QString::fromLatin1(name))->setEnabled(false);
 
@@ -263,6 +261,12 @@ void frmMain::buildMenus() {
         ShowMealLibrary();
     });
     connect(action(QStringLiteral("itmFoodCategories")), &QAction::triggered, this, [] { ShowFoodCategories(); });
+    connect(action(QStringLiteral("itmSchedule")), &QAction::triggered, this, [] {
+        if (mealPlannerOpener) mealPlannerOpener();
+    });
+    connect(action(QStringLiteral("mnuViewShoppingCart")), &QAction::triggered, this, [] {
+        if (shoppingListOpener) shoppingListOpener();
+    });
     connect(action(QStringLiteral("itemPassword")), &QAction::triggered, this, [] { ShowChangePassword(); });
     connect(action(QStringLiteral("itemExcercises")), &QAction::triggered, this,
             [] { msg::execModal(frmExercise::instance()); });
@@ -325,8 +329,6 @@ void frmMain::buildToolbar() {
         const int index = t.index;
         connect(b, &QToolButton::clicked, this, [this, index] { FB1_Click(index); });
     }
-    // Buttons whose windows this program does not have yet stay disabled until wired.
-    toolButtons_[14]->setEnabled(false);
     Picture1->hide();  // shown once an athlete is signed in
 }
 
@@ -493,6 +495,9 @@ void frmMain::FB1_Click(int index) {
         break;
     case 9:  // Totals: the daily summary over the selected day
         if (totalsOpener) totalsOpener();
+        break;
+    case 14:  // Shop: the shopping list
+        if (shoppingListOpener) shoppingListOpener();
         break;
     case 12:  // Calc: beside the main window, above it while the user works elsewhere
         ShowCalculator();

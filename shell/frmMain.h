@@ -37,6 +37,10 @@ public:
 
     // Opens the daily summary (Athlete > Totals, the toolbar's Totals); set by ConnectWindows.
     inline static std::function<void()> totalsOpener;
+    // Open Nutrition > Meal Planner, and Nutrition > Shopping List with the
+    // toolbar's Shop; set by ConnectWindows.
+    inline static std::function<void()> mealPlannerOpener;
+    inline static std::function<void()> shoppingListOpener;
 
     void Form_Load();
     void SetColor();

@@ -370,6 +370,8 @@ CREATE TABLE daily_nutrition (
 -- A day's meal is read by athlete, day and meal slot.
 CREATE INDEX idx_daily_nutrition_User_Date_Meal ON daily_nutrition (User_ID, "Date", Meal_ID);
 CREATE INDEX idx_daily_nutrition_Meal_Type ON daily_nutrition (Meal_ID, "Type");
+-- The meal planner marks every day on which a food was planned or logged.
+CREATE INDEX idx_daily_nutrition_User_Food ON daily_nutrition (User_ID, Food_ID);
 
 -- One row per athlete: position 0 User_ID, position k (1 to 37) the goal of
 -- the k-th Nutrients row; position 1 (calories) is never written.
