@@ -494,12 +494,7 @@ void frmSched2::Form_Load() {
 
 void frmSched2::LoadToday() {
     cmdAddWorkout->setEnabled(false);
-    cboMuscleGroup->clear();
-    cboMuscleGroup->addItem(QStringLiteral("All"));
-    const db::Rows groups = MainDb.select(QStringLiteral("SELECT DISTINCT \"Group\" FROM muscle_groups"));
-    for (const db::Row r : groups)
-        if (!r.isNull(0)) cboMuscleGroup->addItem(r.text(0));
-    cboMuscleGroup->setListIndex(0);
+    fillMuscleGroups();
 
     setEnduranceFilter(2);
 
@@ -511,14 +506,18 @@ void frmSched2::LoadToday() {
     setCalendarLayout(planner::calendarViewSetting(cal, CalView->view()));
 }
 
+void frmSched2::fillMuscleGroups() {
+    cboMuscleGroup->clear();
+    cboMuscleGroup->addItem(QStringLiteral("All"));
+    const planner::WorkoutSources& w = planner::workoutSources();
+    if (w.muscleGroups)
+        for (const QString& group : w.muscleGroups()) cboMuscleGroup->addItem(group);
+    cboMuscleGroup->setListIndex(0);
+}
+
 void frmSched2::reloadMuscleGroups() {
     try {
-        cboMuscleGroup->clear();
-        cboMuscleGroup->addItem(QStringLiteral("All"));
-        const db::Rows groups = MainDb.select(QStringLiteral("SELECT DISTINCT \"Group\" FROM muscle_groups"));
-        for (const db::Row r : groups)
-            if (!r.isNull(0)) cboMuscleGroup->addItem(r.text(0));
-        cboMuscleGroup->setListIndex(0);
+        fillMuscleGroups();
     } catch (const std::exception& e) {
         reportError(e);
     }

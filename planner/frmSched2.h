@@ -173,8 +173,9 @@ private:
     void connectEvents();
     void openEntry(const QString& type);
     void setAddEnduranceEnabled();
-    void fillExerciseList(const QString& sql);
-    void fillWorkoutList(const QString& sql, bool trimNames);
+    void fillMuscleGroups();
+    void fillExerciseList(const QString& category);
+    void fillWorkoutList(const QString& type, const QString& muscleGroup, bool trimNames);
     void applyLogBar();
     // Shows a database failure in a message box.
     void reportError(const std::exception& e);
