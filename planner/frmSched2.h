@@ -165,6 +165,7 @@ protected:
 private:
     friend class FormSlot<frmSched2>;
     frmSched2();
+    ~frmSched2() override;
     QWidget* buildSchedulePage();
     QWidget* buildStrengthPage();
     QWidget* buildExercisePage();
@@ -178,7 +179,6 @@ private:
     void fillWorkoutList(const QString& type, const QString& muscleGroup, bool trimNames);
     void applyLogBar();
     // Shows a database failure in a message box.
-    void reportError(const std::exception& e);
 
     QMdiSubWindow* window_ = nullptr;
     bool loaded_ = false;

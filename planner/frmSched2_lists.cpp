@@ -2,6 +2,7 @@
 
 #include "planner/frmSched2.h"
 
+#include "base/failure.h"
 #include "base/globals.h"
 #include "planner/activitywindows.h"
 #include "planner/pictures.h"
@@ -88,7 +89,7 @@ void frmSched2::optendurance_Click(int index) {
     try {
         fillExerciseList(category);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -105,7 +106,7 @@ void frmSched2::ListView1_Click() {
         const planner::WorkoutSources& w = planner::workoutSources();
         if (w.exerciseDescription) lblDesc2->setText(w.exerciseDescription(ListView1->list(i).section(u'\t', 1).trimmed()));
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -140,7 +141,7 @@ void frmSched2::optType_Click(int index) {
     try {
         fillWorkoutList(index == 0 ? QStringLiteral("strength") : QStringLiteral("sports"), {}, true);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -153,7 +154,7 @@ void frmSched2::lstWorkouts_Click() {
         const planner::WorkoutSources& w = planner::workoutSources();
         if (w.workoutDescription) lblDescription->setText(w.workoutDescription(lstWorkouts->text()));
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -162,7 +163,7 @@ void frmSched2::reloadExercises() {
     try {
         fillExerciseList({});
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -174,6 +175,6 @@ void frmSched2::refreshWorkouts(bool everyStrengthWorkout) {
         else if (!group.isEmpty())
             fillWorkoutList(QStringLiteral("strength"), group, false);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }

@@ -14,6 +14,17 @@ namespace dayview {
 class Appointment;
 }
 
+// The working day of every log: the day the planner shows. The planner sets it
+// whenever its calendar's day changes (the calendar shows the value, it does
+// not hold it); every other window only reads it. Today while the planner has
+// not set a day.
+QDate SelectedDay();
+// The working day as "YYYY-MM-DD".
+QString GetCalendarDate();
+// Moves the planner to a day (loading it for the signed-in athlete), as a
+// click on that day does; the planner then sets the working day.
+void SetSelectedDay(const QDate& day);
+
 // Shows the planner (the main window's only child window) for the signed-in athlete.
 void ShowPlanner();
 // Closes the planner; its close stores an unsaved day log and its settings.

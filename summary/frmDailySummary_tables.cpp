@@ -69,7 +69,7 @@ void frmDailySummary::SS1Set() {
     try {
         columns_ = summary::shownColumns(UserDb);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e, QString());
     }
     const QColor face = colors::fromOle(colors::ButtonFace);
     const QColor shadow = colors::fromOle(colors::ButtonShadow);
@@ -162,7 +162,7 @@ void frmDailySummary::SSExerciseSet() {
                                          {txtExeStartDate->value(), txtExeEndDate->value()});
         units = summary::distanceUnits(UserDb);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e, QString());
     }
     fillList(cboExerciseSports, QStringLiteral("Show All"), names);
     FillingCombos = true;
@@ -206,7 +206,7 @@ void frmDailySummary::SSStrengthSet() {
     try {
         names = summary::entryNames(UserDb, CurrentUserID, planner::TypeStrength);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e, QString());
     }
     fillList(cboStrength, QStringLiteral("Show all"), names);
     FillingCombos = true;

@@ -5,7 +5,6 @@
 #include "base/globals.h"
 #include "harness.h"
 #include "planner/activitywindows.h"
-#include "planner/calendardate.h"
 #include "planner/calendarentries.h"
 #include "planner/daylog.h"
 #include "planner/frmAppointment.h"
@@ -978,11 +977,29 @@ TEST_F(PlannerTest, VerySmallWindowKeepsEveryControlPositive) {
     }
 }
 
-TEST_F(PlannerTest, GetCalendarDateIsThePlannersDay) {
+// The working day is a value the planner sets: reading it loads no planner,
+// a click on the calendar sets it, a new planner starts again on today.
+TEST_F(PlannerTest, TheWorkingDayIsAValueThePlannerSets) {
+    ASSERT_FALSE(PlannerLoaded());
+    EXPECT_EQ(SelectedDay(), QDate::currentDate());
+    EXPECT_FALSE(PlannerLoaded());
+
     SetSelectedDay(QDate(2003, 3, 5));  // loads the planner for the signed-in athlete
     EXPECT_TRUE(frmSched2::isLoaded());
     EXPECT_EQ(GetCalendarDate(), "2003-03-05");
     EXPECT_EQ(frmSched2::instance()->CalView->value(), QDate(2003, 3, 5));
+
+    frmSched2::instance()->window()->show();
+    QApplication::processEvents();
+    pickDay(QDate(2003, 3, 12));
+    EXPECT_EQ(SelectedDay(), QDate(2003, 3, 12));
+    EXPECT_EQ(GetCalendarDate(), "2003-03-12");
+
+    UnloadPlanner();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(PlannerLoaded());
+    EXPECT_EQ(SelectedDay(), QDate::currentDate());
 }
 
 TEST_F(PlannerTest, RenderedPlannerWithAMonthOfMarkedDaysAndABusyDay) {
