@@ -13,7 +13,7 @@
 #include "body/frmWellness.h"
 #include "body/weighindata.h"
 #include "body/wellnessdata.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
 #include "platform/lists/combobox.h"

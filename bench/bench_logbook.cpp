@@ -16,7 +16,7 @@
 #include "generated.h"
 
 #include "base/globals.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/db/database.h"
 #include "platform/edits/dateedit.h"
 #include "platform/grid/grid.h"

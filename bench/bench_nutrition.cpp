@@ -16,7 +16,7 @@
 #include "nutrition/frmNutSearch.h"
 #include "nutrition/frmNutrition.h"
 #include "nutrition/nutritiondata.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
 #include "platform/lists/combobox.h"

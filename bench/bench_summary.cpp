@@ -8,7 +8,7 @@
 #include "generated.h"
 
 #include "base/globals.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/edits/dateedit.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"

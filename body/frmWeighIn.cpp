@@ -8,7 +8,7 @@
 #include "base/numberboxes.h"
 #include "base/theme.h"
 #include "body/bodymeasures.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
 #include "platform/edits/maskededit.h"

@@ -11,7 +11,7 @@
 #include "base/theme.h"
 #include "body/historychart.h"
 #include "platform/chart/charttip.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/buttons/togglegroup.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"

@@ -11,7 +11,7 @@
 #include "body/historychart.h"
 #include "platform/chart/charttip.h"
 #include "platform/printing/printing.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
 #include "platform/lists/combobox.h"

@@ -139,6 +139,12 @@ int weighInCount(const db::Database& user, const QString& userId) {
     return int(user.scalar(QStringLiteral("SELECT count(*) FROM WeighIn WHERE User_ID = ?"), {userId}).toLongLong());
 }
 
+int weighInsOn(const db::Database& user, const QString& userId, const QDate& day) {
+    return int(user.scalar(QStringLiteral("SELECT count(*) FROM WeighIn WHERE User_ID = ? AND \"Date\" = ?"),
+                           {userId, txt::isoDate(day)})
+                   .toLongLong());
+}
+
 std::optional<Goals> loadGoals(const db::Database& user, const QString& userId) {
     const db::Rows rows =
         user.select(QStringLiteral("SELECT * FROM WeighIn_Goals WHERE User_ID = ? ORDER BY rowid LIMIT 1"), {userId});

@@ -54,6 +54,8 @@ std::optional<QDate> latestWeighInDate(const db::Database& user, const QString& 
 // The athlete's weigh-in dates as "YYYY-MM-DD", newest first, each once.
 QStringList weighInDates(const db::Database& user, const QString& userId);
 int weighInCount(const db::Database& user, const QString& userId);
+// The athlete's weigh-in rows of one day (one, unless an old file holds more).
+int weighInsOn(const db::Database& user, const QString& userId, const QDate& day);
 
 // The goal row: the 14 girths, the weight, the body fat; none without a row.
 using Goals = std::array<std::optional<double>, GoalCount>;

@@ -91,6 +91,12 @@ int deleteWellness(db::Database& user, const QString& userId, const QDate& day) 
                      {userId, dateText(day)});
 }
 
+int wellnessEntriesOn(const db::Database& user, const QString& userId, const QDate& day) {
+    return int(user.scalar(QStringLiteral("SELECT count(*) FROM Wellness WHERE User_ID = ? AND \"Date\" = ?"),
+                           {userId, dateText(day)})
+                   .toLongLong());
+}
+
 std::optional<QDate> latestWellnessDate(const db::Database& user, const QString& userId) {
     const QVariant v = user.scalar(
         QStringLiteral("SELECT \"Date\" FROM Wellness WHERE User_ID = ? ORDER BY \"Date\" DESC LIMIT 1"), {userId});

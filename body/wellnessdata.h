@@ -43,6 +43,8 @@ void saveWellness(db::Database& user, const QString& userId, const QDate& day, c
 // Deletes the day's record (its readings and medications stay).
 int deleteWellness(db::Database& user, const QString& userId, const QDate& day);
 // The date of the athlete's latest record, none without records.
+// The athlete's wellness rows of one day.
+int wellnessEntriesOn(const db::Database& user, const QString& userId, const QDate& day);
 std::optional<QDate> latestWellnessDate(const db::Database& user, const QString& userId);
 
 enum class EntryType { Reading = 0, Medication = 1 };

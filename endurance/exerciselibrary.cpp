@@ -1,6 +1,7 @@
 #include "endurance/exerciselibrary.h"
 
 #include "platform/db/database.h"
+#include "platform/text/numtext.h"
 
 namespace endurance {
 
@@ -12,6 +13,25 @@ QStringList libraryNames(const db::Database& library, const QString& category, b
     for (const db::Row r : library.select(sql, {category}))
         if (!r.isNull(0)) names << r.text(0);
     return names;
+}
+
+std::vector<ListedExercise> listedExercises(const db::Database& library, const QString& category) {
+    const db::Rows rows =
+        category.isEmpty()
+            ? library.select(QStringLiteral("SELECT DISTINCT exercise, Image FROM endurance_exercises ORDER BY exercise"))
+            : library.select(QStringLiteral("SELECT DISTINCT exercise, Image FROM endurance_exercises "
+                                            "WHERE category = ? ORDER BY exercise"),
+                             {category});
+    std::vector<ListedExercise> items;
+    items.reserve(rows.size());
+    for (const db::Row r : rows) items.push_back({r.text(0), int(txt::toWhole(txt::val(r.text(1))))});
+    return items;
+}
+
+QString exerciseDescription(const db::Database& library, const QString& name) {
+    const db::Rows rows = library.select(
+        QStringLiteral("SELECT \"Desc\" FROM endurance_exercises WHERE exercise = ? ORDER BY rowid LIMIT 1"), {name});
+    return rows.empty() ? QString() : rows.first().text(0);
 }
 
 std::optional<LibraryItem> loadLibraryItem(const db::Database& library, const QString& name,

@@ -47,6 +47,17 @@ struct TemplateField {
 // The names of one category: in the order stored, or sorted by name.
 QStringList libraryNames(const db::Database& library, const QString& category, bool sorted);
 
+// One line of the planner's exercise list.
+struct ListedExercise {
+    QString name;
+    int image = 0;  // picture number, 0: none
+};
+// Every exercise of one category ("training" or "sports", in any letter case)
+// or, with an empty category, of both: each name and picture once, by name.
+std::vector<ListedExercise> listedExercises(const db::Database& library, const QString& category);
+// The description of the first item of that name; empty when there is none.
+QString exerciseDescription(const db::Database& library, const QString& name);
+
 // The item of that name in that category; none when there is no such row.
 std::optional<LibraryItem> loadLibraryItem(const db::Database& library, const QString& name,
                                            const QString& category);

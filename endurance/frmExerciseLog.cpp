@@ -8,7 +8,7 @@
 #include "endurance/questionnairepanel.h"
 #include "endurance/speed.h"
 #include "endurance/workoutdata.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "planner/calendarentries.h"
 #include "planner/pictures.h"
 #include "platform/edits/dateedit.h"

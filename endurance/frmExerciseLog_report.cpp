@@ -4,7 +4,7 @@
 #include "base/globals.h"
 #include "endurance/frmExerciseLog.h"
 #include "endurance/workoutreport.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/edits/timeedit.h"
 #include "platform/messages/messages.h"
 

@@ -6,7 +6,7 @@
 #include "base/theme.h"
 #include "platform/printing/printing.h"
 #include "endurance/frmExerciseLog.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/chart/chart.h"
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"

@@ -8,7 +8,7 @@
 #include "base/procedures.h"
 #include "nutrition/nutritiondata.h"
 #include "nutrition/nutritionwindows.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"

@@ -1,5 +1,6 @@
 #include "nutrition/frmFoodCategories.h"
 
+#include "base/failure.h"
 #include "base/controls.h"
 #include "base/globals.h"
 #include "base/mainframe.h"
@@ -55,10 +56,6 @@ frmFoodCategories::frmFoodCategories() : Window(mainWindow()) {
     connect(cmdDel, &QPushButton::clicked, this, &frmFoodCategories::cmdDel_Click);
 }
 
-void frmFoodCategories::reportError(const std::exception& e) {
-    msg::msgBox(QString::fromUtf8(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
-}
-
 void frmFoodCategories::Form_Load() {
     CenterForm(this);
     applyFormBackColor(this);
@@ -66,7 +63,7 @@ void frmFoodCategories::Form_Load() {
     try {
         for (const QString& type : nutrition::categoryTypes(MainDb)) cboType->addItem(type);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
     if (cboType->listCount() > 0) cboType->setListIndex(0);
     QApplication::restoreOverrideCursor();
@@ -80,7 +77,7 @@ void frmFoodCategories::cboType_Click() {
         for (const nutrition::FoodGroup& g : nutrition::loadCategories(MainDb, cboType->text()))
             lstGroups->addItem(g.group, g.groupId);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -98,7 +95,7 @@ void frmFoodCategories::cmdAdd_Click() {
             return;
         }
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
         return;
     }
     txtGroup->clear();
@@ -131,7 +128,7 @@ void frmFoodCategories::cmdDel_Click() {
         if (!msg::askYesNo(QStringLiteral("Delete this food group and all associated foods?"))) return;
         if (nutrition::deleteCategory(MainDb, group) != nutrition::CategoryDelete::Ok) return;
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
         return;
     }
     lstGroups->setListIndex(-1);

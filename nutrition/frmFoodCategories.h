@@ -36,5 +36,4 @@ public:
 private:
     friend class FormSlot<frmFoodCategories>;
     frmFoodCategories();
-    void reportError(const std::exception& e);
 };

@@ -1,5 +1,6 @@
 #include "nutrition/frmFoods.h"
 
+#include "base/failure.h"
 #include "base/controls.h"
 #include "base/globals.h"
 #include "base/keyfilters.h"
@@ -198,10 +199,6 @@ void frmFoods::connectHandlers() {
     connect(cmdDelete, &QPushButton::clicked, this, &frmFoods::cmdDelete_Click);
 }
 
-void frmFoods::reportError(const std::exception& e) {
-    msg::msgBox(QString::fromUtf8(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
-}
-
 bool frmFoods::searchView() const { return cboGroups->listIndex() < 0; }
 
 void frmFoods::Form_Load() {
@@ -212,7 +209,7 @@ void frmFoods::Form_Load() {
         FormatGrid();
         FillUnits(QString());
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
     foodTypes_->setPressed(0);
     QApplication::restoreOverrideCursor();
@@ -231,7 +228,7 @@ void frmFoods::cmdFoodType_Click(int index, bool value) {
         for (const nutrition::FoodGroup& g : nutrition::loadCategories(MainDb, foods ? FoodsType : MenusType))
             cboGroups->addItem(g.group, g.groupId);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
     if (cboGroups->listCount() > 0) cboGroups->setListIndex(0);
 }
@@ -252,7 +249,7 @@ void frmFoods::cboGroups_Click() {
              nutrition::loadFoodList(MainDb, cboGroups->itemData(cboGroups->listIndex())))
             lstFoods->addItem(e.line, e.foodId);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
     lstFoods->setUpdatesEnabled(true);
 }
@@ -275,7 +272,7 @@ void frmFoods::LoadFoodData() {
     try {
         food = nutrition::loadFoodById(MainDb, lstFoods->itemData(picked));
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
         return;
     }
     // In a category, only a food of that category.
@@ -294,7 +291,7 @@ void frmFoods::LoadFoodData() {
     try {
         FillUnits(row.measure);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
     SelectListItem(cboMeasure, row.measure);
     txtData[1]->setValue(row.calories());

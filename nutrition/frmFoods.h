@@ -111,7 +111,6 @@ private:
     double cellNumber(int col, int row) const;
     double rdaOf(int row) const;
     void copyOrMove(bool copy);
-    void reportError(const std::exception& e);
 
     buttons::ToggleGroup* foodTypes_ = nullptr;
     std::vector<double> rda_;         // the RDA of each grid row (0 for none)

@@ -4,6 +4,7 @@
 
 #include "nutrition/frmFoods.h"
 
+#include "base/failure.h"
 #include "base/globals.h"
 #include "nutrition/foodlibrary.h"
 #include "nutrition/frmMoveFood.h"
@@ -29,7 +30,7 @@ void frmFoods::cmdSearch_Click() {
         msg::BusyCursor busy;
         found = nutrition::searchFoods(MainDb, *terms);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
         return;
     }
     if (found.isEmpty()) {
@@ -58,7 +59,7 @@ void frmFoods::cmdNew_Click() {
     try {
         FillUnits(QString());
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
     cmdSave->setEnabled(false);
     cmdDelete->setEnabled(false);
@@ -92,7 +93,7 @@ void frmFoods::cmdDelete_Click() {
     try {
         nutrition::deleteFood(MainDb, lstFoods->itemData(picked));
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
         return;
     }
     cmdNew_Click();

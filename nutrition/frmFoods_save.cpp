@@ -3,6 +3,7 @@
 
 #include "nutrition/frmFoods.h"
 
+#include "base/failure.h"
 #include "base/globals.h"
 #include "base/procedures.h"
 #include "nutrition/foodlibrary.h"
@@ -153,7 +154,7 @@ void frmFoods::cmdSave_Click() {
             return;
         }
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
         return;
     }
     msg::info(QStringLiteral("Food saved."));

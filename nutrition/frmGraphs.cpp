@@ -1,5 +1,6 @@
 #include "nutrition/frmGraphs.h"
 
+#include "base/failure.h"
 #include "base/controls.h"
 #include "base/globals.h"
 #include "base/mainframe.h"
@@ -7,7 +8,7 @@
 #include "base/theme.h"
 #include "nutrition/frmNutrition.h"
 #include "nutrition/nutritiondata.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/charttip.h"
 #include "platform/edits/dateedit.h"
@@ -128,10 +129,6 @@ frmGraphs::frmGraphs() : Window(mainWindow()) {
     connect(Timer1, &QTimer::timeout, this, &frmGraphs::Timer1_Timer);
 }
 
-void frmGraphs::reportError(const std::exception& e) {
-    msg::msgBox(QString::fromUtf8(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
-}
-
 void frmGraphs::Form_Load() {
     CenterForm(this);
     applyFormBackColor(this);
@@ -165,7 +162,7 @@ void frmGraphs::SetupGraph() {
         for (const QString& column : nutrition::graphColumns(UserDb))
             for (lists::ComboBox* list : cbodisplay) list->addItem(column);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -188,7 +185,7 @@ void frmGraphs::RefreshNutrientGraph() {
         days = nutrition::dailyColumnSums(UserDb, CurrentUserID, txt::isoDate(txtStartDate->value()),
                                           txt::isoDate(txtEndDate->value()), columns);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
         return;
     }
     Graph1->setBatched(true);

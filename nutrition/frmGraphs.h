@@ -55,7 +55,6 @@ protected:
 private:
     friend class FormSlot<frmGraphs>;
     frmGraphs();
-    void reportError(const std::exception& e);
 
     QWidget* header_ = nullptr;  // the choices above the chart
 };

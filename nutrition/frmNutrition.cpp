@@ -1,5 +1,6 @@
 #include "nutrition/frmNutrition.h"
 
+#include "base/failure.h"
 #include "base/controls.h"
 #include "base/globals.h"
 #include "base/keyfilters.h"
@@ -9,7 +10,7 @@
 #include "nutrition/nutrientgrid.h"
 #include "nutrition/nutritiondata.h"
 #include "nutrition/nutritionwindows.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/buttons/floodbar.h"
 #include "platform/buttons/togglegroup.h"
 #include "platform/chart/chart.h"
@@ -284,10 +285,6 @@ std::optional<qint64> frmNutrition::selectedMealId() const {
 
 bool frmNutrition::dailyTotalsSelected() const { return !selectedMealId().has_value(); }
 
-void frmNutrition::reportError(const std::exception& e) {
-    msg::msgBox(QString::fromUtf8(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
-}
-
 void frmNutrition::Form_Load() {
     try {
         CenterForm(this);
@@ -312,7 +309,7 @@ void frmNutrition::Form_Load() {
         cboDate->setValue(SelectedDay());
     } catch (const std::exception& e) {
         loading_ = false;
-        reportError(e);
+        ShowFailure(e);
         close();
     }
     QApplication::restoreOverrideCursor();
@@ -400,7 +397,7 @@ void frmNutrition::tabReload() {
         clearform();
         LoadTodayFoods();
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
     cmdChange->setEnabled(false);
     cmdClear->setEnabled(false);

@@ -163,7 +163,6 @@ private:
     void setAmountCell(int row, const std::optional<double>& value);
     void addToAmounts(const nutrition::FoodRow& row);
     void updateRdaColumn();
-    void reportError(const std::exception& e);
 
     buttons::ToggleGroup* ribbons_ = nullptr;
     std::vector<double> rda_;  // column 0 of the grid by row (0 when empty)

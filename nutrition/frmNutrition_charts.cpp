@@ -3,6 +3,7 @@
 
 #include "nutrition/frmNutrition.h"
 
+#include "base/failure.h"
 #include "base/globals.h"
 #include "nutrition/nutritiondata.h"
 #include "platform/buttons/togglegroup.h"
@@ -33,7 +34,7 @@ void frmNutrition::ShowFoodPie() {
                 nutrition::macroSplit(food->protein(), food->fat(), food->carbs()))
             setPie(Chart, nutrition::pieValues(split));
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "nutrition/frmNutrition.h"
 
+#include "base/failure.h"
 #include "base/globals.h"
 #include "nutrition/nutritiondata.h"
 #include "platform/edits/dateedit.h"
@@ -34,7 +35,7 @@ void frmNutrition::mnuPaste_Click() {
         }
         TotalNutrients();
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -44,7 +45,7 @@ void frmNutrition::mnuDelete_Click() {
     try {
         nutrition::deleteMealFoods(UserDb, CurrentUserID, GetLocalDate(), *mealId);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
         return;
     }
     tabReload();

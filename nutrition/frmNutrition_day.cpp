@@ -4,6 +4,7 @@
 
 #include "nutrition/frmNutrition.h"
 
+#include "base/failure.h"
 #include "base/globals.h"
 #include "base/procedures.h"
 #include "nutrition/frmChangeAmt.h"
@@ -100,7 +101,7 @@ void frmNutrition::List2_Click() {
             setPie(Chart, nutrition::pieValues(nutrition::macroSplit(row->protein(), row->fat(), row->carbs())));
         }
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
     updateRdaColumn();
     if (dailyTotalsSelected()) {
@@ -149,7 +150,7 @@ void frmNutrition::cmdChange_Click() {
     try {
         TotalNutrients();
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -166,7 +167,7 @@ void frmNutrition::cmdClear_Click() {
             nutrition::deleteMealFoods(UserDb, CurrentUserID, GetLocalDate(), *mealId);
         }
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
         return;
     }
     tabReload();

@@ -3,6 +3,7 @@
 
 #include "nutrition/frmNutrition.h"
 
+#include "base/failure.h"
 #include "base/globals.h"
 #include "base/procedures.h"
 #include "nutrition/nutritiondata.h"
@@ -55,7 +56,7 @@ void frmNutrition::SSRibbon1_Click(int index, bool value) {
             Combo1->addItem(g.group, g.groupId);
         if (Combo1->listCount() > 0) Combo1->setListIndex(0);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -64,7 +65,7 @@ void frmNutrition::Combo1_Click() {
     try {
         LoadFoodList();
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
     cmdAdd->setEnabled(false);
 }
@@ -114,14 +115,14 @@ void frmNutrition::cmdAdd_Click() {
             List2_Click();
         }
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
         return;
     }
     cmdAdd->setEnabled(false);
     try {
         TotalNutrients();
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -132,7 +133,7 @@ void frmNutrition::cmdDelMeal_Click() {
     try {
         nutrition::deleteSavedMeal(MainDb, UserDb, list1->itemData(i), GetTabField(list1->list(i), 1));
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
         return;
     }
     list1->removeItem(i);

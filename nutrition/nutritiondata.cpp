@@ -164,17 +164,24 @@ std::optional<Targets> loadTargets(const db::Database& user, const QString& user
     return Targets{optionalNumber(r, 0), optionalNumber(r, 1), optionalNumber(r, 2), optionalNumber(r, 3)};
 }
 
-QList<MealSlot> loadMealTabs(const db::Database& user, const QString& userId) {
-    const qint64 id = userId.toLongLong();
-    db::Rows rows = user.select(QStringLiteral("SELECT Meal_ID, meal FROM setup_meals WHERE User_ID = ? AND Show <> 0 "
-                                               "ORDER BY \"Position\", rowid"),
-                                {id});
-    // An athlete who hides every slot still gets them all.
-    if (rows.empty())
-        rows = user.select(
-            QStringLiteral("SELECT Meal_ID, meal FROM setup_meals WHERE User_ID = ? ORDER BY \"Position\", rowid"), {id});
+QList<MealSlot> shownMealSlots(const db::Database& user, const QString& userId) {
     QList<MealSlot> meals;
-    for (const db::Row r : rows) meals.append({r.integer(0), r.text(1).trimmed()});
+    for (const db::Row r : user.select(QStringLiteral("SELECT Meal_ID, meal FROM setup_meals WHERE User_ID = ? "
+                                                      "AND Show <> 0 ORDER BY \"Position\", rowid"),
+                                       {userId.toLongLong()}))
+        meals.append({r.integer(0), r.text(1)});
+    return meals;
+}
+
+QList<MealSlot> loadMealTabs(const db::Database& user, const QString& userId) {
+    QList<MealSlot> meals = shownMealSlots(user, userId);
+    // An athlete who hides every slot still gets them all.
+    if (meals.empty())
+        for (const db::Row r : user.select(QStringLiteral("SELECT Meal_ID, meal FROM setup_meals WHERE User_ID = ? "
+                                                          "ORDER BY \"Position\", rowid"),
+                                           {userId.toLongLong()}))
+            meals.append({r.integer(0), r.text(1)});
+    for (MealSlot& m : meals) m.meal = m.meal.trimmed();
     return meals;
 }
 

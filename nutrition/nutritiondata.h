@@ -80,6 +80,8 @@ struct MealSlot {
     qint64 mealId = 0;
     QString meal;  // trimmed
 };
+// The shown meal slots by position, names as stored.
+QList<MealSlot> shownMealSlots(const db::Database& user, const QString& userId);
 // The shown meal slots by position, or every slot when none is shown.
 QList<MealSlot> loadMealTabs(const db::Database& user, const QString& userId);
 

@@ -1,5 +1,6 @@
 #include "planner/daytools.h"
 
+#include "base/failure.h"
 #include "base/globals.h"
 #include "base/theme.h"
 #include "planner/calendarentries.h"
@@ -17,12 +18,6 @@
 #include <QFile>
 
 namespace planner {
-
-namespace {
-void reportError(const std::exception& e) {
-    msg::msgBox(QString::fromStdString(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
-}
-}  // namespace
 
 void CopyDay() {
     frmSched2* p = frmSched2::instance();
@@ -65,7 +60,7 @@ void PasteDay() {
             p->LoadCalendarImages(day, 1);
         }
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -81,7 +76,7 @@ void DeleteDay() {
             deleteEntry(UserDb, CurrentUserID, day, e.workoutType, e.key, e.name);
         }
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
     EntryKey.clear();
     EntryName.clear();

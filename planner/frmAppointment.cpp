@@ -5,7 +5,6 @@
 #include "base/globals.h"
 #include "base/theme.h"
 #include "planner/calendarentries.h"
-#include "planner/calendardate.h"
 #include "planner/frmSched2.h"
 #include "planner/planner.h"
 #include "platform/calendar/monthcalendar.h"

@@ -1,4 +1,5 @@
 #include "planner/frmSched2.h"
+#include "base/failure.h"
 #include "base/controls.h"
 
 #include "base/forms.h"
@@ -8,7 +9,6 @@
 #include "base/theme.h"
 #include "planner/activitywindows.h"
 #include "planner/calendarentries.h"
-#include "planner/calendardate.h"
 #include "planner/frmQuickPick.h"
 #include "planner/pictures.h"
 #include "planner/planner.h"
@@ -99,6 +99,15 @@ void lightYellow(QLabel* l) {
     l->setFrameShape(QFrame::StyledPanel);
 }
 }  // namespace
+
+namespace {
+QDate& workingDay() {
+    static QDate day;
+    return day;
+}
+}  // namespace
+
+frmSched2::~frmSched2() { workingDay() = QDate(); }
 
 frmSched2::frmSched2() {
     setObjectName(QStringLiteral("frmSched2"));
@@ -416,6 +425,8 @@ QFrame* frmSched2::buildBalancePanel() {
 }
 
 void frmSched2::connectEvents() {
+    // A new planner opens on today: that is the working day until the athlete picks another.
+    workingDay() = CalView->value();
     connect(CalView, &calendar::MonthCalendar::beforeChange, this, [this] { CalView_BeforeChange(); });
     connect(CalView, &calendar::MonthCalendar::changed, this, [this] { CalView_Changed(); });
     connect(CalView, &calendar::MonthCalendar::dblClick, this, &frmSched2::CalView_DblClick);
@@ -451,11 +462,6 @@ void frmSched2::connectEvents() {
     connect(lstWorkouts, &lists::ListBox::dblClick, this, &frmSched2::cmdAddWorkout_Click);
 }
 
-void frmSched2::reportError(const std::exception& e) {
-    QApplication::restoreOverrideCursor();
-    msg::msgBox(QString::fromStdString(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
-}
-
 void frmSched2::Form_Load() {
     deletingActivity_ = false;
     applyTheme();
@@ -482,7 +488,7 @@ void frmSched2::Form_Load() {
         UpdateDayBalance();
         LoadWater();
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
     NewEntryStart = QDateTime(QDate(1899, 12, 30), QTime(9, 0));
     QApplication::restoreOverrideCursor();
@@ -494,12 +500,7 @@ void frmSched2::Form_Load() {
 
 void frmSched2::LoadToday() {
     cmdAddWorkout->setEnabled(false);
-    cboMuscleGroup->clear();
-    cboMuscleGroup->addItem(QStringLiteral("All"));
-    const db::Rows groups = MainDb.select(QStringLiteral("SELECT DISTINCT \"Group\" FROM muscle_groups"));
-    for (const db::Row r : groups)
-        if (!r.isNull(0)) cboMuscleGroup->addItem(r.text(0));
-    cboMuscleGroup->setListIndex(0);
+    fillMuscleGroups();
 
     setEnduranceFilter(2);
 
@@ -511,16 +512,20 @@ void frmSched2::LoadToday() {
     setCalendarLayout(planner::calendarViewSetting(cal, CalView->view()));
 }
 
+void frmSched2::fillMuscleGroups() {
+    cboMuscleGroup->clear();
+    cboMuscleGroup->addItem(QStringLiteral("All"));
+    const planner::WorkoutSources& w = planner::workoutSources();
+    if (w.muscleGroups)
+        for (const QString& group : w.muscleGroups()) cboMuscleGroup->addItem(group);
+    cboMuscleGroup->setListIndex(0);
+}
+
 void frmSched2::reloadMuscleGroups() {
     try {
-        cboMuscleGroup->clear();
-        cboMuscleGroup->addItem(QStringLiteral("All"));
-        const db::Rows groups = MainDb.select(QStringLiteral("SELECT DISTINCT \"Group\" FROM muscle_groups"));
-        for (const db::Row r : groups)
-            if (!r.isNull(0)) cboMuscleGroup->addItem(r.text(0));
-        cboMuscleGroup->setListIndex(0);
+        fillMuscleGroups();
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -555,6 +560,7 @@ void frmSched2::CalView_BeforeChange() {
 }
 
 void frmSched2::CalView_Changed() {
+    workingDay() = CalView->value();
     deletingActivity_ = false;
     cmdDelete->setEnabled(false);
     cmdView->setEnabled(false);
@@ -565,7 +571,7 @@ void frmSched2::CalView_Changed() {
         UpdateDayBalance();
         LoadWater();
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -589,7 +595,7 @@ void frmSched2::CalView_DblClick(const QDate& day) {
         }
         UpdateDayBalance();
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -618,7 +624,7 @@ void frmSched2::CalView_MouseDown(Qt::MouseButton button, const QPoint& pos) {
     try {
         LoadDayView();
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -648,7 +654,7 @@ void onPlanner(Procedure procedure) {
     try {
         procedure(frmSched2::instance());
     } catch (const std::exception& e) {
-        msg::msgBox(QString::fromStdString(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+        ShowFailure(e);
     }
 }
 }  // namespace
@@ -679,7 +685,7 @@ QList<QDate> SelectedCalendarDays() { return frmSched2::instance()->CalView->sel
 
 void ShowPlannerTab(int tab) { frmSched2::instance()->selectTab(tab); }
 
-QDate SelectedDay() { return frmSched2::instance()->CalView->value(); }
+QDate SelectedDay() { return workingDay().isValid() ? workingDay() : QDate::currentDate(); }
 
 void SetSelectedDay(const QDate& day) {
     if (day.isValid()) frmSched2::instance()->CalView->setValue(day);

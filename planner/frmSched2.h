@@ -165,6 +165,7 @@ protected:
 private:
     friend class FormSlot<frmSched2>;
     frmSched2();
+    ~frmSched2() override;
     QWidget* buildSchedulePage();
     QWidget* buildStrengthPage();
     QWidget* buildExercisePage();
@@ -173,11 +174,11 @@ private:
     void connectEvents();
     void openEntry(const QString& type);
     void setAddEnduranceEnabled();
-    void fillExerciseList(const QString& sql);
-    void fillWorkoutList(const QString& sql, bool trimNames);
+    void fillMuscleGroups();
+    void fillExerciseList(const QString& category);
+    void fillWorkoutList(const QString& type, const QString& muscleGroup, bool trimNames);
     void applyLogBar();
     // Shows a database failure in a message box.
-    void reportError(const std::exception& e);
 
     QMdiSubWindow* window_ = nullptr;
     bool loaded_ = false;

@@ -2,6 +2,7 @@
 
 #include "planner/frmSched2.h"
 
+#include "base/failure.h"
 #include "base/procedures.h"
 #include "base/globals.h"
 #include "planner/activitywindows.h"
@@ -30,7 +31,7 @@ void frmSched2::cmdAddEndurance_Click() {
     try {
         UpdateDayBalance();
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -50,7 +51,7 @@ void frmSched2::cmdAddWorkout_Click() {
     try {
         UpdateDayBalance();
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -68,7 +69,7 @@ void frmSched2::cmdView_Click() {
         else
             openEntry(type);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
     QApplication::restoreOverrideCursor();
 }
@@ -92,7 +93,7 @@ void frmSched2::cmdDelete_Click() {
             UpdateDayBalance();
             cmdDelete->setEnabled(false);
         } catch (const std::exception& e) {
-            reportError(e);
+            ShowFailure(e);
         }
     }
     deletingActivity_ = false;

@@ -2,6 +2,7 @@
 
 #include "planner/frmSched2.h"
 
+#include "base/failure.h"
 #include "base/globals.h"
 #include "planner/daybalance.h"
 #include "platform/calendar/monthcalendar.h"
@@ -40,6 +41,6 @@ void frmSched2::txtWater_Change() {
     try {
         planner::saveDayWater(UserDb, CurrentUserID, CalView->value(), txtWater->value());
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }

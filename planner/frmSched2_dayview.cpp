@@ -4,6 +4,7 @@
 
 #include "planner/frmSched2.h"
 
+#include "base/failure.h"
 #include "base/procedures.h"
 #include "base/globals.h"
 #include "base/theme.h"
@@ -84,7 +85,7 @@ void frmSched2::DayView_TimeChanged(dayview::Appointment* a) {
         planner::moveEntry(UserDb, CurrentUserID, CalView->value(), type, txt::toWhole(txt::val(EntryKey)), EntryName,
                            a->start(), a->end());
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 

@@ -2,11 +2,12 @@
 
 #include "planner/frmSched2.h"
 
+#include "base/failure.h"
 #include "base/globals.h"
 #include "planner/activitywindows.h"
 #include "planner/pictures.h"
+#include "planner/planner.h"
 #include "platform/calendar/monthcalendar.h"
-#include "platform/db/database.h"
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"
 #include "platform/messages/messages.h"
@@ -16,23 +17,33 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace planner {
+
+std::vector<DayItemsSource>& dayItemsSources() {
+    static std::vector<DayItemsSource> sources;
+    return sources;
+}
+
+QList<DayItem> dayItems(const QString& userId, const QDate& day) {
+    QList<DayItem> items;
+    for (const DayItemsSource& source : dayItemsSources())
+        if (source) items += source(userId, day);
+    return items;
+}
+
+WorkoutSources& workoutSources() {
+    static WorkoutSources sources;
+    return sources;
+}
+
+}  // namespace planner
+
 void frmSched2::LoadDayItems() {
     lstItems->clear();
-    const QString day = txt::isoDate(CalView->value());
-    auto addItem = [this](const QString& text, qint64 number, int picture) {
-        const int row = lstItems->addItem(text, number);
-        lstItems->setItemPicture(row, planner::itemPicture(picture));
-    };
-    const db::Rows weighIns = UserDb.select(
-        QStringLiteral("SELECT 1 FROM WeighIn WHERE User_ID = ? AND \"Date\" = ?"), {CurrentUserID, day});
-    for (int i = 0; i < weighIns.size(); ++i) addItem(QStringLiteral("Weigh In"), 0, planner::PictureWeighIn);
-    const db::Rows wellness = UserDb.select(
-        QStringLiteral("SELECT 1 FROM Wellness WHERE User_ID = ? AND \"Date\" = ?"), {CurrentUserID, day});
-    for (int i = 0; i < wellness.size(); ++i) addItem(QStringLiteral("Wellness"), 0, planner::PictureWellness);
-    const db::Rows meals = UserDb.select(QStringLiteral("SELECT meal, Meal_ID FROM setup_meals WHERE User_ID = ? "
-                                                        "AND Show <> 0 ORDER BY \"Position\""),
-                                         {CurrentUserID.toLongLong()});
-    for (const db::Row r : meals) addItem(r.text(0), r.integer(1), planner::PictureMeal);
+    for (const planner::DayItem& item : planner::dayItems(CurrentUserID, CalView->value())) {
+        const int row = lstItems->addItem(item.text, item.number);
+        lstItems->setItemPicture(row, planner::itemPicture(item.picture));
+    }
 }
 
 void frmSched2::lstItems_DblClick() {
@@ -53,12 +64,13 @@ void frmSched2::lstItems_DblClick() {
 
 // ---- exercise list
 
-void frmSched2::fillExerciseList(const QString& sql) {
+void frmSched2::fillExerciseList(const QString& category) {
     ListView1->clear();
-    const db::Rows rows = MainDb.select(sql);
-    for (const db::Row r : rows) {
-        const int row = ListView1->addItem(u'\t' + r.text(0));
-        ListView1->setItemPicture(row, planner::exercisePicture(int(txt::toWhole(txt::val(r.text(1))))));
+    const planner::WorkoutSources& w = planner::workoutSources();
+    if (!w.exercises) return;
+    for (const planner::ListedExercise& e : w.exercises(category)) {
+        const int row = ListView1->addItem(u'\t' + e.name);
+        ListView1->setItemPicture(row, planner::exercisePicture(e.picture));
     }
 }
 
@@ -70,19 +82,14 @@ void frmSched2::setEnduranceFilter(int index) {
 
 void frmSched2::optendurance_Click(int index) {
     cmdAddEndurance->setEnabled(false);
-    QString sql;
-    if (index == 0)
-        sql = QStringLiteral("SELECT DISTINCT exercise, Image FROM endurance_exercises WHERE category = 'training' "
-                             "ORDER BY exercise");
-    else if (index == 1)
-        sql = QStringLiteral("SELECT DISTINCT exercise, Image FROM endurance_exercises WHERE category = 'sports' "
-                             "ORDER BY exercise");
-    else
-        sql = QStringLiteral("SELECT DISTINCT exercise, Image FROM endurance_exercises ORDER BY exercise");
+    // The library compares the category in any letter case: 'training' finds "Training".
+    const QString category = index == 0   ? QStringLiteral("training")
+                             : index == 1 ? QStringLiteral("sports")
+                                          : QString();
     try {
-        fillExerciseList(sql);
+        fillExerciseList(category);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -96,24 +103,20 @@ void frmSched2::ListView1_Click() {
     const int i = ListView1->listIndex();
     if (i < 0) return;
     try {
-        const db::Rows rows = MainDb.select(
-            QStringLiteral("SELECT \"Desc\" FROM endurance_exercises WHERE exercise = ? ORDER BY rowid LIMIT 1"),
-            {ListView1->list(i).section(u'\t', 1).trimmed()});
-        if (!rows.empty()) lblDesc2->setText(rows.first().text(0));
+        const planner::WorkoutSources& w = planner::workoutSources();
+        if (w.exerciseDescription) lblDesc2->setText(w.exerciseDescription(ListView1->list(i).section(u'\t', 1).trimmed()));
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
 // ---- strength workout list
 
-void frmSched2::fillWorkoutList(const QString& sql, bool trimNames) {
+void frmSched2::fillWorkoutList(const QString& type, const QString& muscleGroup, bool trimNames) {
     lstWorkouts->clear();
-    const db::Rows rows = MainDb.select(sql);
-    for (const db::Row r : rows) {
-        if (r.isNull(0)) continue;
-        lstWorkouts->addItem(trimNames ? r.text(0).trimmed() : r.text(0));
-    }
+    const planner::WorkoutSources& w = planner::workoutSources();
+    if (w.workouts)
+        for (const QString& name : w.workouts(type, muscleGroup)) lstWorkouts->addItem(trimNames ? name.trimmed() : name);
     if (lstWorkouts->listCount() > 0) lstWorkouts->setListIndex(0);
 }
 
@@ -124,16 +127,7 @@ void frmSched2::cboMuscleGroup_Click() {
     const QString group = cboMuscleGroup->text();
     if (group.isEmpty()) return;
     try {
-        lstWorkouts->clear();
-        const db::Rows rows =
-            group == QStringLiteral("All")
-                ? MainDb.select(QStringLiteral("SELECT DISTINCT Workout_Name FROM workouts WHERE wtype = 'strength'"))
-                : MainDb.select(QStringLiteral("SELECT DISTINCT Workout_Name FROM workouts WHERE wtype = 'strength' "
-                                               "AND muscle_group = ?"),
-                                {group});
-        for (const db::Row r : rows)
-            if (!r.isNull(0)) lstWorkouts->addItem(r.text(0));
-        if (lstWorkouts->listCount() > 0) lstWorkouts->setListIndex(0);
+        fillWorkoutList(QStringLiteral("strength"), group == QStringLiteral("All") ? QString() : group, false);
     } catch (const std::exception&) {
         // A group whose workouts cannot be read leaves the list empty.
     }
@@ -145,11 +139,9 @@ void frmSched2::cboMuscleGroup_Click() {
 void frmSched2::optType_Click(int index) {
     cmdAddWorkout->setEnabled(false);
     try {
-        fillWorkoutList(index == 0 ? QStringLiteral("SELECT DISTINCT Workout_Name FROM workouts WHERE wtype = 'strength'")
-                                   : QStringLiteral("SELECT DISTINCT Workout_Name FROM workouts WHERE wtype = 'sports'"),
-                        true);
+        fillWorkoutList(index == 0 ? QStringLiteral("strength") : QStringLiteral("sports"), {}, true);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -159,40 +151,30 @@ void frmSched2::lstWorkouts_Click() {
     cmdAddWorkout->setEnabled(i >= 0 && bool(planner::activityWindows().strengthLog));
     if (i < 0) return;
     try {
-        const db::Rows rows = MainDb.select(
-            QStringLiteral("SELECT workout_desc FROM workouts WHERE Workout_Name = ? ORDER BY rowid LIMIT 1"),
-            {lstWorkouts->text()});
-        if (!rows.empty()) lblDescription->setText(rows.first().text(0));
+        const planner::WorkoutSources& w = planner::workoutSources();
+        if (w.workoutDescription) lblDescription->setText(w.workoutDescription(lstWorkouts->text()));
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
 void frmSched2::reloadExercises() {
     cmdAddWorkout->setEnabled(false);
     try {
-        fillExerciseList(
-            QStringLiteral("SELECT DISTINCT exercise, Image FROM endurance_exercises ORDER BY exercise"));
+        fillExerciseList({});
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
 void frmSched2::refreshWorkouts(bool everyStrengthWorkout) {
     const QString group = cboMuscleGroup->text();
     try {
-        if (everyStrengthWorkout || group == QStringLiteral("All")) {
-            fillWorkoutList(QStringLiteral("SELECT DISTINCT Workout_Name FROM workouts WHERE wtype = 'strength'"), false);
-        } else if (!group.isEmpty()) {
-            lstWorkouts->clear();
-            const db::Rows rows = MainDb.select(QStringLiteral("SELECT DISTINCT Workout_Name FROM workouts "
-                                                               "WHERE wtype = 'strength' AND muscle_group = ?"),
-                                                {group});
-            for (const db::Row r : rows)
-                if (!r.isNull(0)) lstWorkouts->addItem(r.text(0));
-            if (lstWorkouts->listCount() > 0) lstWorkouts->setListIndex(0);
-        }
+        if (everyStrengthWorkout || group == QStringLiteral("All"))
+            fillWorkoutList(QStringLiteral("strength"), {}, false);
+        else if (!group.isEmpty())
+            fillWorkoutList(QStringLiteral("strength"), group, false);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }

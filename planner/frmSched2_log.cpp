@@ -5,6 +5,7 @@
 
 #include "planner/frmSched2.h"
 
+#include "base/failure.h"
 #include "base/globals.h"
 #include "planner/daylog.h"
 #include "platform/calendar/monthcalendar.h"
@@ -85,7 +86,7 @@ void frmSched2::SavePendingLog() {
     try {
         SaveLog();
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -116,7 +117,7 @@ void frmSched2::FB1_Click(int index) {
         try {
             SaveLog();
         } catch (const std::exception& e) {
-            reportError(e);
+            ShowFailure(e);
         }
         RTB->setFocus();
         return;

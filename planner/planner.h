@@ -6,10 +6,24 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
 
 namespace dayview {
 class Appointment;
 }
+
+// The working day of every log: the day the planner shows. The planner sets it
+// whenever its calendar's day changes (the calendar shows the value, it does
+// not hold it); every other window only reads it. Today while the planner has
+// not set a day.
+QDate SelectedDay();
+// The working day as "YYYY-MM-DD".
+QString GetCalendarDate();
+// Moves the planner to a day (loading it for the signed-in athlete), as a
+// click on that day does; the planner then sets the working day.
+void SetSelectedDay(const QDate& day);
 
 // Shows the planner (the main window's only child window) for the signed-in athlete.
 void ShowPlanner();
@@ -65,3 +79,41 @@ struct CalendarSave {
 // Takes back an appointment that AddEntryAppointment added when its entry
 // could not be saved: removes its bar from the day view and clears EntryKey.
 void DiscardEntryAppointment(dayview::Appointment* appointment);
+
+namespace planner {
+
+// One entry of the planner's day-item list.
+struct DayItem {
+    QString text;
+    qint64 number = 0;  // a meal slot's Meal_ID; 0 for the other items
+    int picture = 0;    // item picture (planner/pictures.h)
+};
+// What one part of the program has on an athlete's day (the weigh-ins, the
+// wellness entries, the meal slots). The planner runs no query on other
+// parts' tables: the shell registers one source per part, in the order their
+// items are listed, and LoadDayItems lists what they give.
+using DayItemsSource = std::function<QList<DayItem>(const QString& userId, const QDate& day)>;
+std::vector<DayItemsSource>& dayItemsSources();
+// The items of every registered source, in order.
+QList<DayItem> dayItems(const QString& userId, const QDate& day);
+
+// One line of the exercise list.
+struct ListedExercise {
+    QString name;
+    int picture = 0;  // exercise picture, 0: none
+};
+// The activity lists of the Exercise/Sports and Strength Training tabs, read
+// from the endurance and strength libraries through what those parts
+// register. An unregistered list stays empty.
+struct WorkoutSources {
+    // category "training", "sports" or empty for every exercise.
+    std::function<std::vector<ListedExercise>(const QString& category)> exercises;
+    std::function<QString(const QString& exercise)> exerciseDescription;
+    std::function<QStringList()> muscleGroups;
+    // type "strength" or "sports"; every group when the group is empty. Names as stored.
+    std::function<QStringList(const QString& type, const QString& muscleGroup)> workouts;
+    std::function<QString(const QString& workout)> workoutDescription;
+};
+WorkoutSources& workoutSources();
+
+}  // namespace planner

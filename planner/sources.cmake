@@ -8,10 +8,10 @@ verbeno_logic(planner
 )
 
 # What other windows use of the planner: the planner's window implements
-# planner.h and calendardate.h, the shell sets the openers of
+# planner.h (and with it the working day), the shell sets the openers of
 # activitywindows.h, and pictures.h draws the exercise and item pictures.
 verbeno_published(planner
-  planner.h activitywindows.h calendardate.h pictures.h
+  planner.h activitywindows.h pictures.h
 )
 verbeno_forms(planner
   pictures.cpp

@@ -6,7 +6,7 @@
 #include "base/mainframe.h"
 #include "base/procedures.h"
 #include "base/theme.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/edits/dateedit.h"
 #include "platform/filedialogs/filedialogs.h"
 #include "platform/grid/grid.h"

@@ -6,7 +6,7 @@
 #include "base/mainframe.h"
 #include "base/pageviewer.h"
 #include "base/procedures.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/edits/dateedit.h"
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"

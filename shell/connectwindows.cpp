@@ -1,7 +1,11 @@
 #include "shell/connectwindows.h"
 
+#include "base/globals.h"
 #include "body/frmWeighIn.h"
+#include "body/weighindata.h"
+#include "body/wellnessdata.h"
 #include "body/frmWellness.h"
+#include "endurance/exerciselibrary.h"
 #include "endurance/frmExerciseLog.h"
 #include "meals/frmMealLibrary.h"
 #include "meals/frmMealSchedule.h"
@@ -9,8 +13,10 @@
 #include "nutrition/frmGraphs.h"
 #include "nutrition/frmNutSearch.h"
 #include "nutrition/frmNutrition.h"
+#include "nutrition/nutritiondata.h"
 #include "nutrition/nutritionwindows.h"
 #include "planner/activitywindows.h"
+#include "planner/pictures.h"
 #include "planner/planner.h"
 #include "platform/edits/dateedit.h"
 #include "reports/frmPrint.h"
@@ -18,11 +24,52 @@
 #include "shell/Calculator.h"
 #include "shell/frmMain.h"
 #include "strength/frmStrengthLog.h"
+#include "strength/workouts.h"
 #include "summary/frmDailySummary.h"
 #include "summary/totalsparts.h"
 #include "trends/trendcharts.h"
 
+namespace {
+
+// A day item repeated once per row the part has on the day.
+QList<planner::DayItem> repeated(int count, const QString& text, int picture) {
+    return QList<planner::DayItem>(qMax(count, 0), planner::DayItem{text, 0, picture});
+}
+
+}  // namespace
+
 void ConnectWindows() {
+    // What each part has on the planner's day: weigh-ins, wellness entries, meal slots.
+    planner::dayItemsSources() = {
+        [](const QString& user, const QDate& day) {
+            return repeated(body::weighInsOn(UserDb, user, day), QStringLiteral("Weigh In"), planner::PictureWeighIn);
+        },
+        [](const QString& user, const QDate& day) {
+            return repeated(body::wellnessEntriesOn(UserDb, user, day), QStringLiteral("Wellness"),
+                            planner::PictureWellness);
+        },
+        [](const QString& user, const QDate&) {
+            QList<planner::DayItem> items;
+            for (const nutrition::MealSlot& m : nutrition::shownMealSlots(UserDb, user))
+                items.append({m.meal, m.mealId, planner::PictureMeal});
+            return items;
+        },
+    };
+    // The planner's activity lists: the endurance library's exercises, the strength library's workouts.
+    planner::WorkoutSources& lists = planner::workoutSources();
+    lists.exercises = [](const QString& category) {
+        std::vector<planner::ListedExercise> items;
+        for (const endurance::ListedExercise& e : endurance::listedExercises(MainDb, category))
+            items.push_back({e.name, e.image});
+        return items;
+    };
+    lists.exerciseDescription = [](const QString& name) { return endurance::exerciseDescription(MainDb, name); };
+    lists.muscleGroups = [] { return strength::muscleGroupNames(MainDb); };
+    lists.workouts = [](const QString& type, const QString& group) {
+        return strength::workoutNames(MainDb, type, group);
+    };
+    lists.workoutDescription = [](const QString& name) { return strength::workoutDescription(MainDb, name); };
+
     planner::ActivityWindows& w = planner::activityWindows();
     // One line per window.
     w.exerciseLog = [] { ShowExerciseLog(); };

@@ -34,7 +34,6 @@
 #include "meals/frmRecipe.h"
 #include "reports/frmBrowser.h"
 #include "reports/frmExport.h"
-#include "planner/calendardate.h"
 
 #include <QAction>
 #include <QApplication>

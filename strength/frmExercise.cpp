@@ -1,5 +1,6 @@
 #include "strength/frmExercise.h"
 
+#include "base/failure.h"
 #include "base/controls.h"
 #include "base/globals.h"
 #include "base/keyfilters.h"
@@ -33,9 +34,8 @@ namespace {
 constexpr int MaxDescriptionLength = 254;
 
 void report(const std::exception& e) {
-    const auto* dbError = dynamic_cast<const db::Error*>(&e);
-    msg::info(QStringLiteral("The exercise library could not be read or written: ") +
-              (dbError ? dbError->message() : QString::fromLocal8Bit(e.what())));
+    // Reported with the information sign, as this window always did.
+    ShowFailure(QStringLiteral("The exercise library could not be read or written: "), e, QStringLiteral("Message"), Failure::Refusal);
 }
 
 // A caption standing right-aligned before its control, ending 90 twips left of it.

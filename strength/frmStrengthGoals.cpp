@@ -1,5 +1,6 @@
 #include "strength/frmStrengthGoals.h"
 
+#include "base/failure.h"
 #include "base/controls.h"
 #include "base/globals.h"
 #include "base/mainframe.h"
@@ -24,9 +25,8 @@ using strength::MaxReps;
 using strength::MaxWeight;
 
 void report(const std::exception& e) {
-    const auto* dbError = dynamic_cast<const db::Error*>(&e);
-    msg::info(QStringLiteral("The strength goals could not be read or written: ") +
-              (dbError ? dbError->message() : QString::fromLocal8Bit(e.what())));
+    // Reported with the information sign, as this window always did.
+    ShowFailure(QStringLiteral("The strength goals could not be read or written: "), e, QStringLiteral("Message"), Failure::Refusal);
 }
 
 QString numberText(double v) { return QString::number(v, 'g', 15); }

@@ -3,6 +3,7 @@
 
 #include "strength/frmStrengthLog.h"
 
+#include "base/failure.h"
 #include "base/controls.h"
 #include "base/globals.h"
 #include "base/mainframe.h"
@@ -11,7 +12,7 @@
 #include "endurance/calories.h"
 #include "endurance/questionnairepanel.h"
 #include "endurance/workoutdata.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
 #include "platform/edits/maskededit.h"
@@ -302,10 +303,6 @@ void frmStrengthLog::connectHandlers() {
     connect(Timer1, &QTimer::timeout, this, &frmStrengthLog::Timer1_Timer);
 }
 
-void frmStrengthLog::reportError(const std::exception& e) {
-    msg::msgBox(QString::fromStdString(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
-}
-
 QString frmStrengthLog::workoutName() const { return logged_ ? EntryName : lblWorkout->text(); }
 
 // ---- loading
@@ -342,7 +339,7 @@ void frmStrengthLog::Form_Load() {
             LoadStrengthTemplate();
         }
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
     QApplication::restoreOverrideCursor();
 }
@@ -456,7 +453,7 @@ void frmStrengthLog::cboIntensity_Click() {
         lblCal->setText(QString::number(endurance::caloriesBurned(endurance::weightInPounds(weight, weighsInKg_), hours,
                                                                   cboIntensity->itemData(level))));
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
 }
 

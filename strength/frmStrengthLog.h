@@ -142,7 +142,6 @@ private:
     QWidget* buildHistoryPage();
     void connectHandlers();
     // Shows a database or file failure in a message box.
-    void reportError(const std::exception& e);
     // Writes one day of the workout with its calendar row and questionnaire;
     // false when the day was refused or failed (already reported).
     bool SaveDate(const QDate& day);

@@ -3,6 +3,7 @@
 
 #include "strength/frmStrengthLog.h"
 
+#include "base/failure.h"
 #include "base/globals.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/listbox.h"
@@ -39,7 +40,7 @@ void frmStrengthLog::optExercise_Click(int index) {
     try {
         for (const QString& name : strength::pickerExercises(MainDb, index != 0)) list1->addItem(name);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
     }
     if (list1->listCount() > 0)
         list1->setListIndex(0);
@@ -69,7 +70,7 @@ void frmStrengthLog::cmdAdd_Click() {
         try {
             group = strength::catalogueMuscleGroup(MainDb, name);
         } catch (const std::exception& e) {
-            reportError(e);
+            ShowFailure(e);
             return;
         }
         row = SS1->maxRows() + 1;

@@ -3,6 +3,7 @@
 
 #include "strength/frmStrengthLog.h"
 
+#include "base/failure.h"
 #include "base/globals.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
@@ -71,7 +72,7 @@ void frmStrengthLog::cboReport_Click() {
         }
     } catch (const std::exception& e) {
         refillingField_ = false;
-        reportError(e);
+        ShowFailure(e);
     }
 }
 
@@ -82,7 +83,7 @@ void frmStrengthLog::cbofield_Click() {
         RefreshStrengthGraph();
     } catch (const std::exception& e) {
         Graph1->setBatched(false);
-        reportError(e);
+        ShowFailure(e);
     }
 }
 

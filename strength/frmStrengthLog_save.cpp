@@ -8,7 +8,6 @@
 #include "base/numberboxes.h"
 #include "base/procedures.h"
 #include "endurance/questionnairepanel.h"
-#include "planner/calendardate.h"
 #include "planner/calendarentries.h"
 #include "planner/planner.h"
 #include "platform/dayview/dayview.h"
@@ -126,11 +125,11 @@ bool frmStrengthLog::SaveDate(const QDate& day) {
             DiscardEntryAppointment(booked);
             EntryKey = previousKey;
         }
-        reportError(e);
+        ShowFailure(e);
         try {
             LoadCalendarImages(day, 1);
         } catch (const std::exception& again) {
-            reportError(again);
+            ShowFailure(again);
         }
         return false;
     }

@@ -3,9 +3,10 @@
 
 #include "strength/frmStrengthLog.h"
 
+#include "base/failure.h"
 #include "base/pageviewer.h"
 #include "base/globals.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/edits/timeedit.h"
 #include "platform/grid/grid.h"
 #include "platform/paths/paths.h"
@@ -34,7 +35,7 @@ void frmStrengthLog::cmdPreviewWeights_Click() {
     try {
         CreateHTML();
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e);
         return;
     }
     // Without ModalCall: the viewer offers to share the sheet on the web.

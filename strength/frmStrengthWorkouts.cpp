@@ -3,6 +3,7 @@
 
 #include "strength/frmStrengthWorkouts.h"
 
+#include "base/failure.h"
 #include "base/controls.h"
 #include "base/globals.h"
 #include "base/keyfilters.h"
@@ -34,9 +35,8 @@ constexpr int MaxDescriptionLength = 200;
 constexpr int FrameCaption = 255;  // twips the template frame's controls stand lower, under its caption
 
 void report(const std::exception& e) {
-    const auto* dbError = dynamic_cast<const db::Error*>(&e);
-    msg::info(QStringLiteral("The workout library could not be read or written: ") +
-              (dbError ? dbError->message() : QString::fromLocal8Bit(e.what())));
+    // Reported with the information sign, as this window always did.
+    ShowFailure(QStringLiteral("The workout library could not be read or written: "), e, QStringLiteral("Message"), Failure::Refusal);
 }
 
 QLabel* boldLabel(QWidget* parent, const QString& name, const QString& text, const ui::Twips& at) {

@@ -3,6 +3,7 @@
 
 #include "strength/frmStrengthWorkouts.h"
 
+#include "base/failure.h"
 #include "base/pageviewer.h"
 #include "base/globals.h"
 #include "platform/grid/grid.h"
@@ -22,8 +23,8 @@
 
 namespace {
 void report(const QString& what, const std::exception& e) {
-    const auto* dbError = dynamic_cast<const db::Error*>(&e);
-    msg::info(what + (dbError ? dbError->message() : QString::fromLocal8Bit(e.what())));
+    // Reported with the information sign, as this window always did.
+    ShowFailure(what, e, QStringLiteral("Message"), Failure::Refusal);
 }
 }  // namespace
 

@@ -37,6 +37,32 @@ TemplateRefusal checkHeader(const TemplateHeader& header) {
 }
 }  // namespace
 
+QStringList workoutNames(const db::Database& library, const QString& type, const QString& muscleGroup) {
+    const db::Rows rows =
+        muscleGroup.isEmpty()
+            ? library.select(QStringLiteral("SELECT DISTINCT Workout_Name FROM workouts WHERE wtype = ?"), {type})
+            : library.select(QStringLiteral("SELECT DISTINCT Workout_Name FROM workouts WHERE wtype = ? "
+                                            "AND muscle_group = ?"),
+                             {type, muscleGroup});
+    QStringList names;
+    for (const db::Row r : rows)
+        if (!r.isNull(0)) names << r.text(0);
+    return names;
+}
+
+QString workoutDescription(const db::Database& library, const QString& name) {
+    const db::Rows rows = library.select(
+        QStringLiteral("SELECT workout_desc FROM workouts WHERE Workout_Name = ? ORDER BY rowid LIMIT 1"), {name});
+    return rows.empty() ? QString() : rows.first().text(0);
+}
+
+QStringList muscleGroupNames(const db::Database& library) {
+    QStringList groups;
+    for (const db::Row r : library.select(QStringLiteral("SELECT DISTINCT \"Group\" FROM muscle_groups")))
+        if (!r.isNull(0)) groups << r.text(0);
+    return groups;
+}
+
 QString templateLiftingUnit(const db::Database& users, const QString& userId) {
     const db::Rows rows =
         users.select(QStringLiteral("SELECT Workout_In FROM User_Info WHERE User_ID = ?"), {userId.trimmed()});

@@ -5,6 +5,7 @@
 // athlete; weights carry no unit.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,14 @@ struct TemplateEntry {
 };
 // Templates of one type ('strength' or 'sports') by name.
 std::vector<TemplateEntry> listTemplates(const db::Database& library, bool sports);
+
+// The planner's workout list: the distinct names of one type ('strength' or
+// 'sports'), of one muscle group when one is given, as stored (untrimmed).
+QStringList workoutNames(const db::Database& library, const QString& type, const QString& muscleGroup = {});
+// The description of the first workout of that name; empty when there is none.
+QString workoutDescription(const db::Database& library, const QString& name);
+// The distinct muscle groups of the library.
+QStringList muscleGroupNames(const db::Database& library);
 
 struct TemplateHeader {
     QString name;

@@ -8,7 +8,7 @@
 #include "base/globals.h"
 #include "base/mainframe.h"
 #include "base/theme.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/edits/dateedit.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
@@ -67,14 +67,13 @@ void frmDailySummary::connectHandlers() {
 }
 
 // The summary's boxes carry no title of their own.
-void frmDailySummary::reportError(const std::exception& e) { ShowFailure(e, QString()); }
 
 void frmDailySummary::runPart(const std::function<void(summary::SummaryWindow&)>& step) {
     if (!step) return;
     try {
         step(*this);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e, QString());
     }
 }
 
@@ -92,7 +91,7 @@ void frmDailySummary::Form_Load() {
     try {
         summary::prepareDisplayColumns(UserDb);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e, QString());
     }
 
     FormLoading = true;
@@ -182,7 +181,7 @@ void frmDailySummary::LoadTotals() {
     try {
         model_ = summary::buildModel(UserDb, CurrentUserID, {txtStartDate->value(), txtEndDate->value()}, filters);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e, QString());
         return;
     }
     const summary::SummaryWindows& parts = summary::summaryWindows();
@@ -212,7 +211,7 @@ void frmDailySummary::done(int result) {
     try {
         if (UserDb.isOpen()) summary::clearTmpDate(UserDb);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e, QString());
     }
     QDialog::done(result);
 }

@@ -169,7 +169,6 @@ private:
     void connectHandlers();
     void runPart(const std::function<void(summary::SummaryWindow&)>& step);
     void copyRangeToCharts(bool end);
-    void reportError(const std::exception& e);
     void cutGrids();
 
     std::optional<summary::Model> model_;

@@ -9,7 +9,7 @@
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"
 #include "platform/tabs/tabstrip.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "summary/frmDailySummary.h"
 
 #include <QGroupBox>

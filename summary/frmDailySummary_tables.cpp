@@ -74,7 +74,7 @@ void frmDailySummary::SS1Set() {
     try {
         columns_ = summary::shownColumns(UserDb);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e, QString());
     }
     const QColor face = colors::fromOle(colors::ButtonFace);
     const QColor shadow = colors::fromOle(colors::ButtonShadow);
@@ -173,7 +173,7 @@ void frmDailySummary::SSExerciseSet() {
                                          {txtExeStartDate->value(), txtExeEndDate->value()});
         units = summary::distanceUnits(UserDb);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e, QString());
     }
     fillList(cboExerciseSports, QStringLiteral("Show All"), names);
     FillingCombos = true;
@@ -217,7 +217,7 @@ void frmDailySummary::SSStrengthSet() {
     try {
         names = summary::entryNames(UserDb, CurrentUserID, planner::TypeStrength);
     } catch (const std::exception& e) {
-        reportError(e);
+        ShowFailure(e, QString());
     }
     fillList(cboStrength, QStringLiteral("Show all"), names);
     FillingCombos = true;

@@ -3,7 +3,7 @@
 #include "base/printpages.h"
 #include "base/reports.h"
 #include "harness.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/browser/pageview.h"
 #include "platform/printing/printing.h"
 

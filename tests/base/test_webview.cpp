@@ -4,7 +4,7 @@
 #include "base/pagefontsize.h"
 #include "base/reports.h"
 #include "harness.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/browser/pageview.h"
 #include "platform/ftp/ftpclient.h"
 #include "platform/lists/combobox.h"

@@ -6,7 +6,7 @@
 #include "body/frmWeighIn.h"
 #include "harness.h"
 #include "planner/activitywindows.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
 #include "platform/edits/maskededit.h"

@@ -5,7 +5,7 @@
 #include "base/globals.h"
 #include "body/frmWellness.h"
 #include "harness.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
 #include "platform/edits/numberedit.h"

@@ -10,7 +10,7 @@
 #include "nutrition/frmMealSave.h"
 #include "nutrition/frmNutrition.h"
 #include "nutrition/nutritiondata.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/buttons/togglegroup.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"

@@ -9,7 +9,7 @@
 #include "nutrition/frmNutSearch.h"
 #include "nutrition/frmNutrition.h"
 #include "nutrition/nutritiondata.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/edits/dateedit.h"
 #include "platform/edits/numberedit.h"
 #include "platform/grid/grid.h"

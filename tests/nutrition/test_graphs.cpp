@@ -5,7 +5,7 @@
 #include "harness.h"
 #include "nutrition/frmGraphs.h"
 #include "nutrition/frmNutrition.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
 #include "platform/lists/combobox.h"

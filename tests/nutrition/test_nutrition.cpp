@@ -5,7 +5,7 @@
 #include "nutrition/frmChangeAmt.h"
 #include "nutrition/frmNutrition.h"
 #include "nutrition/nutritiondata.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "nutrition/nutritionwindows.h"
 #include "planner/frmSched2.h"
 #include "platform/buttons/floodbar.h"

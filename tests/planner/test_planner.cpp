@@ -5,7 +5,6 @@
 #include "base/globals.h"
 #include "harness.h"
 #include "planner/activitywindows.h"
-#include "planner/calendardate.h"
 #include "planner/calendarentries.h"
 #include "planner/daylog.h"
 #include "planner/frmAppointment.h"
@@ -615,6 +614,73 @@ TEST_F(PlannerTest, DayItemsListWeighInsWellnessAndShownMeals) {
     EXPECT_EQ(opened, "Lunch");
 }
 
+// The planner lists what the registered parts give for the athlete's selected
+// day and runs no query of its own on their tables.
+TEST_F(PlannerTest, DayItemsAndActivityListsComeFromTheRegisteredSources) {
+    UserDb.exec("INSERT INTO WeighIn (User_ID, \"Date\", weight, BMR) VALUES (?, '2026-03-11', 70, 1800)", {user});
+    UserDb.exec("INSERT INTO Wellness (User_ID, \"Date\") VALUES (?, '2026-03-11')", {user});
+    MainDb.exec("INSERT INTO workouts (Workout_Name, workout_desc, wtype, muscle_group) VALUES "
+                "('Arms A', 'Curls', 'strength', 'Biceps')");
+    // The registered sources give what the tables hold, day by day.
+    EXPECT_EQ(planner::dayItems(user, Day).size(), 3);  // the three shown meal slots
+    const QList<planner::DayItem> items = planner::dayItems(user, Day.addDays(1));
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_EQ(items[0].text, "Weigh In");
+    EXPECT_EQ(items[0].picture, planner::PictureWeighIn);
+    EXPECT_EQ(items[1].text, "Wellness");
+    EXPECT_EQ(items[1].picture, planner::PictureWellness);
+    EXPECT_EQ(items[2].text, "Breakfast");
+    EXPECT_EQ(items[2].picture, planner::PictureMeal);
+    EXPECT_NE(items[2].number, 0);
+
+    // Sources of the test's own: the list shows exactly what they give.
+    QList<QPair<QString, QDate>> asked;
+    planner::dayItemsSources() = {
+        [&](const QString& u, const QDate& d) {
+            asked.append({u, d});
+            return QList<planner::DayItem>{{"Run log", 0, planner::PictureClock}};
+        },
+        [](const QString&, const QDate&) { return QList<planner::DayItem>{{"Dinner", 7, planner::PictureMeal}}; },
+    };
+    planner::WorkoutSources& lists = planner::workoutSources();
+    lists.exercises = [](const QString& category) {
+        return std::vector<planner::ListedExercise>{{category.isEmpty() ? "Every" : category, 3}};
+    };
+    lists.exerciseDescription = [](const QString& name) { return "About " + name; };
+    lists.muscleGroups = [] { return QStringList{"Core"}; };
+    lists.workouts = [](const QString& type, const QString& group) { return QStringList{type + "/" + group + " "}; };
+    lists.workoutDescription = [](const QString& name) { return "Plan " + name; };
+
+    frmSched2* planner = signIn();
+    pickDay(Day);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.last(), qMakePair(user, Day));
+    ASSERT_EQ(planner->lstItems->listCount(), 2);
+    EXPECT_EQ(planner->lstItems->list(0), "Run log");
+    EXPECT_EQ(planner->lstItems->itemData(0), 0);
+    EXPECT_EQ(planner->lstItems->list(1), "Dinner");
+    EXPECT_EQ(planner->lstItems->itemData(1), 7);
+    EXPECT_EQ(planner->lstItems->itemPicture(1).toImage(), planner::itemPicture(planner::PictureMeal).toImage());
+
+    ASSERT_EQ(planner->ListView1->listCount(), 1);
+    EXPECT_EQ(planner->ListView1->list(0), "\tEvery");
+    planner->optendurance[0]->click();
+    EXPECT_EQ(planner->ListView1->list(0), "\ttraining");
+    planner->ListView1->setListIndex(0);
+    EXPECT_EQ(planner->lblDesc2->text(), "About training");
+    EXPECT_EQ(planner->cboMuscleGroup->listCount(), 2);  // "All" and the registered group
+    planner->cboMuscleGroup->setListIndex(1);
+    EXPECT_EQ(planner->lstWorkouts->text(), "strength/Core ");
+    EXPECT_EQ(planner->lblDescription->text(), "Plan strength/Core ");
+    planner->optType[1]->click();
+    EXPECT_EQ(planner->lstWorkouts->text(), "sports/");  // trimmed on this tab
+
+    // Without sources the lists stay empty.
+    planner::dayItemsSources().clear();
+    planner->LoadDayItems();
+    EXPECT_EQ(planner->lstItems->listCount(), 0);
+}
+
 TEST_F(PlannerTest, ActivityListsFilterByCategoryAndGroup) {
     MainDb.exec("INSERT INTO workouts (Workout_Name, workout_desc, wtype, muscle_group) VALUES "
                 "('Arms A', 'Curls', 'strength', 'Biceps'), ('Legs A', '', 'strength', 'Legs'), "
@@ -911,11 +977,29 @@ TEST_F(PlannerTest, VerySmallWindowKeepsEveryControlPositive) {
     }
 }
 
-TEST_F(PlannerTest, GetCalendarDateIsThePlannersDay) {
+// The working day is a value the planner sets: reading it loads no planner,
+// a click on the calendar sets it, a new planner starts again on today.
+TEST_F(PlannerTest, TheWorkingDayIsAValueThePlannerSets) {
+    ASSERT_FALSE(PlannerLoaded());
+    EXPECT_EQ(SelectedDay(), QDate::currentDate());
+    EXPECT_FALSE(PlannerLoaded());
+
     SetSelectedDay(QDate(2003, 3, 5));  // loads the planner for the signed-in athlete
     EXPECT_TRUE(frmSched2::isLoaded());
     EXPECT_EQ(GetCalendarDate(), "2003-03-05");
     EXPECT_EQ(frmSched2::instance()->CalView->value(), QDate(2003, 3, 5));
+
+    frmSched2::instance()->window()->show();
+    QApplication::processEvents();
+    pickDay(QDate(2003, 3, 12));
+    EXPECT_EQ(SelectedDay(), QDate(2003, 3, 12));
+    EXPECT_EQ(GetCalendarDate(), "2003-03-12");
+
+    UnloadPlanner();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(PlannerLoaded());
+    EXPECT_EQ(SelectedDay(), QDate::currentDate());
 }
 
 TEST_F(PlannerTest, RenderedPlannerWithAMonthOfMarkedDaysAndABusyDay) {

@@ -5,7 +5,7 @@
 #include "base/globals.h"
 #include "harness.h"
 #include "nutrition/frmNutrition.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/edits/dateedit.h"
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"

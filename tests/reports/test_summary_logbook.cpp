@@ -5,7 +5,7 @@
 
 #include "base/globals.h"
 #include "harness.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/browser/pageview.h"
 #include "platform/edits/dateedit.h"
 #include "platform/filedialogs/filedialogs.h"

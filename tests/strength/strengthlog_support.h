@@ -1,7 +1,7 @@
 #pragma once
 // The strength log driven from the planner as a user does.
 
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "planner/frmSched2.h"
 #include "platform/calendar/monthcalendar.h"
 #include "platform/dayview/dayview.h"

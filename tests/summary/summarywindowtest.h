@@ -3,7 +3,7 @@
 // with a script to run in it, and reading its grids and lists.
 
 #include "harness.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
 #include "shell/connectwindows.h"

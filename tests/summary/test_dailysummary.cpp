@@ -6,7 +6,7 @@
 #include "base/globals.h"
 #include "base/theme.h"
 #include "summarywindowtest.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/edits/dateedit.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"

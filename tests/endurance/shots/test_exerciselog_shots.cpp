@@ -10,7 +10,7 @@
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
 #include "platform/tabs/tabstrip.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "profile/intensity.h"
 #include "shell/frmMain.h"
 #include "shell/frmOpen.h"

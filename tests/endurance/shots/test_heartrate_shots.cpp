@@ -4,7 +4,7 @@
 #include "endurance/frmExerciseLog.h"
 #include "endurance/frmHRM.h"
 #include "harness.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/lists/combobox.h"
 #include "platform/tabs/tabstrip.h"
 #include "profile/intensity.h"

@@ -3,7 +3,7 @@
 #include "base/globals.h"
 #include "endurance/frmExerciseLog.h"
 #include "harness.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
 #include "platform/lists/combobox.h"

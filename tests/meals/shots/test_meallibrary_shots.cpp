@@ -6,7 +6,7 @@
 #include "meals/frmMealLibrary.h"
 #include "meals/meallibrary.h"
 #include "nutrition/nutritiondata.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"
 #include "shell/frmMain.h"

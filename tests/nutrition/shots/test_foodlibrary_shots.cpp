@@ -10,7 +10,7 @@
 #include "nutrition/frmMealSave.h"
 #include "nutrition/frmMoveFood.h"
 #include "nutrition/frmNutSearch.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
 #include "platform/lists/combobox.h"

@@ -6,7 +6,7 @@
 #include "nutrition/frmChangeAmt.h"
 #include "nutrition/frmNutrition.h"
 #include "nutrition/nutritiondata.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"
 #include "platform/tabs/tabstrip.h"

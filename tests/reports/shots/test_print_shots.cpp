@@ -5,7 +5,7 @@
 #include "base/globals.h"
 #include "harness.h"
 #include "nutrition/nutritiondata.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"
 #include "reports/frmPrint.h"

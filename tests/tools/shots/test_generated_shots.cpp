@@ -9,7 +9,7 @@
 #include "nutrition/frmFoods.h"
 #include "nutrition/frmGraphs.h"
 #include "nutrition/frmNutrition.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "planner/calendarentries.h"
 #include "planner/frmSched2.h"
 #include "platform/calendar/monthcalendar.h"
