@@ -22,7 +22,7 @@
 #include "meals/mealplanner.h"
 #include "meals/shoppinglist.h"
 #include "nutrition/nutritiondata.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/calendar/monthcalendar.h"
 #include "platform/edits/dateedit.h"
 #include "platform/lists/combobox.h"

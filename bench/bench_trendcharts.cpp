@@ -13,7 +13,7 @@
 #include "rawquery.h"
 
 #include "base/globals.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
 #include "platform/lists/listbox.h"

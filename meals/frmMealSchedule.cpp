@@ -12,7 +12,7 @@
 #include "nutrition/nutrientgrid.h"
 #include "nutrition/nutritiondata.h"
 #include "nutrition/nutritionwindows.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/buttons/togglegroup.h"
 #include "platform/calendar/monthcalendar.h"
 #include "platform/chart/chart.h"

@@ -8,7 +8,7 @@
 #include "base/procedures.h"
 #include "base/theme.h"
 #include "meals/shoppinglist.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/edits/dateedit.h"
 #include "platform/edits/numberedit.h"
 #include "platform/lists/listbox.h"

@@ -9,7 +9,7 @@
 #include "meals/frmMealSchedule.h"
 #include "nutrition/frmChangeAmt.h"
 #include "nutrition/frmFoods.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "profile/mealslots.h"
 #include "platform/calendar/monthcalendar.h"
 #include "platform/chart/chart.h"

@@ -7,7 +7,7 @@
 #include "base/pageviewer.h"
 #include "harness.h"
 #include "meals/frmShop.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/edits/dateedit.h"
 #include "platform/edits/numberedit.h"
 #include "platform/lists/listbox.h"

@@ -6,7 +6,7 @@
 #include "meals/frmMealSchedule.h"
 #include "meals/frmShop.h"
 #include "nutrition/nutritiondata.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/edits/dateedit.h"
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"

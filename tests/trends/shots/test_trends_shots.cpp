@@ -4,7 +4,7 @@
 
 #include "base/globals.h"
 #include "harness.h"
-#include "planner/calendardate.h"
+#include "planner/planner.h"
 #include "platform/edits/dateedit.h"
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"
