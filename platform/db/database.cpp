@@ -246,8 +246,10 @@ Database Database::open(const QString& path, const QString& key, OpenMode mode) 
     }
     d.handle_ = h;
     d.path_ = path;
+    // An empty key is no key: the file is a plain one (SQLCipher refuses an
+    // empty key without a message of its own).
     const QByteArray k = key.toUtf8();
-    if (sqlite3_key(h, k.constData(), static_cast<int>(k.size())) != SQLITE_OK) fail(h);
+    if (!k.isEmpty() && sqlite3_key(h, k.constData(), static_cast<int>(k.size())) != SQLITE_OK) fail(h);
     sqlite3_busy_timeout(h, 5000);
     // A wrong key or a file that is no database shows up on the first read.
     d.select(QStringLiteral("SELECT count(*) FROM sqlite_master"));

@@ -34,6 +34,24 @@ TEST_F(DbTest, FileIsEncryptedAndNeedsTheKey) {
     EXPECT_EQ(ok.scalar("SELECT name FROM people").toString(), "Ann");
 }
 
+TEST_F(DbTest, AnEmptyKeyOpensAPlainFileAndNotAnEncryptedOne) {
+    {
+        db::Database plain = db::Database::open(path(), QString(), db::Database::OpenMode::CreateIfMissing);
+        plain.exec("CREATE TABLE t (x)");
+        db::Database memory = db::Database::open(":memory:", QString(), db::Database::OpenMode::CreateIfMissing);
+        EXPECT_EQ(memory.scalar("SELECT 1 + 1").toInt(), 2);
+    }
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(16).startsWith("SQLite format 3"));
+    f.close();
+    EXPECT_THROW(db::Database::open(path(), "secret"), db::Error);
+
+    const QString encrypted = QDir(dir.path()).filePath("e.db");
+    db::Database::open(encrypted, "secret", db::Database::OpenMode::CreateIfMissing).exec("CREATE TABLE t (x)");
+    EXPECT_THROW(db::Database::open(encrypted, QString()), db::Error);
+}
+
 TEST_F(DbTest, MissingFileIsNotCreatedWhenOpeningExisting) {
     EXPECT_THROW(db::Database::open(QDir(dir.path()).filePath("none.db"), "secret"), db::Error);
     EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath("none.db")));
