@@ -169,6 +169,9 @@ void OpenDatabases() {
         WidenColumnToDouble(UserDb, QStringLiteral("User_Info"), QStringLiteral("height"));
         WidenColumnToDouble(UserDb, QStringLiteral("User_Info"), QStringLiteral("currentWeight"));
         WidenColumnToDouble(UserDb, QStringLiteral("Wellness"), QStringLiteral("sleep"));
+        // The summary's strength chart keeps each workout's hours here; files made before lacked it.
+        if (!UserDb.columnNames(QStringLiteral("calendar")).contains(QStringLiteral("Duration2"), Qt::CaseInsensitive))
+            UserDb.exec(QStringLiteral("ALTER TABLE calendar ADD COLUMN Duration2 DOUBLE"));
         // The reading charts look a kind up over a range; files made before had no index for it.
         UserDb.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_wellness_readings_User_Reading "
                                    "ON wellness_readings (User_ID, Reading, \"Date\")"));

@@ -27,7 +27,7 @@
 # Logic folders in dependency order: a folder's logic may include the logic of
 # the folders before it, never after (no circles below the windows). Windows
 # follow the same order.
-set(VERBENO_LOGIC_ORDER base profile planner nutrition endurance strength body meals summary reports shell)
+set(VERBENO_LOGIC_ORDER base profile planner nutrition endurance strength body meals summary trends reports shell)
 
 set(VERBENO_MANIFEST "")
 foreach(layer platform_core platform logic forms shell)

@@ -36,8 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_EXPECT(!terms->first.isEmpty() && !terms->first.contains(u' '));
     FUZZ_EXPECT((terms->rest.isEmpty() ? terms->first : terms->first + u' ' + terms->rest) == trimmed);
 
+    // The database layer keys every connection; an empty key is refused.
     db::Database library =
-        db::Database::open(QStringLiteral(":memory:"), QString(), db::Database::OpenMode::CreateIfMissing);
+        db::Database::open(QStringLiteral(":memory:"), QStringLiteral("fuzz"), db::Database::OpenMode::CreateIfMissing);
     library.exec(QStringLiteral("CREATE TABLE food_groups (Group_ID INTEGER PRIMARY KEY, \"Group\" TEXT COLLATE NOCASE)"));
     library.exec(QStringLiteral("CREATE TABLE foods (Food_ID INTEGER PRIMARY KEY, Group_ID INTEGER, Name TEXT COLLATE "
                                 "NOCASE, amount DOUBLE, Measure TEXT COLLATE NOCASE)"));

@@ -58,7 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString column = in.text(32);
     const QString script = QString::fromUtf8(in.rest());
 
-    db::Database d = db::Database::open(QStringLiteral(":memory:"), QString(), db::Database::OpenMode::CreateIfMissing);
+    // The database layer keys every connection; an empty key is refused.
+    db::Database d =
+        db::Database::open(QStringLiteral(":memory:"), QStringLiteral("fuzz"), db::Database::OpenMode::CreateIfMissing);
     // Each statement on its own (exec runs the first of a text): one that
     // fails does not keep the others out.
     for (const QString& statement : script.split(u';', Qt::SkipEmptyParts)) {

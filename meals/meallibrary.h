@@ -15,6 +15,7 @@
 // Every change that writes both databases runs in one transaction on each:
 // when the second fails, the first is rolled back too.
 
+#include "base/globals.h"
 #include "nutrition/nutritioncalc.h"
 
 #include <QList>
@@ -28,8 +29,8 @@ class Database;
 
 namespace meals {
 
-constexpr qint64 SavedMealRows = 9999;  // Meal_ID of the item rows
-constexpr qint64 SavedMealGroup = 65;   // Group_ID of the meal records
+constexpr qint64 SavedMealRows = LibraryMealID;      // Meal_ID of the item rows
+constexpr qint64 SavedMealGroup = LibraryMealGroupID; // Group_ID of the meal records
 constexpr int NameLength = 50;          // a meal's name is cut to this
 
 // ---- item lines

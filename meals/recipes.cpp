@@ -1,5 +1,6 @@
 #include "meals/recipes.h"
 
+#include "base/globals.h"
 #include "platform/db/database.h"
 #include "platform/text/numtext.h"
 
@@ -11,7 +12,6 @@ namespace meals {
 
 namespace {
 
-constexpr qint64 SavedMealsGroup = 65;
 const QString ServingMeasure = QStringLiteral("serving(s)");
 
 // The foods columns by position, quoted for SQL ("Fat-Saturated" and the like).
@@ -245,13 +245,10 @@ void removeIngredient(db::Database& library, qint64 recipeId, qint64 foodId) {
 }
 
 QStringList measuresLike(const db::Database& library, const QString& measure) {
-    const db::Rows kind =
-        library.select(QStringLiteral("SELECT \"type\" FROM units WHERE Name = ? ORDER BY rowid LIMIT 1"), {measure});
-    if (kind.empty() || kind.first().text(0).isEmpty()) return {};
-    QStringList names;
-    const db::Rows rows = library.select(
-        QStringLiteral("SELECT Name FROM units WHERE \"type\" = ? AND Name <> '' ORDER BY rowid"), {kind.first().text(0)});
-    for (const db::Row r : rows) names << r.text(0);
+    const QString kind = nutrition::unitKind(library, measure);
+    if (kind.isEmpty()) return {};
+    QStringList names = nutrition::unitsOfKind(library, kind);
+    names.removeAll(QString());
     return names;
 }
 
@@ -263,12 +260,11 @@ QList<FoodLine> searchFoodsByName(const db::Database& library, const QString& te
     return foodLines(library.select(
         QStringLiteral("SELECT Food_ID, Name, amount, Measure FROM foods WHERE Name LIKE ? ESCAPE '\\' "
                        "AND Group_ID <> ? ORDER BY Name"),
-        {u'%' + db::escapeLike(t) + u'%', SavedMealsGroup}));
+        {u'%' + db::escapeLike(t) + u'%', qint64(LibraryMealGroupID)}));
 }
 
 QList<FoodLine> foodsOfCategory(const db::Database& library, qint64 groupId) {
-    return foodLines(library.select(
-        QStringLiteral("SELECT Food_ID, Name, amount, Measure FROM foods WHERE Group_ID = ? ORDER BY Name"), {groupId}));
+    return nutrition::loadFoodList(library, groupId);
 }
 
 // ---- pages

@@ -16,6 +16,8 @@
 //                    (item data: the food's Food_ID)
 //   food line        name, TAB, amount + " " + measure (item data: Food_ID)
 
+#include "nutrition/nutritiondata.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -177,10 +179,8 @@ QStringList measuresLike(const db::Database& library, const QString& measure);
 
 // ---- the food browser
 
-struct FoodLine {
-    qint64 foodId = 0;
-    QString line;
-};
+// A food list line: name, TAB, amount + " " + measure (the foods library's own form).
+using FoodLine = nutrition::FoodListEntry;
 // Foods whose names contain the text (as typed, the database's comparison),
 // saved meals left out, by name. None searched below 3 characters (trimmed).
 QList<FoodLine> searchFoodsByName(const db::Database& library, const QString& text);

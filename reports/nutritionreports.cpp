@@ -11,7 +11,7 @@ namespace reports {
 
 namespace {
 
-constexpr qint64 SavedMealRows = 9999;
+constexpr qint64 SavedMealRows = LibraryMealID;
 constexpr int ValueCount = 5;
 
 const QString Picture = QStringLiteral("nutrition.jpg");

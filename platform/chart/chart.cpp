@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace chart {
 
@@ -142,6 +143,8 @@ struct Chart::Private {
     QRubberBand* band = nullptr;
     QPoint bandStart;
     bool dragging = false;
+    // A left press that may end as a click.
+    std::optional<QPoint> pressedAt;
 
     void attachData(std::shared_ptr<ChartData> d) {
         QObject::disconnect(dataConnection);
@@ -509,6 +512,21 @@ void Chart::setValue(int series, int point, double value) {
     d->data->touch();
 }
 
+void Chart::setValues(int series, const std::vector<double>& values) {
+    if (series < 1) return;
+    d->ensureSeries(series);
+    std::vector<double>& v = d->data->values[series - 1];
+    v.resize(values.size());
+    std::transform(values.begin(), values.end(), v.begin(), [](double x) { return std::isfinite(x) ? x : Hole; });
+    d->data->touch();
+}
+
+void Chart::setPointLabels(const QStringList& labels) {
+    if (labels == d->data->pointLabels) return;
+    d->data->pointLabels = labels;
+    d->data->labelsChanged();
+}
+
 void Chart::clearPointLabels() {
     d->data->pointLabels.clear();
     d->data->labelsChanged();
@@ -775,6 +793,7 @@ bool Chart::eventFilter(QObject* object, QEvent* event) {
                 resetZoom();
                 return true;
             }
+            if (me->button() == Qt::LeftButton) d->pressedAt = me->position().toPoint();
             if (me->button() == Qt::LeftButton && d->zoomEnabled && d->view.kind != Kind::Pie) {
                 if (!d->band) d->band = new QRubberBand(QRubberBand::Rectangle, d->backend->mouseSurface());
                 d->bandStart = me->position().toPoint();
@@ -787,13 +806,18 @@ bool Chart::eventFilter(QObject* object, QEvent* event) {
         }
         case QEvent::MouseButtonRelease: {
             auto* me = static_cast<QMouseEvent*>(event);
-            if (me->button() == Qt::LeftButton && d->dragging) {
-                const QRect box = QRect(d->bandStart, me->position().toPoint()).normalized();
+            if (me->button() != Qt::LeftButton) break;
+            const QPoint pos = me->position().toPoint();
+            const std::optional<QPoint> pressed = std::exchange(d->pressedAt, std::nullopt);
+            const bool click = pressed && (pos - *pressed).manhattanLength() <= 3;
+            if (d->dragging) {
+                const QRect box = QRect(d->bandStart, pos).normalized();
                 d->cancelBand();
-                zoomTo(box);
-                return true;
+                if (!click) zoomTo(box);
             }
-            break;
+            // Last: a click's handler may change what the chart shows, or close it.
+            if (click) emit clicked(pos);
+            return true;
         }
         default: break;
         }

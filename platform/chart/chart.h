@@ -27,13 +27,18 @@
 // Twin charts
 //   shareDataWith(other) makes this chart draw the other chart's data: one
 //   data set, two views (each with its own kind, labels, zoom and layout).
-//   Fill the data once, through either chart.
+//   Fill the data once, through either chart. setValues() and
+//   setPointLabels() replace a whole series or label list, so filling both
+//   twins with them (as a plot that names both does) leaves each point and
+//   label once; addPointLabel() on both would add every label twice.
 //
 // Pointer
 //   The left button drags a zoom box (Esc cancels it while the button is
 //   held), the right button returns to the full view; zoomChanged(fullView)
 //   tells either. mouseMoved(pos) reports the pointer in pixels of the chart,
 //   and hitTest(pos) names the nearest point (a hit is nearer than 5 pixels).
+//   clicked(pos) tells a left click: a press and release within 3 pixels
+//   (no zoom box), with or without zooming.
 
 #include <QColor>
 #include <QFont>
@@ -43,6 +48,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -126,7 +132,10 @@ public:
     void setPointCount(int series, int count);
     double value(int series, int point) const;  // Hole when there is none
     void setValue(int series, int point, double value);
+    // The whole series at once: point p gets values[p - 1], no point beyond.
+    void setValues(int series, const std::vector<double>& values);
     void clearPointLabels();
+    void setPointLabels(const QStringList& labels);
     void addPointLabel(const QString& text);
     QStringList pointLabels() const;
     QString seriesLabel(int series) const;
@@ -191,6 +200,7 @@ public:
 signals:
     void zoomChanged(bool fullView);
     void mouseMoved(const QPoint& pos);
+    void clicked(const QPoint& pos);
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;

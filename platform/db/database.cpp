@@ -232,6 +232,9 @@ Database Database::open(const QString& path, const QString& key, OpenMode mode) 
     constexpr int CacheKibibytes = 64 * 1024;
     if (mode == OpenMode::ExistingOnly && !QFileInfo(path).isFile())
         throw Error(SQLITE_CANTOPEN, QStringLiteral("file not found"));
+    // Every file is encrypted: an empty key (an emptied setting) opens and
+    // creates nothing; SQLCipher itself would refuse it without a message.
+    if (key.isEmpty()) throw Error(SQLITE_MISUSE, QStringLiteral("the database key is empty"));
     Database d;
     const QByteArray file = path.toUtf8();
     // The missing-file check above keeps an existing-only open from creating
@@ -246,10 +249,8 @@ Database Database::open(const QString& path, const QString& key, OpenMode mode) 
     }
     d.handle_ = h;
     d.path_ = path;
-    // An empty key is no key: the file is a plain one (SQLCipher refuses an
-    // empty key without a message of its own).
     const QByteArray k = key.toUtf8();
-    if (!k.isEmpty() && sqlite3_key(h, k.constData(), static_cast<int>(k.size())) != SQLITE_OK) fail(h);
+    if (sqlite3_key(h, k.constData(), static_cast<int>(k.size())) != SQLITE_OK) fail(h);
     sqlite3_busy_timeout(h, 5000);
     // A wrong key or a file that is no database shows up on the first read.
     d.select(QStringLiteral("SELECT count(*) FROM sqlite_master"));

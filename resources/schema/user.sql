@@ -12,8 +12,8 @@
 --     Daily_Exercise, Daily_Intervals, Daily_Templates, Wellness, calendar);
 --   * no foreign keys, no UNIQUE constraints: the program deletes and adds
 --     rows itself and refuses duplicate names in its editors.
--- The scratch tables tmpDate, Summary_Display and Nutrient_Display and the
--- column calendar.Duration2 are created by the daily summary at run time.
+-- The scratch tables tmpDate, Summary_Display and Nutrient_Display are created
+-- by the daily summary at run time.
 
 -- ---------------------------------------------------------------------------
 -- Athletes
@@ -68,7 +68,7 @@ CREATE INDEX idx_User_Info_Name ON User_Info (Name);
 -- ---------------------------------------------------------------------------
 
 -- The day paste copies rows of this table by position onto rows of the same
--- table. Duration2 (DOUBLE) is appended by the daily summary at run time.
+-- table. Duration2 holds a strength workout's hours for the summary's charts.
 CREATE TABLE calendar (
     User_ID     TEXT COLLATE NOCASE,
     "Date"      TEXT COLLATE NOCASE,
@@ -81,7 +81,8 @@ CREATE TABLE calendar (
     Cals        DOUBLE,
     duration    TEXT COLLATE NOCASE,
     Intensity   INTEGER,
-    Complete    INTEGER DEFAULT 0
+    Complete    INTEGER DEFAULT 0,
+    Duration2   DOUBLE
 );
 CREATE INDEX idx_calendar_User_Date ON calendar (User_ID, "Date");
 CREATE INDEX idx_calendar_User_Key ON calendar (User_ID, "Key");

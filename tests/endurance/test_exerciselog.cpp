@@ -91,7 +91,7 @@ TEST_P(ExerciseLogUnitTest, NewRunOnThreeSelectedDaysThenLoggedAsDone) {
     EXPECT_EQ(EntryKey, QString::number(key2));
     EXPECT_EQ(texts(calendar[0]), QStringList({user, "2026-12-15", QString::number(key1), "Running", "Exercise",
                                                "2026-12-15 09:00:00", "2026-12-15 09:29:00", "4", "0",
-                                               "00:00:00", "5", "0"}));
+                                               "00:00:00", "5", "0", ""}));
     EXPECT_EQ(calendar[1].text("StartTime"), "2026-12-30 09:00:00");
 
     const db::Rows exercise = rows("Daily_Exercise", "\"Date\"");

@@ -376,6 +376,56 @@ TEST_F(RecipeBookTest, TheEditorKeepsAStoredZeroAndNamesFoodsThatCannotBeScaled)
     EXPECT_EQ(food("Overnight Oats").first().number("calories"), 603.91);
 }
 
+TEST_F(RecipeBookTest, AFailedWriteSaysWhyAndLeavesTheListAsStored) {
+    open();
+    SelectListItem(w->cboCategory, QStringLiteral("Breakfasts"));
+    SelectListItem(w->cboRecipe, QStringLiteral("Overnight Oats"));
+    const qint64 id = *w->recipeId();
+    const QStringList before = lines(w->list1);
+
+    // Save: the reason, never "Recipe Saved.", and nothing of the title stored.
+    MainDb.exec("CREATE TRIGGER refuse_title BEFORE UPDATE ON recipe_titles BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    w->txtSource->setText("Ann");
+    responders.expectMessage("The recipe was not saved: ");
+    w->cmdSaveRecipe->click();
+    EXPECT_TRUE(responders.messages().back().text.contains("disk full"));
+    EXPECT_TRUE(w->cmdSaveRecipe->isEnabled());
+    EXPECT_EQ(meals::loadRecipeTitle(MainDb, id)->source, "Verbeno starter recipes");
+    MainDb.exec("DROP TRIGGER refuse_title");
+
+    // Adding a food that left the library meanwhile: said, and the list keeps what is stored.
+    MainDb.exec("INSERT INTO foods (Group_ID, Name, amount, Measure, calories) VALUES (9, 'Test jam', 1, 'tbsp', 50)");
+    w->txtSearch->setText("Test jam");
+    w->cmdQuickFind->click();
+    w->FoodList->setListIndex(indexOf(w->FoodList, "Test jam\t"));
+    MainDb.exec("DELETE FROM foods WHERE Name = 'Test jam'");
+    responders.expectModal("frmRecipeIngredient", [this](QDialog* d) {
+        auto* e = static_cast<frmRecipeIngredient*>(d);
+        e->txtAmount->setText("2");
+        responders.expectMessage("This food is no longer in the foods library.");
+        e->cmdAdd->click();
+        return int(QDialog::Accepted);
+    });
+    w->cmdAdd->click();
+    EXPECT_EQ(lines(w->list1), before);
+    EXPECT_EQ(count("SELECT count(*) FROM Recipe_Ingredients WHERE recipe_id = ?", {id}), before.size());
+
+    // Editing an ingredient whose row went meanwhile: said, and its line stays as it was.
+    const int honey = indexOf(w->list1, "1 tbsp\tHoney");
+    ASSERT_GE(honey, 0);
+    MainDb.exec("DELETE FROM Recipe_Ingredients WHERE recipe_id = ? AND Food_Name = 'Honey'", {id});
+    w->list1->setListIndex(honey);
+    responders.expectModal("frmRecipeIngredient", [this](QDialog* d) {
+        auto* e = static_cast<frmRecipeIngredient*>(d);
+        e->txtAmount->setText("3");
+        responders.expectMessage("This ingredient is no longer in the recipe.");
+        e->cmdAdd->click();
+        return int(QDialog::Accepted);
+    });
+    w->cmdEdit->click();
+    EXPECT_EQ(w->list1->list(honey), "1 tbsp\tHoney\t");
+}
+
 TEST_F(RecipeBookTest, NumbersTheBoxesCannotTakeAreRefusedWithTheirRange) {
     // Typed or pasted past the range, then saved without leaving the box: the
     // athlete reads the range, and neither the recipe nor its ingredient

@@ -483,6 +483,67 @@ TEST(Chart, TwinChartsDrawOneDataSet) {
     EXPECT_NEAR(twin.pointPosition(1, 3).y(), twin.pointPosition(1, 11).y(), 1);
 }
 
+// A plot that fills an area chart and its twin alike, whole series at a time,
+// leaves every point and label once, and a shorter plot leaves nothing of a
+// longer one.
+TEST(Chart, TwinsFilledAlikeHoldEachPointOnce) {
+    Chart area, twin;
+    twin.shareDataWith(&area);
+    const QStringList labels{"01-03-26", "02-03-26", "03-03-26"};
+    for (Chart* c : {&area, &twin}) {
+        c->setSeriesCount(1);
+        c->setValues(1, {4, 5, 6});
+        c->setPointLabels(labels);
+    }
+    EXPECT_EQ(twin.pointCount(1), 3);
+    EXPECT_EQ(twin.pointLabels(), labels);
+    for (Chart* c : {&area, &twin}) {
+        c->setValues(1, {9});
+        c->setPointLabels({"04-03-26"});
+    }
+    EXPECT_EQ(area.pointCount(1), 1);
+    EXPECT_EQ(area.value(1, 1), 9);
+    EXPECT_EQ(area.pointLabels(), QStringList({"04-03-26"}));
+    area.setValues(1, {});
+    EXPECT_EQ(twin.pointCount(1), 0);
+}
+
+// A click is a press and release in one place, with zooming on or off; a
+// dragged box zooms and is no click.
+TEST(Chart, AClickIsToldAndADragIsNot) {
+    Chart c;
+    c.resize(400, 260);
+    fillLine(c, 20);
+    c.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    QSignalSpy clicks(&c, &Chart::clicked);
+    QWidget* surface = c.childAt(c.plotArea().center());
+    ASSERT_NE(surface, nullptr);
+    const QPoint at = c.plotArea().center();
+    QTest::mouseClick(surface, Qt::LeftButton, {}, at);
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.takeFirst().at(0).toPoint(), at);
+    EXPECT_FALSE(c.isZoomed());
+
+    QTest::mousePress(surface, Qt::LeftButton, {}, at);
+    QTest::mouseMove(surface, at + QPoint(60, 40));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, at + QPoint(60, 40));
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_TRUE(c.isZoomed());
+    c.resetZoom();
+
+    c.setZoomEnabled(false);
+    QTest::mousePress(surface, Qt::LeftButton, {}, at);
+    QTest::mouseMove(surface, at + QPoint(60, 40));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, at + QPoint(60, 40));
+    EXPECT_FALSE(c.isZoomed());
+    EXPECT_EQ(clicks.count(), 0);
+    QTest::mouseClick(surface, Qt::LeftButton, {}, at);
+    EXPECT_EQ(clicks.count(), 1);
+    QTest::mouseClick(surface, Qt::RightButton, {}, at);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
 TEST(Chart, PrintsOnOnePageWithOrWithoutTheDialog) {
     QTemporaryDir dir;
     Chart c;

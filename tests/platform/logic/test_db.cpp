@@ -34,22 +34,14 @@ TEST_F(DbTest, FileIsEncryptedAndNeedsTheKey) {
     EXPECT_EQ(ok.scalar("SELECT name FROM people").toString(), "Ann");
 }
 
-TEST_F(DbTest, AnEmptyKeyOpensAPlainFileAndNotAnEncryptedOne) {
-    {
-        db::Database plain = db::Database::open(path(), QString(), db::Database::OpenMode::CreateIfMissing);
-        plain.exec("CREATE TABLE t (x)");
-        db::Database memory = db::Database::open(":memory:", QString(), db::Database::OpenMode::CreateIfMissing);
-        EXPECT_EQ(memory.scalar("SELECT 1 + 1").toInt(), 2);
+TEST_F(DbTest, AnEmptyKeyIsRefusedWithAMessageAndCreatesNothing) {
+    try {
+        db::Database::open(path(), QString(), db::Database::OpenMode::CreateIfMissing);
+        ADD_FAILURE() << "opened without a key";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.message(), "the database key is empty");  // not SQLCipher's "not an error"
     }
-    QFile f(path());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.read(16).startsWith("SQLite format 3"));
-    f.close();
-    EXPECT_THROW(db::Database::open(path(), "secret"), db::Error);
-
-    const QString encrypted = QDir(dir.path()).filePath("e.db");
-    db::Database::open(encrypted, "secret", db::Database::OpenMode::CreateIfMissing).exec("CREATE TABLE t (x)");
-    EXPECT_THROW(db::Database::open(encrypted, QString()), db::Error);
+    EXPECT_FALSE(QFile::exists(path()));
 }
 
 TEST_F(DbTest, MissingFileIsNotCreatedWhenOpeningExisting) {
