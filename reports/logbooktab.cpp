@@ -16,18 +16,16 @@
 #include "platform/paths/paths.h"
 #include "platform/text/numtext.h"
 #include "reports/logbook.h"
+#include "reports/summaryreports.h"
 #include "summary/summarywindows.h"
 
 #include <QDialog>
-#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QUrl>
 
 namespace reports::logbook {
 
 namespace {
-
-const QString LongRangeQuestion =
-    QStringLiteral("Warning, this date range may take a while to show, do you wish to continue?");
 
 template <class Control>
 Control* control(summary::SummaryWindow& w, const char* name) {
@@ -37,9 +35,6 @@ Control* control(summary::SummaryWindow& w, const char* name) {
 lists::ListBox* list(summary::SummaryWindow& w) { return control<lists::ListBox>(w, "lstLogBook"); }
 browser::PageView* view(summary::SummaryWindow& w) { return control<browser::PageView>(w, "wpLogBook"); }
 
-// A page of more than a year of notes takes a while to lay out.
-bool longRange(const QDate& start, const QDate& end) { return end > start.addYears(1); }
-
 }  // namespace
 
 QDate logStart(summary::SummaryWindow& w) { return control<edits::DateEdit>(w, "txtLogStartDate")->value(); }
@@ -47,15 +42,19 @@ QDate logEnd(summary::SummaryWindow& w) { return control<edits::DateEdit>(w, "tx
 
 void connectTab(summary::SummaryWindow& w) {
     QDialog* window = w.window();
-    auto* area = window->findChild<QWidget*>(QStringLiteral("LogBook"));
-    if (!area) return;
-    auto* row = new QHBoxLayout(area);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* days = ui::make<lists::ListBox>(area, QStringLiteral("lstLogBook"));
-    days->setFixedWidth(pixels(2025));
-    row->addWidget(days);
-    auto* page = ui::make<browser::PageView>(area, QStringLiteral("wpLogBook"));
-    row->addWidget(page, 1);
+    auto* listArea = window->findChild<QWidget*>(QStringLiteral("LogBookList"));
+    auto* pageArea = window->findChild<QWidget*>(QStringLiteral("LogBook"));
+    if (!listArea || !pageArea) return;
+    // Each fills its area.
+    auto fill = [](QWidget* area, QWidget* control) {
+        auto* box = new QVBoxLayout(area);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(control);
+    };
+    auto* days = ui::make<lists::ListBox>(listArea, QStringLiteral("lstLogBook"));
+    fill(listArea, days);
+    auto* page = ui::make<browser::PageView>(pageArea, QStringLiteral("wpLogBook"));
+    fill(pageArea, page);
 
     auto* start = control<edits::DateEdit>(w, "txtLogStartDate");
     auto* end = control<edits::DateEdit>(w, "txtLogEndDate");
@@ -81,7 +80,7 @@ void LogBookSet(summary::SummaryWindow& w) {
 void logDateChange(summary::SummaryWindow& w) {
     const QDate start = logStart(w);
     const QDate end = logEnd(w);
-    if (longRange(start, end) && msg::msgBox(LongRangeQuestion, msg::YesNo) == msg::No) return;
+    if (!confirmLongPage(start, end)) return;
     msg::BusyCursor busy;
     lists::ListBox* days = list(w);
     browser::PageView* page = view(w);

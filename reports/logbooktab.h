@@ -11,7 +11,7 @@ namespace summary { class SummaryWindow; }
 namespace reports::logbook {
 
 // Once, when the summary window is made: the list and the page view go into
-// the tab's page area and the tab's handlers are connected.
+// the tab's areas (LogBookList, LogBook) and the tab's handlers are connected.
 void connectTab(summary::SummaryWindow& w);
 // At the window's load: the range becomes the first and last day with a note
 // (the selected day when there is none); the end box's change builds the tab.

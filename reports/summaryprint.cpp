@@ -20,9 +20,6 @@ namespace reports {
 
 namespace {
 
-const QString LongRangeQuestion =
-    QStringLiteral("Warning, this date range may take a while to show, do you wish to continue?");
-
 template <class Control>
 Control* control(summary::SummaryWindow& w, const QString& name) {
     return w.window()->findChild<Control*>(name);
@@ -130,7 +127,7 @@ void printTab(summary::SummaryWindow& w, const QString& tab, const QString& sub)
         }
     }
     if (!write) return;
-    if (to > from.addYears(1) && msg::msgBox(LongRangeQuestion, msg::YesNo) == msg::No) return;
+    if (!confirmLongPage(from, to)) return;
     QString page;
     try {
         msg::BusyCursor busy;

@@ -122,6 +122,12 @@ void cmdPrint_Click(summary::SummaryWindow& w) {
 
 }  // namespace
 
+bool confirmLongPage(const QDate& start, const QDate& end) {
+    return end <= start.addYears(1) ||
+           msg::msgBox(QStringLiteral("Warning, this date range may take a while to show, do you wish to continue?"),
+                       msg::YesNo) == msg::Yes;
+}
+
 void reportExport(bool done) {
     if (done) {
         msg::msgBox(QStringLiteral("Export Complete."), msg::Information, QStringLiteral("Message"));

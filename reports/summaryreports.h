@@ -15,11 +15,16 @@ void reportExport(bool done);
 }  // namespace reports
 
 namespace summary { class SummaryWindow; }
+class QDate;
 class QString;
 
 namespace reports {
 
 // Print on a tab that shows a table: writes the tab's page and shows it.
 void printTab(summary::SummaryWindow& w, const QString& tab, const QString& sub);
+
+// A page of more than a year of days takes a while to lay out: asks first.
+// False when the athlete answers No.
+bool confirmLongPage(const QDate& start, const QDate& end);
 
 }  // namespace reports

@@ -109,7 +109,8 @@ public:
     chart::Chart* Chart[4] = {};  // Chart1 to Chart4
     edits::DateEdit* txtLogStartDate = nullptr;
     edits::DateEdit* txtLogEndDate = nullptr;
-    QWidget* LogBook = nullptr;  // the log book's page area
+    QWidget* LogBookList = nullptr;  // the log book's list of days
+    QWidget* LogBook = nullptr;      // the log book's page area
 
     bool FormLoading = false;
     bool FillingCombos = false;

@@ -289,19 +289,27 @@ QWidget* frmDailySummary::buildGraphTab() {
 }
 
 QWidget* frmDailySummary::buildLogBookTab() {
+    // The list of days down the left; the range boxes over the page on the right.
     QWidget* p = page(QStringLiteral("TotalsTab"), QStringLiteral("Log Book"));
-    auto* v = new QVBoxLayout(p);
-    v->setContentsMargins(pixels(120), pixels(90), pixels(120), pixels(90));
+    auto* row = new QHBoxLayout(p);
+    row->setContentsMargins(pixels(120), pixels(120), pixels(120), pixels(90));
+    LogBookList = ui::make<QWidget>(p, QStringLiteral("LogBookList"));
+    LogBookList->setFixedWidth(pixels(2025));
+    row->addWidget(LogBookList);
+    auto* right = new QVBoxLayout;
     auto* dates = new QHBoxLayout;
+    dates->addSpacing(pixels(3960 - 2280));
     dates->addWidget(ui::label(p, QStringLiteral("lblLogStart"), QStringLiteral("Start Date")));
     txtLogStartDate = dateBox(p, QStringLiteral("txtLogStartDate"));
     dates->addWidget(txtLogStartDate);
+    dates->addSpacing(pixels(150));
     dates->addWidget(ui::label(p, QStringLiteral("lblLogEnd"), QStringLiteral("End Date")));
     txtLogEndDate = dateBox(p, QStringLiteral("txtLogEndDate"));
     dates->addWidget(txtLogEndDate);
     dates->addStretch(1);
-    v->addLayout(dates);
+    right->addLayout(dates);
     LogBook = ui::make<QWidget>(p, QStringLiteral("LogBook"));
-    v->addWidget(LogBook, 1);
+    right->addWidget(LogBook, 1);
+    row->addLayout(right, 1);
     return p;
 }

@@ -12,6 +12,8 @@
 #include "platform/lists/listbox.h"
 #include "summary/frmDailySummary.h"
 
+#include <algorithm>
+
 namespace {
 
 const QStringList BalanceCaptions = {
@@ -20,6 +22,9 @@ const QStringList BalanceCaptions = {
     QStringLiteral("= Net Loss of (Calories)"),   QStringLiteral("= Net Loss of "),
     QStringLiteral("Time Spent Exercising"),
 };
+
+// Room a header caption leaves on either side, in twips.
+constexpr double HeaderPadding = 150;
 
 struct Column {
     const char* header;
@@ -85,6 +90,12 @@ void frmDailySummary::SS1Set() {
         SS1->setHAlign(c, grid::HeaderRow2, grid::Align::Center);
         SS1->setBackColor(c, grid::HeaderRow2, face);
         SS1->setColWidthChars(c, ssWidth(int(col.widthTwips)));
+        // A caption wraps between its words; a word wider than its column
+        // would break in two ("Intensit" over "y"), so the column grows to it.
+        double widest = 0;
+        for (const QString& word : col.name.split(u' ', Qt::SkipEmptyParts))
+            widest = std::max(widest, SS1->textWidth(word) + HeaderPadding);
+        if (widest > SS1->colWidth(c)) SS1->setColWidth(c, widest);
         const QString caption = summary::groupCaption(col.fNumber);
         if (caption.isEmpty()) continue;
         SS1->setText(c, grid::HeaderRow, caption);

@@ -155,17 +155,10 @@ void frmFields::cmdSave_Click() {
     }
     if (summary_) {
         summary::SummaryWindow& w = *summary_;
-        auto guarded = [](const std::function<void()>& step) {
-            try {
-                step();
-            } catch (const std::exception& e) {
-                ShowFailure(e, QString());
-            }
-        };
-        guarded([&] { w.summaryColumnsChanged(); });
+        summary::guarded([&] { w.summaryColumnsChanged(); });
         if (summary::NutritionTables* nutrition = summary::NutritionTables::of(w)) {
-            guarded([&] { nutrition->SSNutrientsSet(); });
-            guarded([&] { nutrition->nutritionInfo(); });
+            summary::guarded([&] { nutrition->SSNutrientsSet(); });
+            summary::guarded([&] { nutrition->nutritionInfo(); });
         }
     }
     accept();

@@ -22,15 +22,6 @@ constexpr double DateChars = 8.62;
 constexpr double WideNutrientChars = 12;
 constexpr int AmountTwips = 1500;
 
-template <class Step>
-void guarded(Step step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        ShowFailure(e, QString());
-    }
-}
-
 // Rows 1 to 3 from column `first`, and the item rows from row 5 and column 1, drawn once.
 void fillRows(grid::Grid* g, const std::array<Cells, 3>& totals, int first, const std::vector<Cells>& rows) {
     g->setRedraw(false);

@@ -7,17 +7,21 @@
 
 namespace summary {
 
+void guarded(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        ShowFailure(e, QString());
+    }
+}
+
 void connectTotalsTables(SummaryWindows& windows) {
     windows.nutrition.connect = [](SummaryWindow& w) { new NutritionTables(w); };
     windows.nutrition.layout = [](SummaryWindow& w) {
         NutritionTables* t = NutritionTables::of(w);
         if (!t) return;
         // The nutrient columns' table exists before any grid reads it.
-        try {
-            prepareNutrientColumns(UserDb);
-        } catch (const std::exception& e) {
-            ShowFailure(e, QString());
-        }
+        guarded([] { prepareNutrientColumns(UserDb); });
         t->SSNutritionSet();
         t->SSNutrientsSet();
     };
@@ -34,13 +38,8 @@ void connectTotalsTables(SummaryWindows& windows) {
         if (!t) return;
         // Each table reports its own failure and the next one still loads.
         for (void (WellnessTables::*load)() :
-             {&WellnessTables::wellnessFeelWell, &WellnessTables::wellnessReadings, &WellnessTables::wellnessMedication}) {
-            try {
-                (t->*load)();
-            } catch (const std::exception& e) {
-                ShowFailure(e, QString());
-            }
-        }
+             {&WellnessTables::wellnessFeelWell, &WellnessTables::wellnessReadings, &WellnessTables::wellnessMedication})
+            guarded([&] { (t->*load)(); });
     };
 
     windows.setFields = [](SummaryWindow& w) { frmFields::showFor(w); };

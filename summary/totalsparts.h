@@ -8,6 +8,7 @@
 #include "summary/summarywindows.h"
 
 #include <QObject>
+#include <functional>
 #include <vector>
 
 class QRadioButton;
@@ -18,6 +19,10 @@ namespace summary {
 
 // Sets the Nutrition and Wellness parts and the handler of "Set Fields".
 void connectTotalsTables(SummaryWindows& windows);
+
+// Runs one step of the summary's parts; a failure is shown in a box without a
+// title of its own and the caller goes on with its next step.
+void guarded(const std::function<void()>& step);
 
 // The Nutrition and Nutrients grids with their shared meal filter, and the
 // lists of the nutrition chart that its layout fills.

@@ -18,15 +18,6 @@ namespace summary {
 
 namespace {
 
-template <class Step>
-void guarded(Step step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        ShowFailure(e, QString());
-    }
-}
-
 struct Layout {
     int columns;
     int baseRows;

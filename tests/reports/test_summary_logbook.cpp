@@ -318,6 +318,21 @@ TEST_F(SummaryLogBookTest, PrintShowsThePageOfTheShownTable) {
         responders.expectMessage("summaryTotal.htm");
         f->cmdPrint->click();
         EXPECT_EQ(responders.messages().size(), said + 1);
+        ASSERT_TRUE(QDir(folder()).rmdir("summaryTotal.htm"));
+
+        // Over more than a year the page is written only after a Yes.
+        responders.expectMessage("may take a while to calculate", msg::Yes);
+        f->txtStartDate->setValue(Mar2.addYears(-1).addDays(-1));
+        responders.expectMessage("may take a while to show", msg::No);
+        f->cmdPrint->click();
+        EXPECT_FALSE(QFileInfo::exists(file("summaryTotal.htm")));
+        responders.expectMessage("may take a while to show", msg::Yes);
+        responders.expectModal("frmWebView", [](QDialog* d) {
+            d->close();
+            return int(QDialog::Rejected);
+        });
+        f->cmdPrint->click();
+        EXPECT_TRUE(QFileInfo::exists(file("summaryTotal.htm")));
     });
 }
 
