@@ -16,10 +16,11 @@
 #include <utility>
 #include <sqlcipher/sqlite3.h>
 
-namespace {
-
 const QString MainDbFile = QStringLiteral("verbeno.mdb");
 const QString UserDbFile = QStringLiteral("verbenouser.mdb");
+
+namespace {
+
 // Suffix of a database file while it is being created.
 const QString PartSuffix = QStringLiteral(".part");
 

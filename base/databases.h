@@ -28,6 +28,10 @@ void BeginOpeningDatabases();
 // the caller to tell the user once.
 QStringList PrepareProgramFolder();
 
+// Names of the library and the user file in their folder.
+extern const QString MainDbFile;
+extern const QString UserDbFile;
+
 // Creates the library and the user file as a pair: both or, on any failure
 // (thrown as db::Error), neither.
 void CreateDatabasePair(const QString& mainPath, const QString& userPath);

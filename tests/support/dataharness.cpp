@@ -8,12 +8,32 @@
 #include <QDir>
 #include <QFile>
 
+namespace {
+// A new pair of database files costs two key derivations of the encryption and
+// the whole schema with its reference rows, which was most of a short test's
+// time. The first test of a process makes the pair as a new program folder gets
+// it; every test then starts from a copy of those files.
+void copyNewDatabases(const QString& folder) {
+    static QTemporaryDir made;
+    static bool ready = false;
+    const QDir from(made.path());
+    if (!ready) {
+        ASSERT_TRUE(made.isValid());
+        CreateDatabasePair(from.filePath(MainDbFile), from.filePath(UserDbFile));
+        ready = true;
+    }
+    for (const QString& name : {MainDbFile, UserDbFile})
+        ASSERT_TRUE(QFile::copy(from.filePath(name), QDir(folder).filePath(name))) << name.toStdString();
+}
+}  // namespace
+
 void DataTest::SetUp() {
     ASSERT_TRUE(dir_.isValid());
     paths::setProgramFolder(dir_.path());
     // The per-program store of a test lives and dies with its folder.
     settingsstore::setStoreFile(QDir(dir_.path()).filePath(QStringLiteral("settings-store.conf")));
     if (createDatabases_) {
+        copyNewDatabases(dir_.path());
         PrepareProgramFolder();
         OpenDatabases();
     }
