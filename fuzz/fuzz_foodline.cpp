@@ -42,6 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_EXPECT(GetTabField(line, 1).toLongLong() == row.foodId);
         FUZZ_EXPECT(GetTabField(line, 2) == row.name);
         const nutrition::AmountAndMeasure read = nutrition::splitAmountField(GetTabField(line, 3));
+        // GetTabField trims the blank a Null amount leaves, so a Null amount
+        // before a measure that itself starts like a number ("8 oz") cannot
+        // be told from the amount 8; every other field comes back as it went in.
+        if (!row.amount && nutrition::startsLikeAmount(amount.measure)) {
+            FUZZ_EXPECT(amount.measure.startsWith(read.amount) && amount.measure.endsWith(read.measure));
+            return;
+        }
         FUZZ_EXPECT(read.amount == amount.amount);
         FUZZ_EXPECT(read.measure == amount.measure);
     };

@@ -43,7 +43,10 @@ void checkFollow(const QUrl& page, const QString& address) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    // Kept for the whole run and never destroyed: Qt's font caches outlive a
+    // destroyed application and would be reported as leaks at exit.
+    static QApplication* app = new QApplication(*argc, *argv);
+    (void)app;
     folder = new QTemporaryDir;
     return 0;
 }

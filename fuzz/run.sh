@@ -29,6 +29,10 @@ if ((${#names[@]} == 0)); then
 fi
 ((${#names[@]})) || { echo "no fuzz targets in $build/fuzz: run fuzz/build.sh first" >&2; exit 1; }
 export QT_QPA_PLATFORM=offscreen
+# The leaks system libraries keep for the life of the process (fontconfig's
+# caches under the page viewer's target) are the ones CI's sanitizer run
+# suppresses; a leak of the program's own fails the run.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$here/.ci/lsan-suppressions.txt:print_suppressions=0}"
 mkdir -p "$build/findings"
 for name in "${names[@]}"; do
   work="$build/corpus/$name"

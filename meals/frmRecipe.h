@@ -62,6 +62,7 @@ public:
     void Form_Load();
     void ClearRecipe();
     void RecipeTotals();
+    bool yieldFits();
     void SaveHTML();
 
     void cboCategory_Click();

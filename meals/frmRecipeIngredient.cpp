@@ -3,6 +3,7 @@
 #include "base/controls.h"
 #include "base/failure.h"
 #include "base/globals.h"
+#include "base/numberboxes.h"
 #include "base/mainframe.h"
 #include "base/procedures.h"
 #include "base/theme.h"
@@ -108,6 +109,8 @@ void frmRecipeIngredient::Form_Load() {
 void frmRecipeIngredient::txtAmount_Change() { cmdAdd->setEnabled(true); }
 
 void frmRecipeIngredient::cmdAdd_Click() {
+    // An amount past the box's range is refused, never stored as typed.
+    if (!NumbersFit({{txtAmount, QStringLiteral("Amount")}})) return;
     frmRecipe* book = frmRecipe::instance();
     const std::optional<qint64> recipe = book->recipeId();
     const qint64 foodId = editing_ ? book->list1->itemData(book->list1->listIndex())

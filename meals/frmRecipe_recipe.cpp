@@ -6,6 +6,7 @@
 #include "base/pageviewer.h"
 #include "base/failure.h"
 #include "base/globals.h"
+#include "base/numberboxes.h"
 #include "base/procedures.h"
 #include "meals/frmRecipeIngredient.h"
 #include "meals/recipepage.h"
@@ -54,8 +55,13 @@ void frmRecipe::showTotals(const meals::FoodValues& totals) {
     txtCarbs->setValue(txt::roundHalfEven(totals[meals::valueIndex(9)], 2));
 }
 
+// The yield as the title rows and the page take it: refused with its range
+// when the box holds no number it can take.
+bool frmRecipe::yieldFits() { return NumbersFit({{txtYield, QStringLiteral("Serves/Yields")}}); }
+
 void frmRecipe::RecipeTotals() {
     if (!recipeId() || !categoryId()) return;
+    if (!yieldFits()) return;
     // A recipe makes at least something: a yield of 0 becomes 1 (an edit of the yield).
     if (txtYield->value() == 0) txtYield->setValue(1);
     meals::RecipeTotals totals;
@@ -125,6 +131,7 @@ void frmRecipe::cmdSaveRecipe_Click() {
         return;
     }
     if (!categoryId()) return;
+    if (!yieldFits()) return;
     meals::SavedRecipe saved;
     try {
         msg::BusyCursor busy;
@@ -227,6 +234,7 @@ void frmRecipe::cmdPreviewRecipe_Click() {
         msg::info(QStringLiteral("Please select a recipe to print."));
         return;
     }
+    if (!yieldFits()) return;
     try {
         SaveHTML();
     } catch (const std::exception& e) {

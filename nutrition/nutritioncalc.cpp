@@ -134,10 +134,25 @@ QString changedFoodLine(const FoodRow& row) {
     return line;
 }
 
+bool startsLikeAmount(const QString& field) {
+    const QString first = field.trimmed().section(u' ', 0, 0);
+    if (first.isEmpty()) return false;
+    const QChar c = first.front();
+    if (c.isDigit() || c == u'.' || c == u'-' || c == u'+') return true;
+    // What the line writes for an amount that is no finite number.
+    return first.compare(QStringLiteral("inf"), Qt::CaseInsensitive) == 0 ||
+           first.compare(QStringLiteral("nan"), Qt::CaseInsensitive) == 0;
+}
+
 AmountAndMeasure splitAmountField(const QString& field) {
-    const int blank = field.indexOf(u' ');
-    if (blank < 0) return {QString(), field.trimmed()};
-    return {field.left(blank).trimmed(), field.mid(blank + 1).trimmed()};
+    // A line made here keeps the blank of a Null amount before the measure; a
+    // field read back through GetTabField has lost it, so a field that starts
+    // with a word ("fl oz") is a measure alone, not the amount "fl".
+    if (field.startsWith(u' ') || !startsLikeAmount(field)) return {QString(), field.trimmed()};
+    const QString t = field.trimmed();
+    const int blank = t.indexOf(u' ');
+    if (blank < 0) return {t, QString()};
+    return {t.left(blank), t.mid(blank + 1).trimmed()};
 }
 
 QString storedName(const QString& name) {

@@ -128,12 +128,17 @@ QString loggedFoodLine(const FoodRow& row, bool round2 = false);
 QString changedFoodLine(const FoodRow& row);
 
 // Field 3 of a logged-food line split at its first blank into the amount and
-// the measure; without a blank the whole field is the measure.
+// the measure. A field that starts with a blank (a Null amount) or with
+// anything a number cannot start with is the measure alone; a number without
+// a blank is the amount alone.
 struct AmountAndMeasure {
     QString amount;
     QString measure;
 };
 AmountAndMeasure splitAmountField(const QString& field);
+// True when the field's first word starts as a number the line writes does
+// (a digit, ".", a sign, "inf" or "nan").
+bool startsLikeAmount(const QString& field);
 
 // A name as it may be stored: list lines carry names between windows in
 // TAB-separated fields, so TAB, CR and LF are dropped.

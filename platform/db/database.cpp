@@ -232,6 +232,9 @@ Database Database::open(const QString& path, const QString& key, OpenMode mode) 
     constexpr int CacheKibibytes = 64 * 1024;
     if (mode == OpenMode::ExistingOnly && !QFileInfo(path).isFile())
         throw Error(SQLITE_CANTOPEN, QStringLiteral("file not found"));
+    // Every file is encrypted: an empty key (an emptied setting) opens and
+    // creates nothing; SQLCipher itself would refuse it without a message.
+    if (key.isEmpty()) throw Error(SQLITE_MISUSE, QStringLiteral("the database key is empty"));
     Database d;
     const QByteArray file = path.toUtf8();
     // The missing-file check above keeps an existing-only open from creating

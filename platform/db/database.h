@@ -126,8 +126,8 @@ public:
     Database& operator=(const Database&) = delete;
 
     // Opens (or creates) an encrypted file with the given key and checks the key
-    // by reading the schema. Throws Error on a missing file, a wrong key or a file
-    // that is not a database.
+    // by reading the schema. Throws Error on a missing file, an empty or wrong
+    // key or a file that is not a database.
     static Database open(const QString& path, const QString& key,
                          OpenMode mode = OpenMode::ExistingOnly);
 

@@ -16,6 +16,7 @@
 #include "shell/frmMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -423,4 +424,54 @@ TEST_F(RecipeBookTest, AFailedWriteSaysWhyAndLeavesTheListAsStored) {
     });
     w->cmdEdit->click();
     EXPECT_EQ(w->list1->list(honey), "1 tbsp\tHoney\t");
+}
+
+TEST_F(RecipeBookTest, NumbersTheBoxesCannotTakeAreRefusedWithTheirRange) {
+    // Typed or pasted past the range, then saved without leaving the box: the
+    // athlete reads the range, and neither the recipe nor its ingredient
+    // rows change.
+    open();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    SelectListItem(w->cboRecipe, QStringLiteral("Overnight Oats"));
+    const qint64 id = *w->recipeId();
+    const double yield = w->txtYield->value();
+    const qint64 ingredients = count("SELECT count(*) FROM Recipe_Ingredients WHERE recipe_id = ?", {id});
+    const struct {
+        bool paste;
+        QString text;
+    } bad[] = {{false, QString(400, u'9')}, {true, QString(20, u'9')}, {false, "10001"}};
+    for (const auto& in : bad) {
+        SCOPED_TRACE(in.text.left(20).toStdString());
+        if (in.paste)
+            pasteInto(w->txtYield, in.text);
+        else
+            typeInto(w->txtYield, in.text);
+        responders.expectMessage("Serves/Yields takes a number from 0 to 10000.");
+        pressAlt(w, Qt::Key_S);
+        responders.expectMessage("Serves/Yields takes a number from 0 to 10000.");
+        w->cmdPreviewRecipe->click();  // no page with the number either
+        EXPECT_TRUE(responders.allUsed());
+        EXPECT_EQ(meals::loadRecipeTitle(MainDb, id)->yield, yield);
+        EXPECT_EQ(QApplication::focusWidget(), w->txtYield);
+    }
+    w->txtYield->setValue(4);
+
+    w->txtSearch->setText("banana");
+    w->cmdQuickFind->click();
+    w->FoodList->setListIndex(indexOf(w->FoodList, "Banana, raw\t"));
+    responders.expectModal("frmRecipeIngredient", [this](QDialog* d) {
+        auto* e = static_cast<frmRecipeIngredient*>(d);
+        for (const QString& amount : {QString(400, u'9'), QStringLiteral("1000001")}) {
+            e->txtAmount->setText(amount);
+            responders.expectMessage("Amount takes a number from 0 to 1000000.");
+            e->cmdAdd->click();
+            EXPECT_TRUE(e->isVisible());
+        }
+        e->close();
+        return int(QDialog::Rejected);
+    });
+    w->cmdAdd->click();
+    EXPECT_TRUE(responders.allUsed());
+    EXPECT_EQ(count("SELECT count(*) FROM Recipe_Ingredients WHERE recipe_id = ?", {id}), ingredients);
 }

@@ -140,7 +140,9 @@ TEST(NutritionCalc, ListLinesCarryTheRowBetweenWindows) {
 
     struct Split {
         QString field, amount, measure;
-    } splits[] = {{"1.5 cup", "1.5", "cup"}, {"12 fl oz", "12", "fl oz"}, {"cup", "", "cup"}, {" 2 each", "", "2 each"}};
+    } splits[] = {{"1.5 cup", "1.5", "cup"}, {"12 fl oz", "12", "fl oz"}, {"cup", "", "cup"}, {" 2 each", "", "2 each"},
+                    // A Null amount before a measure of two words, read back trimmed by GetTabField.
+                    {"fl oz", "", "fl oz"}, {"4.125", "4.125", ""}};
     for (const Split& s : splits) {
         const AmountAndMeasure a = splitAmountField(s.field);
         EXPECT_EQ(a.amount, s.amount) << s.field.toStdString();

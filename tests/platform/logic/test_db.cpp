@@ -34,6 +34,16 @@ TEST_F(DbTest, FileIsEncryptedAndNeedsTheKey) {
     EXPECT_EQ(ok.scalar("SELECT name FROM people").toString(), "Ann");
 }
 
+TEST_F(DbTest, AnEmptyKeyIsRefusedWithAMessageAndCreatesNothing) {
+    try {
+        db::Database::open(path(), QString(), db::Database::OpenMode::CreateIfMissing);
+        ADD_FAILURE() << "opened without a key";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.message(), "the database key is empty");  // not SQLCipher's "not an error"
+    }
+    EXPECT_FALSE(QFile::exists(path()));
+}
+
 TEST_F(DbTest, MissingFileIsNotCreatedWhenOpeningExisting) {
     EXPECT_THROW(db::Database::open(QDir(dir.path()).filePath("none.db"), "secret"), db::Error);
     EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath("none.db")));
