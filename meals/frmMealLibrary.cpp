@@ -1,5 +1,7 @@
 #include "meals/frmMealLibrary.h"
 
+#include "meals/headings.h"
+
 #include "base/controls.h"
 #include "base/failure.h"
 #include "base/globals.h"
@@ -29,16 +31,9 @@
 
 namespace {
 
-const QString AllGroups = QStringLiteral("Search All Groups");
+using meals::heading;
 
-QLabel* heading(QWidget* parent, const QString& name, const QString& caption, const ui::Twips& at) {
-    QLabel* l = ui::label(parent, name, caption, at);
-    QFont big(QStringLiteral("Arial"));
-    big.setPointSize(12);
-    big.setBold(true);
-    l->setFont(big);
-    return l;
-}
+const QString AllGroups = QStringLiteral("Search All Groups");
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "meals/frmMealSchedule.h"
 
+#include "meals/headings.h"
+
 #include "base/controls.h"
 #include "base/failure.h"
 #include "base/globals.h"
@@ -33,18 +35,11 @@
 
 namespace {
 
+using meals::heading;
+
 constexpr int FoodsRibbon = 0;
 constexpr int RecipesRibbon = 2;
 constexpr int MenusRibbon = 3;
-
-QLabel* heading(QWidget* parent, const QString& name, const QString& caption, const ui::Twips& at) {
-    QLabel* l = ui::label(parent, name, caption, at);
-    QFont big(QStringLiteral("Arial"));
-    big.setPointSize(12);
-    big.setBold(true);
-    l->setFont(big);
-    return l;
-}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "meals/frmShop.h"
 
+#include "meals/headings.h"
+
 #include "base/controls.h"
 #include "base/failure.h"
 #include "base/globals.h"
@@ -21,12 +23,9 @@
 
 namespace {
 
+// The meal windows' heading, in white on the theme's colour.
 QLabel* heading(QWidget* parent, const QString& name, const QString& caption, const ui::Twips& at) {
-    QLabel* l = ui::label(parent, name, caption, at);
-    QFont big(QStringLiteral("Arial"));
-    big.setPointSize(12);
-    big.setBold(true);
-    l->setFont(big);
+    QLabel* l = meals::heading(parent, name, caption, at);
     QPalette white = l->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     l->setPalette(white);

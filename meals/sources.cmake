@@ -9,6 +9,7 @@ verbeno_forms(meals
   frmMealLibrary.cpp frmMealLibrary.h frmMealLibrary_meal.cpp
   frmMealSchedule.cpp frmMealSchedule.h frmMealSchedule_meal.cpp
   frmShop.cpp frmShop.h
+  headings.h
 )
 
 # Window headers that other folders' windows may include: hook headers (openers,
