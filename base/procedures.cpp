@@ -66,6 +66,41 @@ double TimeToHours(const QString& time) {
     return txt::roundHalfEven(h + m / 60.0 + s / 3600.0, 2);
 }
 
+namespace {
+// "hh:mm" or "hh:mm:ss" whose number places hold digits or blanks: the hours
+// as TimeToHours computes them; none for any other form.
+template <class Char>
+std::optional<double> plainDurationHours(const Char* t, qsizetype size) {
+    if (size != 5 && size != 8) return std::nullopt;
+    auto two = [&](qsizetype at, double& out) {
+        int n = 0;
+        for (qsizetype i = at; i < at + 2; ++i) {
+            const auto c = t[i];
+            if (c == ' ') n = n * 10;
+            else if (c >= '0' && c <= '9') n = n * 10 + int(c - '0');
+            else return false;
+        }
+        out = n;
+        return true;
+    };
+    double h = 0, m = 0, s = 0;
+    if (!two(0, h) || !two(3, m) || (size == 8 && !two(6, s))) return std::nullopt;
+    return txt::roundHalfEven(h + m / 60.0 + s / 3600.0, 2);
+}
+}  // namespace
+
+double DurationHours(const QString& stored) {
+    if (const auto h = plainDurationHours(stored.utf16(), stored.size())) return *h;
+    QString t = stored;
+    t.replace(u' ', u'0');
+    return TimeToHours(t);
+}
+
+double DurationHours(QByteArrayView stored) {
+    if (const auto h = plainDurationHours(stored.data(), stored.size())) return *h;
+    return DurationHours(QString::fromUtf8(stored));
+}
+
 QString StoredDuration(const QString& shown) {
     QStringList parts = shown.split(u':');
     if (parts.size() < 2) return shown;
@@ -90,14 +125,14 @@ namespace {
 // The `units` table as read once from the library: factor by name (NOCASE, as
 // the table compares names), no value for a row without one. It stays valid
 // while the library connection is the same and has written nothing since.
-struct UnitFactors {
+struct UnitTable {
     const void* connection = nullptr;
     qint64 changes = -1;
     std::unordered_map<QString, std::optional<double>> byName;
 };
 
-UnitFactors& unitFactors() {
-    static UnitFactors cache;
+UnitTable& unitFactors() {
+    static UnitTable cache;
     return cache;
 }
 
@@ -111,7 +146,7 @@ QString unitKey(const QString& name) {
 
 // The row of a unit, or nullptr when the library has none of that name.
 const std::optional<double>* unitRow(const QString& unit) {
-    UnitFactors& cache = unitFactors();
+    UnitTable& cache = unitFactors();
     if (cache.connection != MainDb.handle() || cache.changes != MainDb.changeCount()) {
         cache.byName.clear();
         for (const db::Row r : MainDb.select(QStringLiteral("SELECT Name, Conversion FROM units")))
@@ -133,10 +168,10 @@ std::optional<double> unitFactor(const QString& unit) {
 
 void ForgetUnitConversions() { unitFactors() = {}; }
 
-double ConvertUnits(double value, const QString& fromUnit, const QString& toUnit) {
-    if (fromUnit.isEmpty() || toUnit.isEmpty() || value == 0.0) return 0.0;
+std::optional<UnitFactors> ConversionFactors(const QString& fromUnit, const QString& toUnit) {
+    if (fromUnit.isEmpty() || toUnit.isEmpty()) return std::nullopt;
     const auto from = unitFactor(fromUnit);
-    if (!from) return 0.0;
+    if (!from) return std::nullopt;
     double to;
     // Speeds have no `units` row: the distance per hour in miles over the target unit's miles.
     if (toUnit.compare(QStringLiteral("kph"), Qt::CaseInsensitive) == 0) {
@@ -146,10 +181,16 @@ double ConvertUnits(double value, const QString& fromUnit, const QString& toUnit
     } else {
         const auto factor = unitFactor(toUnit);
         // A target without a usable factor cannot be converted to.
-        if (!factor || *factor == 0.0) return 0.0;
+        if (!factor || *factor == 0.0) return std::nullopt;
         to = *factor;
     }
-    return *from * value / to;
+    return UnitFactors{*from, to};
+}
+
+double ConvertUnits(double value, const QString& fromUnit, const QString& toUnit) {
+    if (value == 0.0) return 0.0;
+    const std::optional<UnitFactors> f = ConversionFactors(fromUnit, toUnit);
+    return f ? f->convert(value) : 0.0;
 }
 
 double GetUnitConversion(const QString& unit) {

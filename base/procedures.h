@@ -3,8 +3,10 @@
 // data-record splitting, the settings file, regional settings, unit
 // conversion, time texts and file tests.
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 // Field n (from 1) of a text whose fields are separated by `delimiter`, with
 // outer blanks removed. A delimiter in the first character belongs to field 1.
@@ -16,6 +18,11 @@ QString GetTabField(const QString& text, int n);
 QString GetTagValue(const QString& key, int n);
 // "hh:mm" or "hh:mm:ss" as hours, rounded to 2 decimals.
 double TimeToHours(const QString& time);
+// A stored duration ("hh:mm:ss", blanks read as zeros: "  :45:00" is 0.75)
+// as hours, as TimeToHours gives them. The stored bytes of the usual forms
+// are read straight, without making a text: charts read one per row.
+double DurationHours(const QString& stored);
+double DurationHours(QByteArrayView stored);
 // A duration box's text ("0 :50:  ", "##:##:##" or "##:##" with blanks where
 // nothing was typed) as it is stored: every part two digits, the digits typed
 // keeping their value ("00:50:00"). A text with a part that is no whole number
@@ -25,6 +32,13 @@ QString StoredDuration(const QString& shown);
 QString TimeOfDate(const QDateTime& moment);
 // Converts between two `units` rows; "kph" and "mph" are speed targets.
 double ConvertUnits(double value, const QString& fromUnit, const QString& toUnit);
+// The two factors of a conversion, for converting many values of one pair:
+// convert(v) is ConvertUnits(v, from, to). None when the pair gives 0 for every value.
+struct UnitFactors {
+    double from = 1, to = 1;
+    double convert(double value) const { return from * value / to; }
+};
+std::optional<UnitFactors> ConversionFactors(const QString& fromUnit, const QString& toUnit);
 // Conversion factor of one unit; 1 when the unit is unknown or has none.
 double GetUnitConversion(const QString& unit);
 // The two above read the library's `units` once and keep the factors while the

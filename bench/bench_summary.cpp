@@ -86,6 +86,21 @@ void ModelWithTmpDate(benchmark::State& state) {
 }
 BENCHMARK(ModelWithTmpDate)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
+// The model as the window builds it: with every food row for the Nutrition
+// tab (floor: RawAggregates plus RawFoodRows).
+void ModelWithFoodRows(benchmark::State& state) {
+    const Athlete& a = athlete();
+    const summary::Range range = a.years(int(state.range(0)));
+    qint64 foods = 0;
+    for (auto _ : state) {
+        summary::Model m = summary::buildModel(UserDb, a.user, range);
+        summary::readFoodRows(UserDb, m);
+        foods = qint64(m.foodRows.size());
+    }
+    state.counters["foods"] = double(foods);
+}
+BENCHMARK(ModelWithFoodRows)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
 void SummaryGridTexts(benchmark::State& state) {
     const Athlete& a = athlete();
     const summary::Model m = summary::buildModel(UserDb, a.user, a.years(int(state.range(0))));

@@ -180,6 +180,7 @@ void frmDailySummary::LoadTotals() {
     caloriesEaten_.reset();
     try {
         model_ = summary::buildModel(UserDb, CurrentUserID, {txtStartDate->value(), txtEndDate->value()}, filters);
+        summary::readFoodRows(UserDb, *model_);  // for the Nutrition tab's grids
     } catch (const std::exception& e) {
         ShowFailure(e, QString());
         return;

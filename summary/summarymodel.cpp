@@ -27,7 +27,8 @@ const QString CreateTmpDate = QStringLiteral(
     "sDuration TEXT, sCals DOUBLE, sIntensity INTEGER, sComplete INTEGER)");
 const QString InsertTmpDate = QStringLiteral("INSERT INTO tmpDate VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
-std::optional<double> optionalNumber(const db::Row& r, int column) {
+template <class Row>
+std::optional<double> optionalNumber(const Row& r, int column) {
     if (r.isNull(column)) return std::nullopt;
     return r.number(column);
 }
@@ -38,7 +39,8 @@ QVariant variant(const std::optional<T>& v) {
 }
 
 // A stored "YYYY-MM-DD" read by its digits: one date per row of ten years adds up.
-QDate dayOf(const db::Row& r, int column) {
+template <class Row>
+QDate dayOf(const Row& r, int column) {
     const QString t = r.text(column);
     if (t.size() < 10 || t[4] != u'-' || t[7] != u'-') return txt::parseIsoDate(t.left(10));
     auto number = [&](int from, int count) {
@@ -57,18 +59,21 @@ QDate dayOf(const db::Row& r, int column) {
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// The foods of a range with every value the nutrition tables show, by day and
-// meal slot (the order of the table's index, in which a day's calories are summed).
-const QString& foodQuery() {
-    static const QString sql = [] {
+// The foods of a range, by day and meal slot (the order of the table's index,
+// in which a day's calories are summed): with every value the nutrition
+// tables show, or only their calories.
+const QString& foodQuery(bool everyValue) {
+    static const QString where = QStringLiteral(" FROM daily_nutrition WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? "
+                                                "AND Meal_ID <> ? ORDER BY \"Date\", Meal_ID, rowid");
+    static const QString calories = QStringLiteral("SELECT \"Date\", calories") + where;
+    static const QString values = [] {
         QString s = QStringLiteral("SELECT \"Date\", Meal_ID, Name, Measure, amount, calories, protein, Fat, Carbs, "
                                    "points, Food_ID");
         for (int k = 1; k <= NutrientCount; ++k)
             s += QStringLiteral(", \"%1\"").arg(QString::fromLatin1(nutrientField(k).fieldName));
-        return s + QStringLiteral(" FROM daily_nutrition WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? "
-                                  "AND Meal_ID <> ? ORDER BY \"Date\", Meal_ID, rowid");
+        return s + where;
     }();
-    return sql;
+    return everyValue ? values : calories;
 }
 constexpr int FoodNutrientColumn = 11;  // the first nutrient in foodQuery()
 
@@ -120,7 +125,7 @@ public:
                                                            "AND \"Date\" BETWEEN ? AND ? ORDER BY \"Date\""),
                                             byText))
             if (inRange(r)) m_.weighIns.push_back({dayOf(r, 0), optionalNumber(r, 1)});
-        readFoods();
+        readDayCalories();
         for (const db::Row r : user_.select(
                  QStringLiteral("SELECT Meal_ID, meal FROM setup_meals WHERE User_ID = ? ORDER BY \"Position\", Meal_ID"),
                  {m_.athlete.toLongLong()}))
@@ -209,7 +214,8 @@ public:
 private:
     qint64 offset(const QDate& day) const { return m_.range.start.daysTo(day); }
     // A row dated in the range: a date stored in another form counts nowhere.
-    bool inRange(const db::Row& r) const {
+    template <class Row>
+    bool inRange(const Row& r) const {
         const QDate day = dayOf(r, 0);
         return day.isValid() && day >= m_.range.start && day <= m_.range.end;
     }
@@ -221,33 +227,15 @@ private:
     }
     DayRow& at(const QDate& day) { return m_.days[std::size_t(offset(day))]; }
 
-    // The foods row by row; a day's calories are their sum, as the log's day total adds them.
-    void readFoods() {
-        constexpr double Null = std::numeric_limits<double>::quiet_NaN();
-        const db::Rows rows = user_.select(foodQuery(), {m_.athlete, from_, to_, SavedMealRows});
-        m_.foodRows.reserve(std::size_t(rows.size()));
-        for (const db::Row r : rows) {
-            if (!inRange(r)) continue;
-            FoodRow f;
-            f.day = dayOf(r, 0);
-            f.mealId = r.integer(1);
-            f.name = r.text(2);
-            f.measure = r.text(3);
-            f.amount = optionalNumber(r, 4);
-            f.calories = optionalNumber(r, 5);
-            f.protein = optionalNumber(r, 6);
-            f.fat = optionalNumber(r, 7);
-            f.carbs = optionalNumber(r, 8);
-            f.points = optionalNumber(r, 9);
-            if (!r.isNull(10)) f.foodId = r.integer(10);
-            for (int k = 0; k < NutrientCount; ++k) {
-                const QVariant v = r.value(FoodNutrientColumn + k);
-                f.nutrients[std::size_t(k)] = v.isNull() ? Null : v.toDouble();
-            }
-            if (m_.foods.empty() || m_.foods.back().day != f.day) m_.foods.push_back({f.day, std::nullopt});
-            if (f.calories) m_.foods.back().calories = m_.foods.back().calories.value_or(0) + *f.calories;
-            m_.foodRows.push_back(std::move(f));
-        }
+    // A day's calories are the sum of its foods', added in the order of the
+    // table's index as the log's day total adds them.
+    void readDayCalories() {
+        user_.forEachRow(foodQuery(false), {m_.athlete, from_, to_, SavedMealRows}, [&](const db::RowCursor& r) {
+            if (!inRange(r)) return;
+            const QDate day = dayOf(r, 0);
+            if (m_.foods.empty() || m_.foods.back().day != day) m_.foods.push_back({day, std::nullopt});
+            if (!r.isNull(1)) m_.foods.back().calories = m_.foods.back().calories.value_or(0) + r.number(1);
+        });
     }
 
     void readStrength() {
@@ -329,6 +317,42 @@ private:
 };
 
 }  // namespace
+
+void readFoodRows(const db::Database& user, Model& model) {
+    if (model.foodRowsRead) return;
+    constexpr double Null = std::numeric_limits<double>::quiet_NaN();
+    std::vector<FoodRow> rows;
+    user.forEachRow(foodQuery(true), {model.athlete, txt::isoDate(model.range.start), txt::isoDate(model.range.end),
+                                      SavedMealRows},
+                    [&](const db::RowCursor& r) {
+                        const QDate day = dayOf(r, 0);
+                        if (!day.isValid() || day < model.range.start || day > model.range.end) return;
+                        FoodRow f;
+                        f.day = day;
+                        f.mealId = qint64(r.number(1));
+                        f.name = r.text(2);
+                        f.measure = r.text(3);
+                        f.amount = optionalNumber(r, 4);
+                        f.calories = optionalNumber(r, 5);
+                        f.protein = optionalNumber(r, 6);
+                        f.fat = optionalNumber(r, 7);
+                        f.carbs = optionalNumber(r, 8);
+                        f.points = optionalNumber(r, 9);
+                        if (!r.isNull(10)) f.foodId = qint64(r.number(10));
+                        for (int k = 0; k < NutrientCount; ++k) {
+                            const int c = FoodNutrientColumn + k;
+                            double v = Null;
+                            if (const std::optional<QByteArrayView> text = r.textBytes(c))
+                                v = QVariant(QString::fromUtf8(*text)).toDouble();  // a number kept as text
+                            else if (!r.isNull(c))
+                                v = r.number(c);
+                            f.nutrients[std::size_t(k)] = v;
+                        }
+                        rows.push_back(std::move(f));
+                    });
+    model.foodRows = std::move(rows);
+    model.foodRowsRead = true;
+}
 
 std::optional<double> FoodRow::nutrient(int fNumber) const {
     const double v = nutrients[std::size_t(fNumber - 1)];
@@ -453,11 +477,7 @@ void clearTmpDate(db::Database& user) {
     if (user.tableExists(QStringLiteral("tmpDate"))) user.exec(QStringLiteral("DELETE FROM tmpDate"));
 }
 
-double durationHours(const QString& duration) {
-    QString t = duration;
-    t.replace(u' ', u'0');
-    return TimeToHours(t);
-}
+double durationHours(const QString& duration) { return DurationHours(duration); }
 
 QString storedNumber(double value) {
     QString text = txt::numberText(value);

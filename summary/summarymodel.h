@@ -75,7 +75,7 @@ struct FoodDay {
 };
 
 // One logged food (a daily_nutrition row; the rows of saved meals are never
-// read), in date and meal slot order.
+// read), in date and meal slot order: read only for the nutrition tables.
 struct FoodRow {
     QDate day;
     qint64 mealId = 0;
@@ -175,7 +175,8 @@ struct Model {
     std::vector<WellnessDay> wellness;
     std::vector<WeighInDay> weighIns;
     std::vector<FoodDay> foods;
-    std::vector<FoodRow> foodRows;
+    std::vector<FoodRow> foodRows;  // read by readFoodRows()
+    bool foodRowsRead = false;
     std::vector<MealSlot> mealSlots;  // the athlete's
     std::vector<JournalEntry> journal;
     std::vector<WaterDay> water;
@@ -205,6 +206,11 @@ struct Model {
 // Reads the logs for the athlete and range, builds the per-day table and
 // rewrites `tmpDate` with it in one transaction. Throws db::Error.
 Model buildModel(db::Database& user, const QString& athlete, const Range& range, const Filters& filters = {});
+
+// Reads the foods of the model's range with every value the nutrition tables
+// show into foodRows, once; the build itself reads only their calories.
+// Throws db::Error.
+void readFoodRows(const db::Database& user, Model& model);
 
 // Empties `tmpDate` when it exists.
 void clearTmpDate(db::Database& user);

@@ -16,12 +16,35 @@ constexpr qint64 LibraryMealID = 9999;
 
 QString iso(const QDate& d) { return txt::isoDate(d); }
 
-// "hh:mm:ss" with blanks in place of leading zeros, as hours.
-double durationHours(const QString& stored) {
-    QString t = stored;
-    t.replace(u' ', u'0');
-    return TimeToHours(t);
+// The hours of a stored duration column, read from its bytes when it holds text.
+double durationHours(const db::RowCursor& r, int column) {
+    if (const std::optional<QByteArrayView> bytes = r.textBytes(column)) return DurationHours(*bytes);
+    return DurationHours(r.text(column));
 }
+
+// ConvertUnits for the rows of one walk: the factors are looked up again only
+// when a row names another unit than the row before.
+class RowUnits {
+public:
+    explicit RowUnits(const QString& target) : target_(target) {}
+    double convert(double value, const db::RowCursor& r, int unitColumn) {
+        if (value == 0.0) return 0.0;
+        const std::optional<QByteArrayView> bytes = r.textBytes(unitColumn);
+        if (!bytes) return ConvertUnits(value, r.text(unitColumn), target_);
+        if (!known_ || *bytes != QByteArrayView(unit_)) {
+            unit_ = bytes->toByteArray();
+            factors_ = ConversionFactors(QString::fromUtf8(unit_), target_);
+            known_ = true;
+        }
+        return factors_ ? factors_->convert(value) : 0.0;
+    }
+
+private:
+    QString target_;
+    QByteArray unit_;
+    std::optional<UnitFactors> factors_;
+    bool known_ = false;
+};
 
 double round1(double v) { return txt::roundHalfEven(v, 1); }
 
@@ -54,7 +77,17 @@ void Series::add(double value, const QDate& day) {
 
 double axisTop(const Series& series) { return series.largest > 1 ? 1.1 * series.largest : 1.0; }
 
-QString pointLabel(const QDate& day) { return day.isValid() ? day.toString(QStringLiteral("dd-MM-yy")) : QString(); }
+QString pointLabel(const QDate& day) {
+    if (!day.isValid()) return {};
+    int y = 0, m = 0, d = 0;
+    day.getDate(&y, &m, &d);
+    if (y < 0) return day.toString(QStringLiteral("dd-MM-yy"));
+    // Written digit by digit: a ten-year chart labels thousands of points.
+    const char16_t label[8] = {char16_t(u'0' + d / 10), char16_t(u'0' + d % 10), u'-',
+                               char16_t(u'0' + m / 10), char16_t(u'0' + m % 10), u'-',
+                               char16_t(u'0' + y / 10 % 10), char16_t(u'0' + y % 10)};
+    return QString(reinterpret_cast<const QChar*>(label), 8);
+}
 
 // ---------------------------------------------------------------- nutrition
 
@@ -157,10 +190,11 @@ Series exerciseSeries(db::Database& user, const QString& userId, const Range& ra
     p.push_back(iso(range.start));
     p.push_back(iso(range.end));
     Series s;
+    RowUnits units(c.unit);
     user.forEachRow(sql, p, [&](const db::RowCursor& r) {
-        auto converted = [&](int column) { return ConvertUnits(r.number(column), r.text(6), c.unit); };
+        auto converted = [&](int column) { return units.convert(r.number(column), r, 6); };
         auto speed = [&](int distance, int duration) {
-            const double hours = durationHours(r.text(duration));
+            const double hours = durationHours(r, duration);
             return hours == 0 ? 0.0 : converted(distance) / hours;
         };
         double v = 0;
@@ -169,8 +203,8 @@ Series exerciseSeries(db::Database& user, const QString& userId, const Range& ra
         case CaloriesBurned: v = r.number(3); break;
         case PlannedDistance: v = converted(5); break;
         case ActualDistance: v = converted(4); break;
-        case PlannedDuration: v = durationHours(r.text(8)); break;
-        case ActualDuration: v = durationHours(r.text(7)); break;
+        case PlannedDuration: v = durationHours(r, 8); break;
+        case ActualDuration: v = durationHours(r, 7); break;
         case ExerciseIntensity: v = r.number(9); break;
         case MaximumHeartRate: v = r.number(2); break;
         case PlannedSpeed: v = speed(5, 8); break;
@@ -215,7 +249,7 @@ void prepareStrengthDurations(db::Database& user, const QString& userId, const R
     user.forEachRow(QStringLiteral("SELECT rowid, duration, Duration2 FROM calendar WHERE User_ID = ? AND "
                                    "WorkoutType = 'Strength' AND \"Date\" BETWEEN ? AND ?"),
                     {userId, iso(range.start), iso(range.end)}, [&](const db::RowCursor& r) {
-                        const double hours = durationHours(r.text(1));
+                        const double hours = durationHours(r, 1);
                         // Only what changed is written.
                         if (r.isNull(2) || r.number(2) != hours) entries.push_back({qint64(r.number(0)), hours});
                     });
@@ -364,8 +398,43 @@ QStringList medicationNames(db::Database& user, const QString& userId, const Ran
     return readingNames(user, userId, range, 1);
 }
 
+namespace {
+// "H:MM AM" or "HH:MM PM" (the form the journal stores): the hour and the
+// minutes; none for any other form.
+template <class Char>
+std::optional<std::pair<int, int>> plainWakeup(const Char* t, qsizetype n) {
+    if (n != 7 && n != 8) return std::nullopt;
+    auto digit = [&](qsizetype i) { return t[i] >= '0' && t[i] <= '9' ? int(t[i] - '0') : -1; };
+    if (t[n - 6] != ':' || t[n - 3] != ' ' || (t[n - 2] != 'A' && t[n - 2] != 'P') || t[n - 1] != 'M')
+        return std::nullopt;
+    const int h1 = digit(0), h2 = n == 8 ? digit(1) : 0, m1 = digit(n - 5), m2 = digit(n - 4);
+    if (h1 < 0 || h2 < 0 || m1 < 0 || m2 < 0) return std::nullopt;
+    return std::pair(n == 8 ? h1 * 10 + h2 : h1, m1 * 10 + m2);
+}
+
+// The hour of the day of a plain wake-up time, as wakeupHour() computes it.
+double wakeupHourOf(int hour, int minutes, bool pm) {
+    double h = txt::roundHalfEven(double(hour) + double(minutes) / 60.0 + 0.0 / 3600.0, 2);
+    if (pm && hour != 12) h += 12;
+    if (!pm && hour == 12) h -= 12;
+    return txt::roundHalfEven(h, 2);
+}
+
+// The wake-up hour of a row's stored time, read from its bytes when it holds text.
+std::optional<double> wakeupHour(const db::RowCursor& r, int column) {
+    if (const std::optional<QByteArrayView> bytes = r.textBytes(column)) {
+        if (bytes->isEmpty()) return std::nullopt;
+        if (const auto plain = plainWakeup(bytes->data(), bytes->size()))
+            return wakeupHourOf(plain->first, plain->second, (*bytes)[bytes->size() - 2] == 'P');
+    }
+    return trends::wakeupHour(r.text(column));
+}
+}  // namespace
+
 std::optional<double> wakeupHour(const QString& stored) {
     if (stored.isEmpty()) return std::nullopt;
+    if (const auto plain = plainWakeup(stored.utf16(), stored.size()))
+        return wakeupHourOf(plain->first, plain->second, stored[stored.size() - 2] == u'P');
     QString t = stored.left(stored.size() - 3);
     if (t.size() == 4) t.prepend(u'0');
     double h = TimeToHours(t);
@@ -452,7 +521,7 @@ Series wellnessSeries(db::Database& user, const QString& userId, const Range& ra
             user.forEachRow(
                 QStringLiteral("SELECT \"Date\", wakeup FROM Wellness WHERE \"Date\" BETWEEN ? AND ? AND User_ID = ? ORDER BY \"Date\""),
                 journal, [&](const db::RowCursor& r) {
-                    const std::optional<double> h = wakeupHour(r.text(1));
+                    const std::optional<double> h = wakeupHour(r, 1);
                     if (!h) return;
                     if (c.useFilter && ((c.wakeLower && *c.wakeLower > *h) || (c.wakeUpper && *c.wakeUpper < *h))) return;
                     s.add(*h, r.date(0));
@@ -513,7 +582,7 @@ Limits wakeupLimits(db::Database& user, const QString& userId, const Range& rang
     double lo = 25, hi = 0;
     user.forEachRow(QStringLiteral("SELECT wakeup FROM Wellness WHERE \"Date\" BETWEEN ? AND ? AND User_ID = ?"),
                     {iso(range.start), iso(range.end), userId}, [&](const db::RowCursor& r) {
-                        if (const std::optional<double> h = wakeupHour(r.text(0))) {
+                        if (const std::optional<double> h = wakeupHour(r, 0)) {
                             lo = std::min(lo, *h);
                             hi = std::max(hi, *h);
                         }

@@ -192,6 +192,12 @@ QDate RowCursor::date(int column) const {
     return txt::parseIsoDate(QByteArrayView(bytes, sqlite3_column_bytes(stmt_, column)));
 }
 
+std::optional<QByteArrayView> RowCursor::textBytes(int column) const {
+    if (sqlite3_column_type(stmt_, column) != SQLITE_TEXT) return std::nullopt;
+    const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return QByteArrayView(bytes, sqlite3_column_bytes(stmt_, column));
+}
+
 int Rows::columnIndex(const QString& name) const {
     for (int i = 0; i < columns_.size(); ++i)
         if (columns_[i].compare(name, Qt::CaseInsensitive) == 0) return i;

@@ -11,12 +11,14 @@
 //   QDate                 -> "YYYY-MM-DD"   QDateTime -> "YYYY-MM-DD hh:mm:ss"
 //   QTime                 -> "hh:mm:ss"     QByteArray -> BLOB, anything else -> TEXT
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -105,6 +107,9 @@ public:
     // A stored "YYYY-MM-DD" (or a date-time starting so): the date, read
     // straight from the stored bytes; invalid otherwise.
     QDate date(int column) const;
+    // The UTF-8 bytes of a value stored as text, without a copy (valid until
+    // the next read of this column); none for any other kind of value.
+    std::optional<QByteArrayView> textBytes(int column) const;
 
 private:
     friend class Database;

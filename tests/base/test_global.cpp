@@ -52,6 +52,20 @@ TEST(GlobalText, TimeToHoursAndTimeOfDate) {
     EXPECT_EQ(TimeOfDate(QDateTime(QDate(2026, 5, 1), QTime(9, 0))), "9:00:00 AM");
 }
 
+// The direct read of stored durations gives what blanks-as-zeros and
+// TimeToHours give, in the usual forms and in odd ones.
+TEST(GlobalText, DurationHoursReadsAsTimeToHours) {
+    for (const QString stored : {"01:30:00", " 1:05:00", "  :45:00", "00:58:00", "00:00:36", "12:34:5 ", "99:99:99",
+                                 "01:30", " 1:3 ", "", "1:30:00", "01-30-00", "+1:30:00", "ab:cd:ef", "01:30:00 ",
+                                 "0 :5", "\u0661\u0662:30:00", "1.5:00:00"}) {
+        QString zeros = stored;
+        zeros.replace(u' ', u'0');
+        const double expected = TimeToHours(zeros);
+        EXPECT_EQ(DurationHours(stored), expected) << stored.toStdString();
+        EXPECT_EQ(DurationHours(QByteArrayView(stored.toUtf8())), expected) << stored.toStdString();
+    }
+}
+
 TEST(GlobalText, StoredDurationsHaveTwoDigitsInEveryPart) {
     const struct {
         const char* shown;

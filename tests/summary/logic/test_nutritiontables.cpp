@@ -23,7 +23,9 @@ protected:
         other = std::make_unique<SummaryLog>(UserDb, addAthlete("Bob"));
     }
     summary::Model build(const QDate& from, const QDate& to, const summary::Filters& f = {}) {
-        return summary::buildModel(UserDb, log->user, {from, to}, f);
+        summary::Model m = summary::buildModel(UserDb, log->user, {from, to}, f);
+        summary::readFoodRows(UserDb, m);
+        return m;
     }
     std::unique_ptr<SummaryLog> log, other;
 };

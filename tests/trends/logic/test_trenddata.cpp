@@ -94,6 +94,11 @@ TEST(TrendFrame, LabelsAndAxisTop) {
     s.add(-3, D2);
     EXPECT_EQ(s.labels, QStringList({"02-03-26", "05-03-26", "03-03-26"}));
     EXPECT_EQ(s.largest, 50);
+    // Labels written digit by digit read as the date's own "dd-MM-yy" form.
+    for (const QDate day : {QDate(2000, 1, 9), QDate(1999, 12, 31), QDate(2026, 10, 1), QDate(105, 7, 4),
+                            QDate(-44, 3, 15)})
+        EXPECT_EQ(trends::pointLabel(day), day.toString(QStringLiteral("dd-MM-yy"))) << day.toString().toStdString();
+    EXPECT_EQ(trends::pointLabel(QDate()), QString());
 }
 
 // ---------------------------------------------------------------- nutrition
@@ -443,6 +448,11 @@ TEST(TrendBoxes, ValueTimeAndDurationBoxes) {
     EXPECT_DOUBLE_EQ(trends::timeBoxHour("0130P"), 13.5);
     EXPECT_EQ(trends::wakeupHour("12:15 PM"), 12.25);
     EXPECT_EQ(trends::wakeupHour("7:05 PM"), 19.08);
+    // The stored form read directly and the odd forms read the long way agree.
+    for (const auto& [stored, hour] : {std::pair{"12:05 AM", 0.08}, {"07:30 AM", 7.5}, {"12:59 PM", 12.98},
+                                       {"11:20 PM", 23.33}, {"6:45 AM", 6.75}, {"6:45 am", 6.75}, {"06:45AM", 0.0},
+                                       {" 6:45 AM", 6.75}})
+        EXPECT_DOUBLE_EQ(trends::wakeupHour(stored).value_or(-1), hour) << stored;
     EXPECT_FALSE(trends::wakeupHour(""));
     EXPECT_DOUBLE_EQ(trends::durationBoxHours("0130"), 1.5);
     EXPECT_EQ(trends::boxNumber("07.50"), 7.5);
