@@ -85,7 +85,12 @@ std::optional<double> plainDurationHours(const Char* t, qsizetype size) {
     };
     double h = 0, m = 0, s = 0;
     if (!two(0, h) || !two(3, m) || (size == 8 && !two(6, s))) return std::nullopt;
-    return txt::roundHalfEven(h + m / 60.0 + s / 3600.0, 2);
+    // Logs repeat a few dozen durations, and the decimal rounding is the slow part.
+    thread_local std::unordered_map<int, double> known;
+    const int key = int(h) * 10000 + int(m) * 100 + int(s);
+    const auto found = known.find(key);
+    if (found != known.end()) return found->second;
+    return known.emplace(key, txt::roundHalfEven(h + m / 60.0 + s / 3600.0, 2)).first->second;
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace trends {
 
@@ -414,10 +415,14 @@ std::optional<std::pair<int, int>> plainWakeup(const Char* t, qsizetype n) {
 
 // The hour of the day of a plain wake-up time, as wakeupHour() computes it.
 double wakeupHourOf(int hour, int minutes, bool pm) {
+    // A journal repeats a few wake-up times, and the decimal rounding is the slow part.
+    thread_local std::unordered_map<int, double> known;
+    const int key = (hour * 100 + minutes) * 2 + (pm ? 1 : 0);
+    if (const auto found = known.find(key); found != known.end()) return found->second;
     double h = txt::roundHalfEven(double(hour) + double(minutes) / 60.0 + 0.0 / 3600.0, 2);
     if (pm && hour != 12) h += 12;
     if (!pm && hour == 12) h -= 12;
-    return txt::roundHalfEven(h, 2);
+    return known.emplace(key, txt::roundHalfEven(h, 2)).first->second;
 }
 
 // The wake-up hour of a row's stored time, read from its bytes when it holds text.
