@@ -47,7 +47,15 @@ private:
     bool known_ = false;
 };
 
-double round1(double v) { return txt::roundHalfEven(v, 1); }
+// Rounded to one decimal, half to even. The decimal rounding is slow and the
+// values of a chart repeat (sums of a few durations, whole numbers), so the
+// results of the last few thousand distinct values are kept.
+double round1(double v) {
+    thread_local std::unordered_map<double, double> known;
+    if (const auto found = known.find(v); found != known.end()) return found->second;
+    if (known.size() >= 4096) known.clear();
+    return known.emplace(v, txt::roundHalfEven(v, 1)).first->second;
+}
 
 // The columns of daily_nutrition that hold a nutrient; no other name is ever summed.
 const QStringList& nutrientColumns() {
