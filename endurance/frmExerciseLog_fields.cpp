@@ -35,7 +35,7 @@ void makeKind(grid::Grid* g, int col, int row, CellType kind) {
         g->setTextCell(col, row);
 }
 
-void reportFailure(const std::exception& e) {
+void reportFieldFailure(const std::exception& e) {
     msg::msgBox(QString::fromStdString(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
 }
 
@@ -158,6 +158,6 @@ void frmExerciseLog::SSCommand1_Click() {
     try {
         LoadTemplate();
     } catch (const std::exception& e) {
-        reportFailure(e);
+        reportFieldFailure(e);
     }
 }
