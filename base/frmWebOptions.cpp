@@ -1,5 +1,6 @@
 #include "base/frmWebOptions.h"
 
+#include "base/failure.h"
 #include "base/forms.h"
 #include "base/mainframe.h"
 #include "base/procedures.h"
@@ -165,7 +166,8 @@ void frmWebOptions::Form_Unload() {
                     {id, kind, server, port, txtUser->text(), password});
         t.commit();
     } catch (const db::Error& e) {
-        msg::info(QStringLiteral("The connection settings could not be saved.\n") + e.message());
+        ShowFailure(QStringLiteral("The connection settings could not be saved.\n"), e, QStringLiteral("Message"),
+                    Failure::Refusal);
     }
 }
 

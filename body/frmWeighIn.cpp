@@ -3,6 +3,7 @@
 
 #include "body/frmWeighIn.h"
 
+#include "base/failure.h"
 #include "base/globals.h"
 #include "base/mainframe.h"
 #include "base/numberboxes.h"
@@ -475,7 +476,8 @@ void frmWeighIn::cmdSave_Click() {
     try {
         added = body::saveWeighIn(UserDb, CurrentUserID, cboDate->value(), readEntry(), goals);
     } catch (const db::Error& e) {
-        msg::info(QStringLiteral("The weigh-in could not be saved: ") + e.message());
+        ShowFailure(QStringLiteral("The weigh-in could not be saved: "), e, QStringLiteral("Message"),
+                    Failure::Refusal);
         return;
     }
     if (added) {
@@ -539,7 +541,8 @@ void frmWeighIn::done(int result) {
         try {
             body::updateTargetCalories(UserDb, CurrentUserID);
         } catch (const db::Error& e) {
-            msg::info(QStringLiteral("The daily calorie target could not be written: ") + e.message());
+            ShowFailure(QStringLiteral("The daily calorie target could not be written: "), e, QStringLiteral("Message"),
+                        Failure::Refusal);
         }
     }
     QDialog::done(result);

@@ -19,7 +19,6 @@
 #include "platform/edits/numberedit.h"
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"
-#include "platform/messages/messages.h"
 #include "platform/tabs/tabstrip.h"
 #include "platform/text/numtext.h"
 
@@ -130,7 +129,8 @@ void frmWeighIn::cmdPreviewExercise_Click() {
         page = body::writeWeighInPage(UserDb, CurrentUserID, cboDate->value(), SelectedDay(),
                                       QStringLiteral("Weigh In"), units);
     } catch (const std::exception& e) {
-        msg::info(QStringLiteral("The weigh-in page could not be written: ") + QString::fromUtf8(e.what()));
+        ShowFailure(QStringLiteral("The weigh-in page could not be written: "), e, QStringLiteral("Message"),
+                    Failure::Refusal);
         return;
     }
     ShowPageModal(page, false);

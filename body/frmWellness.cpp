@@ -4,6 +4,7 @@
 #include "body/frmWellness.h"
 
 #include "base/controls.h"
+#include "base/failure.h"
 #include "base/globals.h"
 #include "base/mainframe.h"
 #include "base/numberboxes.h"
@@ -354,7 +355,8 @@ void frmWellness::cmdSave_Click() {
     try {
         SaveWellness();
     } catch (const db::Error& e) {
-        msg::info(QStringLiteral("The wellness record could not be saved: ") + e.message());
+        ShowFailure(QStringLiteral("The wellness record could not be saved: "), e, QStringLiteral("Message"),
+                    Failure::Refusal);
         return;
     }
     cmdSave->setEnabled(false);

@@ -3,6 +3,7 @@
 
 #include "body/frmWellness.h"
 
+#include "base/failure.h"
 #include "base/forms.h"
 #include "base/globals.h"
 #include "base/numberboxes.h"
@@ -13,7 +14,6 @@
 #include "platform/edits/timeedit.h"
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"
-#include "platform/messages/messages.h"
 #include "platform/text/numtext.h"
 
 #include <QLineEdit>
@@ -105,7 +105,7 @@ void frmWellness::cmdAddReading_Click() {
     try {
         storeEntry(this, lstReadings, readingFromPanel());
     } catch (const db::Error& e) {
-        msg::info(QStringLiteral("The reading could not be saved: ") + e.message());
+        ShowFailure(QStringLiteral("The reading could not be saved: "), e, QStringLiteral("Message"), Failure::Refusal);
         return;
     }
     cboReading->setListIndex(-1);
@@ -120,7 +120,8 @@ void frmWellness::cmdAddMed_Click() {
     try {
         storeEntry(this, lstMeds, medicationFromPanel());
     } catch (const db::Error& e) {
-        msg::info(QStringLiteral("The medication could not be saved: ") + e.message());
+        ShowFailure(QStringLiteral("The medication could not be saved: "), e, QStringLiteral("Message"),
+                    Failure::Refusal);
         return;
     }
     txtMed->clear();

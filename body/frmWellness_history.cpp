@@ -4,6 +4,7 @@
 #include "body/frmWellness.h"
 
 #include "base/controls.h"
+#include "base/failure.h"
 #include "base/pageviewer.h"
 #include "base/globals.h"
 #include "base/procedures.h"
@@ -16,7 +17,6 @@
 #include "platform/edits/dateedit.h"
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"
-#include "platform/messages/messages.h"
 #include "platform/tabs/tabstrip.h"
 
 #include <QGridLayout>
@@ -93,7 +93,8 @@ void frmWellness::PrintWellness(const QString& stem) {
         page = body::writeWellnessPage(UserDb, CurrentUserID, cboDate->value(), SelectedDay(), stem, readings,
                                        medications);
     } catch (const std::exception& e) {
-        msg::info(QStringLiteral("The wellness page could not be written: ") + QString::fromUtf8(e.what()));
+        ShowFailure(QStringLiteral("The wellness page could not be written: "), e, QStringLiteral("Message"),
+                    Failure::Refusal);
         return;
     }
     ShowPageModal(page, false);

@@ -2,6 +2,7 @@
 
 #include "endurance/frmExerciseLog.h"
 
+#include "base/failure.h"
 #include "base/globals.h"
 #include "base/mainframe.h"
 #include "base/theme.h"
@@ -29,12 +30,6 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-namespace {
-void reportFailure(const std::exception& e) {
-    msg::msgBox(QString::fromStdString(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
-}
-}  // namespace
-
 void ShowExerciseLog() {
     frmExerciseLog* log = nullptr;
     {
@@ -50,7 +45,7 @@ frmExerciseLog::frmExerciseLog() : Window(mainWindow()) {
     try {
         Form_Load();
     } catch (const std::exception& e) {
-        reportFailure(e);
+        ShowFailure(e);
     }
 }
 

@@ -1,6 +1,7 @@
 // Speed and calories on the "Performance" tab.
 
 #include "base/globals.h"
+#include "base/failure.h"
 #include "base/procedures.h"
 #include "endurance/calories.h"
 #include "endurance/duration.h"
@@ -50,6 +51,6 @@ void frmExerciseLog::cmdCalcCals_Click() {
         txtCals->setValue(double(endurance::caloriesBurned(pounds, gethours(txtDuration->text()),
                                                            cboIntensity->itemData(cboIntensity->listIndex()))));
     } catch (const std::exception& e) {
-        msg::msgBox(QString::fromStdString(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+        ShowFailure(e);
     }
 }

@@ -2,13 +2,13 @@
 // fields or from the exercise's template; its cells follow what is typed.
 
 #include "base/globals.h"
+#include "base/failure.h"
 #include "base/theme.h"
 #include "endurance/frmExerciseLog.h"
 #include "endurance/librarydata.h"
 #include "endurance/selectionlists.h"
 #include "endurance/workoutdata.h"
 #include "platform/grid/grid.h"
-#include "platform/messages/messages.h"
 #include "platform/text/numtext.h"
 
 #include <QLabel>
@@ -33,10 +33,6 @@ void makeKind(grid::Grid* g, int col, int row, CellType kind) {
         g->setNumberCell(col, row);
     else
         g->setTextCell(col, row);
-}
-
-void reportFieldFailure(const std::exception& e) {
-    msg::msgBox(QString::fromStdString(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
 }
 
 }  // namespace
@@ -158,6 +154,6 @@ void frmExerciseLog::SSCommand1_Click() {
     try {
         LoadTemplate();
     } catch (const std::exception& e) {
-        reportFieldFailure(e);
+        ShowFailure(e);
     }
 }

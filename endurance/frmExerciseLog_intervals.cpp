@@ -2,6 +2,7 @@
 // the window's three grids.
 
 #include "base/globals.h"
+#include "base/failure.h"
 #include "endurance/frmExerciseLog.h"
 #include "endurance/librarydata.h"
 #include "platform/grid/grid.h"
@@ -114,7 +115,7 @@ void frmExerciseLog::cboIntervals_Click() {
         const std::vector<endurance::IntervalRow> rows = endurance::intervalPlan(MainDb, cboIntervals->currentText());
         if (!rows.empty()) fillIntervals(SS1, rows);
     } catch (const std::exception& e) {
-        msg::msgBox(QString::fromStdString(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+        ShowFailure(e);
     }
     setCount(Spin1, SS1->maxRows());
 }
@@ -143,8 +144,7 @@ void frmExerciseLog::cmdSaveInterval_Click() {
     try {
         endurance::saveIntervalPlan(MainDb, name, rows);
     } catch (const std::exception& e) {
-        msg::msgBox(QStringLiteral("The interval template could not be saved: ") + QString::fromStdString(e.what()),
-                    msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+        ShowFailure(QStringLiteral("The interval template could not be saved: "), e);
         return;
     }
     cmdSaveInterval->setEnabled(false);
@@ -165,7 +165,7 @@ void frmExerciseLog::cmdDelInterval_Click() {
     try {
         endurance::deleteIntervalPlan(MainDb, cboIntervals->list(chosen));
     } catch (const std::exception& e) {
-        msg::msgBox(QString::fromStdString(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+        ShowFailure(e);
         return;
     }
     cboIntervals->removeItem(chosen);

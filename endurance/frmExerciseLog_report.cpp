@@ -1,6 +1,7 @@
 // The "Print" button: the saved workout's page in the page viewer.
 
 #include "base/pageviewer.h"
+#include "base/failure.h"
 #include "base/globals.h"
 #include "endurance/frmExerciseLog.h"
 #include "endurance/workoutreport.h"
@@ -25,8 +26,7 @@ void frmExerciseLog::cmdPreviewExercise_Click() {
     try {
         endurance::ExerciseReport(UserDb, CurrentUserID, r);
     } catch (const std::exception& e) {
-        msg::msgBox(QStringLiteral("The report could not be written: ") + QString::fromStdString(e.what()),
-                    msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+        ShowFailure(QStringLiteral("The report could not be written: "), e);
         return;
     }
     // Shown without the web-exchange buttons.

@@ -2,6 +2,7 @@
 // selected in the planner's calendar (within the selected day's year) for a
 // new one. Each day is written whole or not at all.
 
+#include "base/failure.h"
 #include "base/globals.h"
 #include "base/numberboxes.h"
 #include "base/procedures.h"
@@ -163,7 +164,7 @@ bool frmExerciseLog::SaveDate(const QDate& day) {
         LoadDayView();
         LoadCalendarImages(day, 1);
     }
-    msg::msgBox(QStringLiteral("The workout of ") + txt::longDate(day) + QStringLiteral(" could not be saved: ") + error,
-                msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+    ShowFailure(QStringLiteral("The workout of ") + txt::longDate(day) + QStringLiteral(" could not be saved: ") +
+                error);
     return false;
 }

@@ -1,6 +1,7 @@
 #include "endurance/frmHRM.h"
 
 #include "base/controls.h"
+#include "base/failure.h"
 #include "base/globals.h"
 #include "base/mainframe.h"
 #include "base/theme.h"
@@ -55,7 +56,7 @@ frmHRM::frmHRM() : Window(mainWindow()) {
     try {
         Form_Load();
     } catch (const std::exception& e) {
-        msg::msgBox(QString::fromStdString(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+        ShowFailure(e);
     }
 }
 
@@ -228,8 +229,7 @@ void frmHRM::SaveHRM() {
             endurance::saveHeartRate(UserDb, key_, data);
         if (log_) log_->showHeartRate(summary);
     } catch (const std::exception& e) {
-        msg::msgBox(QStringLiteral("The heart rate readings could not be saved: ") + QString::fromStdString(e.what()),
-                    msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+        ShowFailure(QStringLiteral("The heart rate readings could not be saved: "), e);
     }
 }
 

@@ -31,8 +31,7 @@ double amountOf(const QString& text) {
 constexpr double MaxAmount = 100000;
 
 void reportChangeError(const std::exception& e) {
-    msg::msgBox(QStringLiteral("error : ") + QString::fromUtf8(e.what()), msg::OkOnly | msg::Information,
-                QStringLiteral("Message"));
+    ShowFailure(QStringLiteral("error : "), e, QStringLiteral("Message"), Failure::Refusal);
 }
 }  // namespace
 

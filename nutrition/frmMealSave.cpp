@@ -1,6 +1,7 @@
 #include "nutrition/frmMealSave.h"
 
 #include "base/controls.h"
+#include "base/failure.h"
 #include "base/globals.h"
 #include "base/keyfilters.h"
 #include "base/mainframe.h"
@@ -91,7 +92,7 @@ void frmMealSave::cmdAdd_Click() {
             return;
         }
     } catch (const std::exception& e) {
-        msg::msgBox(QString::fromUtf8(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+        ShowFailure(e);
         return;
     }
     NameDialogMode = name;

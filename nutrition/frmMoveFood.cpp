@@ -1,6 +1,7 @@
 #include "nutrition/frmMoveFood.h"
 
 #include "base/controls.h"
+#include "base/failure.h"
 #include "base/globals.h"
 #include "base/mainframe.h"
 #include "base/procedures.h"
@@ -68,7 +69,7 @@ void frmMoveFood::Form_Load() {
     try {
         for (const nutrition::FoodGroup& g : nutrition::moveTargets(MainDb)) Combo1->addItem(g.group, g.groupId);
     } catch (const std::exception& e) {
-        msg::msgBox(QString::fromUtf8(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+        ShowFailure(e);
     }
     QApplication::restoreOverrideCursor();
 }
@@ -108,7 +109,7 @@ void frmMoveFood::command1_Click() {
             MoveFoodName = QStringLiteral("complete");
         }
     } catch (const std::exception& e) {
-        msg::msgBox(QString::fromUtf8(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+        ShowFailure(e);
         return;
     }
     close();

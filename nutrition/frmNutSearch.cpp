@@ -1,6 +1,7 @@
 #include "nutrition/frmNutSearch.h"
 
 #include "base/controls.h"
+#include "base/failure.h"
 #include "base/globals.h"
 #include "base/mainframe.h"
 #include "base/procedures.h"
@@ -44,7 +45,7 @@ void SearchFoods() {
         found = nutrition::searchFoods(
             MainDb, *terms, allGroups ? std::nullopt : std::optional<qint64>(f->Combo1->itemData(f->Combo1->listIndex())));
     } catch (const std::exception& e) {
-        msg::msgBox(QString::fromUtf8(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+        ShowFailure(e);
         return;
     }
     if (!found.isEmpty()) {

@@ -119,8 +119,7 @@ void ImportSchedule() {
         if (!saved) {
             // The lines before stay imported; this one and the rest are not.
             DiscardEntryAppointment(added);
-            msg::msgBox(QStringLiteral("\"%1\" could not be imported: %2").arg(c.name, saved.error),
-                        msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+            ShowFailure(QStringLiteral("\"%1\" could not be imported: %2").arg(c.name, saved.error));
             return;
         }
     }

@@ -1,4 +1,5 @@
 #include "planner/frmAppointment.h"
+#include "base/failure.h"
 #include "base/forms.h"
 
 #include "base/procedures.h"
@@ -106,7 +107,7 @@ void frmAppointment::Form_Load() {
                 cmdSave->setText(QStringLiteral("&Update"));
             }
         } catch (const std::exception& e) {
-            msg::msgBox(QString::fromStdString(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+            ShowFailure(e);
         }
     } else {
         const QTime start = NewEntryStart.time().isValid() ? NewEntryStart.time() : QTime(9, 0);
@@ -158,8 +159,7 @@ void frmAppointment::cmdSave_Click() {
         if (!saved) {
             // Nothing was stored: no bar may stand for it, and the dialog keeps what was typed.
             DiscardEntryAppointment(added);
-            msg::msgBox(QStringLiteral("The appointment could not be saved: ") + saved.error,
-                        msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+            ShowFailure(QStringLiteral("The appointment could not be saved: ") + saved.error);
             return;
         }
         msg::info(QStringLiteral("Appointment Scheduled."));
@@ -186,7 +186,7 @@ void frmAppointment::cmdSave_Click() {
         a->setText(txtAppt->toPlainText());
         a->setTimes(start, end);
     } catch (const std::exception& e) {
-        msg::msgBox(QString::fromStdString(e.what()), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
+        ShowFailure(e);
         return;
     }
     msg::info(QStringLiteral("Appointment Updated."));

@@ -2,6 +2,7 @@
 
 #include "profile/frmUserInfo.h"
 
+#include "base/failure.h"
 #include "base/forms.h"
 #include "profile/frmCondition.h"
 #include "base/mainframe.h"
@@ -16,7 +17,6 @@
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"
-#include "platform/messages/messages.h"
 #include "platform/tabs/tabstrip.h"
 #include "platform/text/numtext.h"
 #include "profile/profilelists.h"
@@ -245,7 +245,8 @@ void frmUserInfo::closeEvent(QCloseEvent* event) {
         try {
             save_WeighIn();
         } catch (const db::Error& e) {
-            msg::info(QStringLiteral("The first weigh-in could not be written: ") + e.message());
+            ShowFailure(QStringLiteral("The first weigh-in could not be written: "), e, QStringLiteral("Message"),
+                        Failure::Refusal);
         }
     }
     event->accept();

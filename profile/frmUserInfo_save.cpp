@@ -1,6 +1,7 @@
 // Saving the athlete information and the first weigh-in written from the profile.
 
 #include "base/mainframe.h"
+#include "base/failure.h"
 #include "base/globals.h"
 #include "planner/activitywindows.h"
 #include "planner/planner.h"
@@ -87,7 +88,8 @@ void frmUserInfo::cmdSave_Click() {
         try {
             out = profile::saveProfile(UserDb, MainDb, userId(), readForm(this), newAthlete, today);
         } catch (const db::Error& e) {
-            msg::info(QStringLiteral("The athlete information could not be saved: ") + e.message());
+            ShowFailure(QStringLiteral("The athlete information could not be saved: "), e, QStringLiteral("Message"),
+                        Failure::Refusal);
             return;
         }
         if (out.refusal != profile::SaveRefusal::None) {

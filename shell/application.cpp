@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include "base/failure.h"
 #include "platform/messages/messages.h"
 
 #include <exception>
@@ -8,8 +9,7 @@ bool RunReportingErrors(const std::function<bool()>& handling) {
     try {
         return handling();
     } catch (const std::exception& e) {
-        msg::msgBox(QStringLiteral("This action could not be finished: ") + QString::fromUtf8(e.what()),
-                    msg::OkOnly | msg::Critical, QString());
+        ShowFailure(QStringLiteral("This action could not be finished: "), e, QString());
     } catch (...) {
         msg::msgBox(QStringLiteral("This action could not be finished."), msg::OkOnly | msg::Critical, QString());
     }

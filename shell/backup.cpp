@@ -1,6 +1,7 @@
 #include "shell/backup.h"
 
 #include "base/databases.h"
+#include "base/failure.h"
 #include "base/procedures.h"
 #include "base/globals.h"
 #include "platform/filedialogs/filedialogs.h"
@@ -102,7 +103,7 @@ void BackupDatabases() {
         putInPlace(partFile(libraryCopy), libraryCopy);
         putInPlace(partFile(userCopy), userCopy);
     } catch (const std::exception& e) {
-        msg::info(QStringLiteral("Problem backing up database. ") + QString::fromUtf8(e.what()));
+        ShowFailure(QStringLiteral("Problem backing up database. "), e, QStringLiteral("Message"), Failure::Refusal);
         return;
     }
     msg::info(QStringLiteral("Backup Complete."));

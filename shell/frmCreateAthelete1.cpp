@@ -1,4 +1,5 @@
 #include "shell/frmCreateAthelete1.h"
+#include "base/failure.h"
 #include "shell/athletedata.h"
 
 #include "base/forms.h"
@@ -133,7 +134,8 @@ void frmCreateAthelete1::Command1_Click(int index) {
     try {
         nextOrFinish(name);
     } catch (const std::exception& e) {
-        msg::info(QStringLiteral("The athlete could not be created: ") + QString::fromUtf8(e.what()));
+        ShowFailure(QStringLiteral("The athlete could not be created: "), e, QStringLiteral("Message"),
+                    Failure::Refusal);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "shell/frmOpen.h"
+#include "base/failure.h"
 #include "shell/banner.h"
 #include "shell/athletedata.h"
 
@@ -104,7 +105,8 @@ void frmOpen::Form_Load() {
     } catch (const std::exception& e) {
         Combo1->clear();
         Command1->setEnabled(false);
-        msg::info(QString::fromLatin1(OpenFailure) + QStringLiteral("\n\n") + QString::fromUtf8(e.what()));
+        ShowFailure(QString::fromLatin1(OpenFailure) + QStringLiteral("\n\n"), e, QStringLiteral("Message"),
+                    Failure::Refusal);
     }
     UpdateDatabase();
 }

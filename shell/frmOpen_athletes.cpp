@@ -1,6 +1,7 @@
 // The sign-in window's athlete buttons: open, create and remove an athlete.
 
 #include "shell/athletedata.h"
+#include "base/failure.h"
 #include "shell/frmCreateAthelete1.h"
 #include "shell/frmMain.h"
 #include "shell/frmOpen.h"
@@ -40,7 +41,7 @@ db::Rows lookUpAthlete(const QString& column, const QVariant& value) {
         rows = column == QStringLiteral("Name") ? athletes::findByName(UserDb, value.toString())
                                                 : athletes::findById(UserDb, value.toLongLong());
     } catch (const db::Error& e) {
-        msg::info(QStringLiteral("Problem opening athlete file:") + e.message());
+        ShowFailure(QStringLiteral("Problem opening athlete file:"), e, QStringLiteral("Message"), Failure::Refusal);
         return {};
     }
     if (rows.empty()) {
@@ -96,7 +97,7 @@ void frmOpen::command4_Click() {
         }
         UpdateDayBalance();
     } catch (const std::exception& e) {
-        msg::info(QStringLiteral("Problem opening athlete file:") + QString::fromUtf8(e.what()));
+        ShowFailure(QStringLiteral("Problem opening athlete file:"), e, QStringLiteral("Message"), Failure::Refusal);
     }
     NewAthleteMode = false;
     frmMain::instance()->Picture1->show();  // the caption is the athlete window's save
@@ -128,7 +129,8 @@ void frmOpen::command3_Click() {
         CurrentUserID = QString::number(id);
         athletes::remove(UserDb, MainDb, id);
     } catch (const db::Error& e) {
-        msg::info(QStringLiteral("The athlete could not be removed completely: ") + e.message());
+        ShowFailure(QStringLiteral("The athlete could not be removed completely: "), e, QStringLiteral("Message"),
+                    Failure::Refusal);
         try {
             LoadUsers();
         } catch (const db::Error&) {
@@ -141,7 +143,7 @@ void frmOpen::command3_Click() {
     try {
         for (const athletes::Athlete& a : athletes::listById(UserDb)) Combo1->addItem(a.name, a.id);
     } catch (const db::Error& e) {
-        msg::info(QStringLiteral("Problem opening athlete file:") + e.message());
+        ShowFailure(QStringLiteral("Problem opening athlete file:"), e, QStringLiteral("Message"), Failure::Refusal);
     }
     msg::info(QStringLiteral("User has been removed and all data has been deleted."));
     Combo1->setCurrentIndex(-1);

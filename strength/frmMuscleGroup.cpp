@@ -1,6 +1,7 @@
 #include "strength/frmMuscleGroup.h"
 
 #include "base/controls.h"
+#include "base/failure.h"
 #include "base/globals.h"
 #include "base/mainframe.h"
 #include "base/procedures.h"
@@ -8,7 +9,6 @@
 #include "platform/controlevents.h"
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"
-#include "platform/messages/messages.h"
 #include "profile/musclegroups.h"
 #include "strength/catalogue.h"
 #include "strength/formparts.h"
@@ -24,7 +24,10 @@ void whiteText(QLabel* l) {
     l->setPalette(p);
 }
 
-void report(const db::Error& e) { msg::info(QStringLiteral("The muscle groups could not be read or written: ") + e.message()); }
+void report(const db::Error& e) {
+    ShowFailure(QStringLiteral("The muscle groups could not be read or written: "), e, QStringLiteral("Message"),
+                Failure::Refusal);
+}
 }  // namespace
 
 frmMuscleGroup::frmMuscleGroup() : Window(mainWindow()) {

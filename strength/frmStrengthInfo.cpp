@@ -1,6 +1,7 @@
 #include "strength/frmStrengthInfo.h"
 
 #include "base/controls.h"
+#include "base/failure.h"
 #include "base/globals.h"
 #include "base/mainframe.h"
 #include "base/procedures.h"
@@ -59,7 +60,8 @@ void frmStrengthInfo::Form_Load() {
         lblInstruction->setText(e->instruction);
         browser->showPicture(strength::exercisePicturePath(e->image, paths::programFolder()));
     } catch (const db::Error& err) {
-        msg::info(QStringLiteral("The exercise could not be read: ") + err.message());
+        ShowFailure(QStringLiteral("The exercise could not be read: "), err, QStringLiteral("Message"),
+                    Failure::Refusal);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "strength/frmStrengthWorkouts.h"
 
+#include "base/failure.h"
 #include "base/globals.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
@@ -101,7 +102,8 @@ void frmStrengthWorkouts::cmdAdd_Click() {
         try {
             group = strength::exerciseGroup(MainDb, name);
         } catch (const db::Error& e) {
-            msg::info(QStringLiteral("The workout library could not be read or written: ") + e.message());
+            ShowFailure(QStringLiteral("The workout library could not be read or written: "), e,
+                        QStringLiteral("Message"), Failure::Refusal);
             return;
         }
         const int r = SS1->maxRows() + 1;
