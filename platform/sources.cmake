@@ -42,6 +42,7 @@ verbeno_platform(
   edits/maskededit.h
   edits/numberedit.cpp
   edits/numberedit.h
+  edits/sharedvalidator.h
   edits/richtextbox.cpp
   edits/richtextbox.h
   edits/timeedit.cpp

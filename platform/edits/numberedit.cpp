@@ -1,10 +1,10 @@
 #include "platform/edits/numberedit.h"
 
 #include "platform/controlevents.h"
+#include "platform/edits/sharedvalidator.h"
 #include "platform/text/numtext.h"
 
 #include <QFocusEvent>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -55,8 +55,9 @@ void NumberEdit::setRange(double minimum, double maximum) {
 
 void NumberEdit::updateValidator() {
     // Digits with one decimal point; a sign only when negative values are allowed.
-    const QString pattern = min_ < 0 ? QStringLiteral("-?\\d*\\.?\\d*") : QStringLiteral("\\d*\\.?\\d*");
-    setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), this));
+    const QValidator* wanted =
+        sharedValidator(min_ < 0 ? QStringLiteral("-?\\d*\\.?\\d*") : QStringLiteral("\\d*\\.?\\d*"));
+    if (validator() != wanted) setValidator(wanted);
 }
 
 void NumberEdit::clampToRange() {

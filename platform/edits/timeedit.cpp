@@ -1,14 +1,14 @@
 #include "platform/edits/timeedit.h"
 
+#include "platform/edits/sharedvalidator.h"
+
 #include <QKeyEvent>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
 namespace edits {
 
 TimeEdit::TimeEdit(QWidget* parent) : QLineEdit(parent) {
-    setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9: .aApPmM]{0,12}")), this));
+    setValidator(sharedValidator(QStringLiteral("[0-9: .aApPmM]{0,12}")));
     connect(this, &QLineEdit::returnPressed, this, &TimeEdit::commit);
 }
 

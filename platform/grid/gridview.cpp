@@ -102,7 +102,7 @@ void GridDelegate::configureEditor(QWidget* editor, const detail::Format& f) con
     if (!line) return;
     if (QValidator* old = const_cast<QValidator*>(line->validator())) {
         line->setValidator(nullptr);
-        old->deleteLater();
+        if (old->parent() == line) old->deleteLater();  // never a validator other boxes share
     }
     // A formula typed into a number cell must get past the number check.
     if (!d_->allowUserFormulas) line->setValidator(validatorFor(f, line));

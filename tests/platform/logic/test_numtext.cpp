@@ -159,3 +159,23 @@ TEST(NumText, Dates) {
     EXPECT_EQ(dateTimeText(QDateTime(d, QTime(14, 30, 15))), "12/4/2026 2:30:15 PM");
     EXPECT_EQ(htmlEscape("O'Neil <b>&"), "O'Neil &lt;b&gt;&amp;");
 }
+
+// The short date is filled in by hand for patterns of numbers: it must read
+// exactly as the locale's own formatter, four-digit year and all, in every
+// region (patterns with names or other digits go through the locale).
+TEST(NumText, ShortDateReadsAsTheLocaleWritesIt) {
+    const QLocale before;
+    const char* regions[] = {"en_US", "en_GB", "de_DE", "fr_FR", "nl_NL", "hu_HU", "ko_KR", "ja_JP", "zh_CN",
+                             "bg_BG", "fi_FI", "ar_EG", "fa_IR", "hi_IN", "he_IL", "th_TH", "C"};
+    const QDate days[] = {QDate(2026, 12, 4), QDate(2026, 1, 9), QDate(1000, 10, 31), QDate(999, 5, 5),
+                          QDate(10000, 1, 1), QDate(-44, 3, 15), QDate()};
+    for (const char* region : regions) {
+        const QLocale locale{QString::fromLatin1(region)};
+        QLocale::setDefault(locale);
+        QString pattern = locale.dateFormat(QLocale::ShortFormat);
+        if (!pattern.contains(QStringLiteral("yyyy"))) pattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+        for (const QDate& day : days)
+            EXPECT_EQ(shortDate(day), locale.toString(day, pattern)) << region << " " << day.toString().toStdString();
+    }
+    QLocale::setDefault(before);
+}
