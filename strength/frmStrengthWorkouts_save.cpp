@@ -53,7 +53,7 @@ void frmStrengthWorkouts::cmdSave_Click() {
     try {
         // An imported workout that had to be renamed keeps its rows.
         made = strength::createTemplate(MainDb, h, cboType->listIndex() != 0,
-                                        importedUnsaved_ ? gridRows() : std::vector<strength::TemplateRow>{});
+                                        importedUnsaved_ ? gridRows() : std::vector<strength::SetRow>{});
     } catch (const std::exception& e) {
         report(QStringLiteral("The workout could not be saved: "), e);
         return;

@@ -300,7 +300,7 @@ TEST_F(StrengthData, ImportAddsMissingExercisesAssociationsAndTheTemplate) {
 
 TEST_F(StrengthData, TemplatesSaveInOneGoAndRefuseBadHeaders) {
     TemplateHeader h{"  Push Day ", " desc ", "Chest", true, false, true};
-    const std::vector<TemplateRow> rows = {{"Chest", "Bench Press", "1", "10", "", "", "g", "n"},
+    const std::vector<SetRow> rows = {{"Chest", "Bench Press", "1", "10", "", "", "g", "n"},
                                            {"Chest", "Bench Press", "2", "8", "95.5", "", "", ""}};
     const CreateOutcome made = createTemplate(MainDb, h, true, {});
     ASSERT_EQ(made.refusal, TemplateRefusal::None);

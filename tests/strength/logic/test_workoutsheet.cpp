@@ -18,7 +18,7 @@ const QStringList SquatRecord{"Legs", "Squat", "Y", "N", "N", "Free Weights", "K
 
 // A catalogue of two exercises; any other gets its own group and name.
 CatalogueRecord catalogue() {
-    return [](const SheetRow& row) {
+    return [](const SetRow& row) {
         QStringList r = SquatRecord;
         if (row.exercise == "Squat" || row.exercise == "Farmer's Walk") {
             r[1] = row.exercise;
