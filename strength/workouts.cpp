@@ -1,5 +1,6 @@
 #include "strength/workouts.h"
 
+#include "platform/db/columns.h"
 #include "platform/db/database.h"
 #include "platform/text/numtext.h"
 
@@ -38,16 +39,12 @@ TemplateRefusal checkHeader(const TemplateHeader& header) {
 }  // namespace
 
 QStringList workoutNames(const db::Database& library, const QString& type, const QString& muscleGroup) {
-    const db::Rows rows =
-        muscleGroup.isEmpty()
-            ? library.select(QStringLiteral("SELECT DISTINCT Workout_Name FROM workouts WHERE wtype = ?"), {type})
-            : library.select(QStringLiteral("SELECT DISTINCT Workout_Name FROM workouts WHERE wtype = ? "
-                                            "AND muscle_group = ?"),
-                             {type, muscleGroup});
-    QStringList names;
-    for (const db::Row r : rows)
-        if (!r.isNull(0)) names << r.text(0);
-    return names;
+    if (muscleGroup.isEmpty())
+        return db::texts(library, QStringLiteral("SELECT DISTINCT Workout_Name FROM workouts WHERE wtype = ?"), {type},
+                         db::Nulls::Skipped);
+    return db::texts(library,
+                     QStringLiteral("SELECT DISTINCT Workout_Name FROM workouts WHERE wtype = ? AND muscle_group = ?"),
+                     {type, muscleGroup}, db::Nulls::Skipped);
 }
 
 QString workoutDescription(const db::Database& library, const QString& name) {
