@@ -30,7 +30,7 @@ const QStringList FontSizes = {QStringLiteral("Smallest"), QStringLiteral("Small
 constexpr int MediumEntry = 2;
 
 // Removes leading and trailing blanks (spaces only: the TABs between fields stay).
-QString trimBlanks(const QString& s) {
+QString blanksTrimmed(const QString& s) {
     qsizetype b = 0, e = s.size();
     while (b < e && s[b] == u' ') ++b;
     while (e > b && s[e - 1] == u' ') --e;
@@ -196,8 +196,8 @@ void frmWebView::cmdSend_Click() {
     Ftp->setPassword(exchange.email);
     Ftp->setRemoteFolder(exchange.folder);
     // The firewall: its address and port are the FTP fields (the second) of the row.
-    const QString server = row.server ? trimBlanks(*row.server) : QString();
-    const QString port = row.port ? trimBlanks(*row.port) : QString();
+    const QString server = row.server ? blanksTrimmed(*row.server) : QString();
+    const QString port = row.port ? blanksTrimmed(*row.port) : QString();
     if (Ftp->firewallType() == ftp::FirewallNone) {
         Ftp->setFirewallHost(QString());
         Ftp->setFirewallPort(0);

@@ -15,7 +15,7 @@ std::optional<double> optionalNumber(const db::Row& r, const QString& column) {
     return r.number(column);
 }
 
-QString dateText(const QDate& day) { return txt::isoDate(day); }
+QString isoDay(const QDate& day) { return txt::isoDate(day); }
 
 // The weigh-in's columns written by name, in the order of the values bound.
 QStringList entryColumns() {
@@ -100,7 +100,7 @@ BodyProfile loadBodyProfile(const db::Database& user, const QString& userId) {
 std::optional<StoredWeighIn> loadWeighIn(const db::Database& user, const QString& userId, const QDate& day) {
     const db::Rows rows = user.select(
         QStringLiteral("SELECT * FROM WeighIn WHERE User_ID = ? AND \"Date\" = ? ORDER BY rowid LIMIT 1"),
-        {userId, dateText(day)});
+        {userId, isoDay(day)});
     if (rows.empty()) return std::nullopt;
     const db::Row r = rows.first();
     StoredWeighIn w;
@@ -179,10 +179,10 @@ bool saveWeighIn(db::Database& user, const QString& userId, const QDate& day, co
     db::Params values = entryValues(entry);
     const QVariant row = user.scalar(
         QStringLiteral("SELECT rowid FROM WeighIn WHERE User_ID = ? AND \"Date\" = ? ORDER BY rowid LIMIT 1"),
-        {userId, dateText(day)});
+        {userId, isoDay(day)});
     const bool added = !row.isValid();
     if (added) {
-        values.insert(values.begin(), {userId, dateText(day)});
+        values.insert(values.begin(), {userId, isoDay(day)});
         user.exec(QStringLiteral("INSERT INTO WeighIn (User_ID, \"Date\", %1) VALUES (?, ?%2)")
                       .arg(columns.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(columns.size())),
                   values);
@@ -196,7 +196,7 @@ bool saveWeighIn(db::Database& user, const QString& userId, const QDate& day, co
 }
 
 int deleteWeighIn(db::Database& user, const QString& userId, const QDate& day) {
-    return user.exec(QStringLiteral("DELETE FROM WeighIn WHERE User_ID = ? AND \"Date\" = ?"), {userId, dateText(day)});
+    return user.exec(QStringLiteral("DELETE FROM WeighIn WHERE User_ID = ? AND \"Date\" = ?"), {userId, isoDay(day)});
 }
 
 std::optional<qint64> updateTargetCalories(db::Database& user, const QString& userId) {
@@ -230,7 +230,7 @@ std::vector<SeriesPoint> weighInSeries(const db::Database& user, const QString& 
     user.forEachRow(QStringLiteral("SELECT \"Date\", %1 FROM WeighIn WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? "
                                    "AND %1 IS NOT NULL ORDER BY \"Date\"")
                         .arg(column),
-                    {userId, dateText(from), dateText(to)},
+                    {userId, isoDay(from), isoDay(to)},
                     [&points](const db::RowCursor& r) { points.push_back({r.date(0), r.number(1)}); });
     return points;
 }
@@ -238,7 +238,7 @@ std::vector<SeriesPoint> weighInSeries(const db::Database& user, const QString& 
 std::vector<Cells> weighInPageRows(const db::Database& user, const QString& userId, const QDate& day) {
     const db::Rows rows = user.select(
         QStringLiteral("SELECT * FROM WeighIn WHERE User_ID = ? AND \"Date\" = ? ORDER BY rowid"),
-        {userId, dateText(day)});
+        {userId, isoDay(day)});
     std::vector<Cells> out;
     for (int i = 0; i < rows.size(); ++i) out.push_back(cellsOf(rows, i));
     return out;

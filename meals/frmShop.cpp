@@ -24,7 +24,7 @@
 namespace {
 
 // The meal windows' heading, in white on the theme's colour.
-QLabel* heading(QWidget* parent, const QString& name, const QString& caption, const ui::Twips& at) {
+QLabel* whiteHeading(QWidget* parent, const QString& name, const QString& caption, const ui::Twips& at) {
     QLabel* l = meals::heading(parent, name, caption, at);
     QPalette white = l->palette();
     white.setColor(QPalette::WindowText, Qt::white);
@@ -63,7 +63,7 @@ frmShop::frmShop() : Window(mainWindow()) {
     small.setPointSize(8);
     setFont(small);
 
-    Label1 = heading(this, QStringLiteral("Label1"), QStringLiteral("Shopping List"), ui::Twips{120, 135, 2100, 330});
+    Label1 = whiteHeading(this, QStringLiteral("Label1"), QStringLiteral("Shopping List"), ui::Twips{120, 135, 2100, 330});
     cmdClear = ui::button(this, QStringLiteral("cmdClear"), QStringLiteral("&Clear"), ui::Twips{2280, 105, 975, 375});
     cmdDelete = ui::button(this, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"), ui::Twips{3300, 105, 975, 375});
     cmdPrint = ui::button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), ui::Twips{4320, 105, 975, 375});
@@ -92,7 +92,7 @@ frmShop::frmShop() : Window(mainWindow()) {
     lblPrice = boxLabel(this, QStringLiteral("lblPrice"), QStringLiteral("Pr&ice"), txtPrice,
                         ui::Twips{2850, 4425, 840, 255});
 
-    Label2 = heading(this, QStringLiteral("Label2"), QStringLiteral("Generate Shopping List"),
+    Label2 = whiteHeading(this, QStringLiteral("Label2"), QStringLiteral("Generate Shopping List"),
                      ui::Twips{120, 4920, 5175, 330});
     cboDateStart = ui::make<edits::DateEdit>(this, QStringLiteral("cboDateStart"), ui::Twips{1140, 5370, 2040, 315});
     lblStart = boxLabel(this, QStringLiteral("lblStart"), QStringLiteral("Start Date"), nullptr,

@@ -21,7 +21,7 @@ std::optional<double> value(const nutrition::FoodRow& row, int r) {
     return r >= 1 && r <= int(row.nutrients.size()) ? row.nutrients[std::size_t(r - 1)] : std::nullopt;
 }
 
-QString numberField(const std::optional<double>& v) { return v ? txt::numberText(*v) : QString(); }
+QString optionalNumberText(const std::optional<double>& v) { return v ? txt::numberText(*v) : QString(); }
 
 }  // namespace
 
@@ -35,9 +35,9 @@ std::optional<double> plannedPoints(const nutrition::FoodRow& row) {
 
 QString plannedFoodLine(const nutrition::FoodRow& row) {
     QStringList fields{QString::number(row.foodId), row.name,
-                       numberField(row.amount) + u' ' + row.measure};
-    for (int r = 1; r <= 4; ++r) fields << numberField(value(row, r));
-    fields << numberField(plannedPoints(row));
+                       optionalNumberText(row.amount) + u' ' + row.measure};
+    for (int r = 1; r <= 4; ++r) fields << optionalNumberText(value(row, r));
+    fields << optionalNumberText(plannedPoints(row));
     return fields.join(u'\t');
 }
 

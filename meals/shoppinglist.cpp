@@ -16,14 +16,14 @@ namespace {
 constexpr int LinesPerBlock = 30;  // a continuation block after every 30 lines (the first block has 31)
 const QString Added = QStringLiteral("N");
 
-QVariant variant(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
+QVariant optionalVariant(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
 
 ShoppingItem insertItem(db::Database& user, const QString& userId, const ShoppingItem& item, const QVariant& flag) {
     ShoppingItem stored = item;
     stored.name = nutrition::storedName(item.name);
     user.exec(QStringLiteral("INSERT INTO shopping_cart (User_ID, Food_name, amount, Price, permanent) "
                              "VALUES (?, ?, ?, ?, ?)"),
-              {userId, stored.name, stored.amount, variant(stored.price), flag});
+              {userId, stored.name, stored.amount, optionalVariant(stored.price), flag});
     stored.rowId = user.lastInsertId();
     return stored;
 }

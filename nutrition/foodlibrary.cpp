@@ -11,7 +11,7 @@ namespace {
 constexpr int GroupColumn = 1;
 constexpr int CaloriesColumn = 6;
 
-QString quoted(const QString& column) {
+QString quotedColumn(const QString& column) {
     QString c = column;
     c.replace(u'"', QStringLiteral("\"\""));
     return u'"' + c + u'"';
@@ -31,7 +31,7 @@ db::Params foodValues(const QStringList& columns, qint64 groupId, const FoodEdit
     names.clear();
     db::Params values;
     auto add = [&](int position, const QVariant& value) {
-        names << quoted(columns[position]);
+        names << quotedColumn(columns[position]);
         values.push_back(value);
     };
     add(GroupColumn, groupId);
@@ -48,7 +48,7 @@ db::Params foodValues(const QStringList& columns, qint64 groupId, const FoodEdit
     return values;
 }
 
-std::optional<double> optionalNumber(const db::Row& r, int column) {
+std::optional<double> optionalNumberAt(const db::Row& r, int column) {
     if (r.isNull(column)) return std::nullopt;
     return r.number(column);
 }
@@ -86,7 +86,7 @@ QList<FoundFood> searchFoods(const db::Database& library, const SearchTerms& ter
     QList<FoundFood> found;
     found.reserve(rows.size());
     for (const db::Row r : rows)
-        found.append({r.integer(0), r.integer(1), r.text(2), optionalNumber(r, 3), r.text(4), r.text(5)});
+        found.append({r.integer(0), r.integer(1), r.text(2), optionalNumberAt(r, 3), r.text(4), r.text(5)});
     return found;
 }
 
@@ -220,10 +220,10 @@ std::optional<qint64> copyFood(db::Database& library, qint64 foodId, qint64 grou
     // its category and its name.
     QStringList targets, sources;
     for (int c = GroupColumn; c < columns.size(); ++c) {
-        targets << quoted(columns[c]);
+        targets << quotedColumn(columns[c]);
         sources << (c == GroupColumn ? QStringLiteral("?")
-                    : c == 2         ? quoted(columns[c]) + QStringLiteral(" || '2'")
-                                     : quoted(columns[c]));
+                    : c == 2         ? quotedColumn(columns[c]) + QStringLiteral(" || '2'")
+                                     : quotedColumn(columns[c]));
     }
     db::Transaction t = library.transaction();
     const int added = library.exec(QStringLiteral("INSERT INTO foods (%1) SELECT %2 FROM foods WHERE Food_ID = ?")

@@ -9,7 +9,7 @@ namespace reports {
 
 namespace {
 
-constexpr qint64 SavedMealRows = 9999;
+constexpr qint64 SavedMealRowsID = 9999;
 
 struct Member {
     const char* caption;
@@ -71,7 +71,7 @@ QString nutritionStatement(const db::Database& user) {
     return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
            QStringLiteral(" FROM daily_nutrition a JOIN setup_meals b ON a.Meal_ID = b.Meal_ID WHERE a.User_ID = ? "
                           "AND a.\"Date\" BETWEEN ? AND ? AND a.Meal_ID <> %1 ORDER BY a.\"Date\", b.meal, a.Name")
-               .arg(SavedMealRows);
+               .arg(SavedMealRowsID);
 }
 
 QString cellText(const QVariant& v, const QString& column) {

@@ -21,12 +21,12 @@ namespace reports {
 namespace {
 
 template <class Control>
-Control* control(summary::SummaryWindow& w, const QString& name) {
+Control* printControl(summary::SummaryWindow& w, const QString& name) {
     return w.window()->findChild<Control*>(name);
 }
 
 GridTexts texts(summary::SummaryWindow& w, const QString& name) {
-    const auto* g = control<grid::Grid>(w, name);
+    const auto* g = printControl<grid::Grid>(w, name);
     if (!g) return {};
     GridTexts t(g->maxCols(), g->maxRows());
     const int firstHeader = g->colHeaderRows() > 1 ? grid::HeaderRow2 : grid::HeaderRow;
@@ -37,7 +37,7 @@ GridTexts texts(summary::SummaryWindow& w, const QString& name) {
 
 // The shown entry of a filter list; "" for its first entry ("Show all").
 QString filter(summary::SummaryWindow& w, const char* name) {
-    const auto* list = control<lists::ComboBox>(w, QString::fromLatin1(name));
+    const auto* list = printControl<lists::ComboBox>(w, QString::fromLatin1(name));
     if (!list || list->listIndex() <= 0) return {};
     return list->text();
 }
@@ -45,7 +45,7 @@ QString filter(summary::SummaryWindow& w, const char* name) {
 // "All", "Yes" or "No" of an option array (element 2, 0, else).
 QString choice(summary::SummaryWindow& w, const char* name) {
     auto checked = [&](int i) {
-        const auto* o = control<QRadioButton>(w, QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(i));
+        const auto* o = printControl<QRadioButton>(w, QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(i));
         return o && o->isChecked();
     };
     if (checked(2)) return QStringLiteral("All");
@@ -60,8 +60,8 @@ PrintHead head(summary::SummaryWindow& w, const QString& picture, bool wide, con
     h.wide = wide;
     h.title = title;
     h.athlete = CurrentUserName;
-    h.from = control<edits::DateEdit>(w, QStringLiteral("txtStartDate"))->value();
-    h.to = control<edits::DateEdit>(w, QStringLiteral("txtEndDate"))->value();
+    h.from = printControl<edits::DateEdit>(w, QStringLiteral("txtStartDate"))->value();
+    h.to = printControl<edits::DateEdit>(w, QStringLiteral("txtEndDate"))->value();
     h.descriptionRows << descriptionRow(description);
     return h;
 }
@@ -75,8 +75,8 @@ PrintHead areaHead(summary::SummaryWindow& w, Area area, const QString& descript
 }  // namespace
 
 void printTab(summary::SummaryWindow& w, const QString& tab, const QString& sub) {
-    const QDate from = control<edits::DateEdit>(w, QStringLiteral("txtStartDate"))->value();
-    const QDate to = control<edits::DateEdit>(w, QStringLiteral("txtEndDate"))->value();
+    const QDate from = printControl<edits::DateEdit>(w, QStringLiteral("txtStartDate"))->value();
+    const QDate to = printControl<edits::DateEdit>(w, QStringLiteral("txtEndDate"))->value();
     // Each page is written from what the grids show, in one piece.
     std::function<QString()> write;
     if (tab == u"Summary") {

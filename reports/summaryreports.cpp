@@ -22,12 +22,12 @@ namespace reports {
 namespace {
 
 template <class Control>
-Control* control(summary::SummaryWindow& w, const QString& name) {
+Control* reportControl(summary::SummaryWindow& w, const QString& name) {
     return w.window()->findChild<Control*>(name);
 }
 
 QString caption(summary::SummaryWindow& w, const char* strip) {
-    auto* tabs = control<tabs::TabStrip>(w, QString::fromLatin1(strip));
+    auto* tabs = reportControl<tabs::TabStrip>(w, QString::fromLatin1(strip));
     return tabs ? tabs->selectedCaption() : QString();
 }
 
@@ -42,7 +42,7 @@ const char* subStrip(const QString& tab) {
 
 void printChart(summary::SummaryWindow& w, const QString& name) {
     if (msg::msgBox(QStringLiteral("Are you sure you want to print?"), msg::YesNo) != msg::Yes) return;
-    if (auto* chart = control<chart::Chart>(w, name)) chart->print(&printing::currentPrinter());
+    if (auto* chart = reportControl<chart::Chart>(w, name)) chart->print(&printing::currentPrinter());
 }
 
 void printFourCharts(summary::SummaryWindow& w) {
@@ -50,17 +50,17 @@ void printFourCharts(summary::SummaryWindow& w) {
                     msg::YesNo) != msg::Yes)
         return;
     for (int i = 1; i <= 4; ++i)
-        if (auto* chart = control<chart::Chart>(w, QStringLiteral("Chart%1").arg(i)))
+        if (auto* chart = reportControl<chart::Chart>(w, QStringLiteral("Chart%1").arg(i)))
             chart->print(&printing::currentPrinter());
 }
 
 // The grid of the shown tab as TAB-separated text, under a name made of the
 // title and the summary's range.
 void ExportTable(summary::SummaryWindow& w, const QString& title, const QString& gridName) {
-    auto* g = control<grid::Grid>(w, gridName);
+    auto* g = reportControl<grid::Grid>(w, gridName);
     if (!g) return;
-    const QDate start = control<edits::DateEdit>(w, QStringLiteral("txtStartDate"))->value();
-    const QDate end = control<edits::DateEdit>(w, QStringLiteral("txtEndDate"))->value();
+    const QDate start = reportControl<edits::DateEdit>(w, QStringLiteral("txtStartDate"))->value();
+    const QDate end = reportControl<edits::DateEdit>(w, QStringLiteral("txtEndDate"))->value();
     const QString offered = summaryExportName(paths::programFolder(), title, start, end);
     const QString path = filedlg::getSaveFileName(QString(), paths::programFolder(), offered,
                                                   QStringLiteral("Text file (*.txt)"), QStringLiteral("txt"),

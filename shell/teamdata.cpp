@@ -3,7 +3,7 @@
 namespace teams {
 
 namespace {
-std::vector<Team> list(db::Database& user, const QString& sql) {
+std::vector<Team> teamsOf(db::Database& user, const QString& sql) {
     std::vector<Team> out;
     for (const db::Row r : user.select(sql))
         out.push_back({r.integer(QStringLiteral("Group_ID")), r.text(QStringLiteral("Name"))});
@@ -12,11 +12,11 @@ std::vector<Team> list(db::Database& user, const QString& sql) {
 }  // namespace
 
 std::vector<Team> listByName(db::Database& user) {
-    return list(user, QStringLiteral("SELECT Group_ID, Name FROM user_groups ORDER BY Name"));
+    return teamsOf(user, QStringLiteral("SELECT Group_ID, Name FROM user_groups ORDER BY Name"));
 }
 
 std::vector<Team> listById(db::Database& user) {
-    return list(user, QStringLiteral("SELECT Group_ID, Name FROM user_groups ORDER BY Group_ID"));
+    return teamsOf(user, QStringLiteral("SELECT Group_ID, Name FROM user_groups ORDER BY Group_ID"));
 }
 
 bool add(db::Database& user, const QString& name) {

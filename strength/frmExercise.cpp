@@ -33,7 +33,7 @@
 namespace {
 constexpr int MaxDescriptionLength = 254;
 
-void report(const std::exception& e) {
+void reportExerciseFailure(const std::exception& e) {
     // Reported with the information sign, as this window always did.
     ShowFailure(QStringLiteral("The exercise library could not be read or written: "), e, QStringLiteral("Message"), Failure::Refusal);
 }
@@ -196,7 +196,7 @@ void frmExercise::SetCombos() {
     try {
         for (const QString& e : strength::equipmentList(MainDb)) cboEquipment->addItem(e);
     } catch (const std::exception& e) {
-        report(e);
+        reportExerciseFailure(e);
     }
 }
 
@@ -204,7 +204,7 @@ void frmExercise::loadlist() {
     try {
         for (const QString& g : profile::muscleGroups(MainDb)) cboMuscleGroup->addItem(g);
     } catch (const std::exception& e) {
-        report(e);
+        reportExerciseFailure(e);
     }
     kinds_->setPressed(0);
 }
@@ -215,7 +215,7 @@ void frmExercise::Loadexercises(int stretches) {
         for (const strength::CatalogueEntry& e : strength::listCatalogue(MainDb, stretches != 0))
             list1->addItem(e.name, e.id);
     } catch (const std::exception& e) {
-        report(e);
+        reportExerciseFailure(e);
     }
 }
 
@@ -246,7 +246,7 @@ void frmExercise::LoadExercise() {
     try {
         e = strength::findExercise(MainDb, name);
     } catch (const std::exception& err) {
-        report(err);
+        reportExerciseFailure(err);
         return;
     }
     if (!e) return;
@@ -321,7 +321,7 @@ void frmExercise::cmdSave_Click() {
     try {
         strength::saveExercise(MainDb, selected >= 0 ? std::optional<qint64>(list1->itemData(selected)) : std::nullopt, f);
     } catch (const std::exception& e) {
-        report(e);
+        reportExerciseFailure(e);
         return;
     }
     const QString shown = txtExercise->text();
@@ -347,7 +347,7 @@ void frmExercise::cmdDelete_Click() {
     try {
         strength::deleteExercise(MainDb, list1->itemData(i), list1->list(i));
     } catch (const std::exception& e) {
-        report(e);
+        reportExerciseFailure(e);
         return;
     }
     list1->removeItem(i);

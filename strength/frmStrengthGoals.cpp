@@ -24,7 +24,7 @@ namespace {
 using strength::MaxReps;
 using strength::MaxWeight;
 
-void report(const std::exception& e) {
+void reportGoalsFailure(const std::exception& e) {
     // Reported with the information sign, as this window always did.
     ShowFailure(QStringLiteral("The strength goals could not be read or written: "), e, QStringLiteral("Message"), Failure::Refusal);
 }
@@ -146,7 +146,7 @@ void frmStrengthGoals::Form_Load() {
     } catch (const std::exception& e) {
         restoring_ = false;
         SS1->setRedraw(true);
-        report(e);
+        reportGoalsFailure(e);
     }
     SS1->setProtect(true);
     // What the load itself set is not an edit of the athlete's.
@@ -219,7 +219,7 @@ void frmStrengthGoals::cmdGoals_Click() {
         }
     } catch (const std::exception& e) {
         SS1->setRedraw(true);
-        report(e);
+        reportGoalsFailure(e);
         return;
     }
     SaveGoals();
@@ -242,7 +242,7 @@ void frmStrengthGoals::SaveGoals() {
     try {
         strength::saveGoals(UserDb, CurrentUserID, save);
     } catch (const std::exception& e) {
-        report(e);
+        reportGoalsFailure(e);
     }
 }
 

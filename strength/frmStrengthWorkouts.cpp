@@ -31,10 +31,10 @@
 #include <QRadioButton>
 
 namespace {
-constexpr int MaxDescriptionLength = 200;
+constexpr int MaxWorkoutDescriptionLength = 200;
 constexpr int FrameCaption = 255;  // twips the template frame's controls stand lower, under its caption
 
-void report(const std::exception& e) {
+void reportWorkoutsFailure(const std::exception& e) {
     // Reported with the information sign, as this window always did.
     ShowFailure(QStringLiteral("The workout library could not be read or written: "), e, QStringLiteral("Message"), Failure::Refusal);
 }
@@ -145,7 +145,7 @@ void frmStrengthWorkouts::buildTemplateFrame() {
     txtComments = ui::make<QPlainTextEdit>(Frame1, QStringLiteral("txtComments"), ui::Twips{1395, 1260 + FrameCaption, 4710, 525});
     txtComments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtComments->setTabChangesFocus(true);
-    strength::limitPlainText(txtComments, MaxDescriptionLength);
+    strength::limitPlainText(txtComments, MaxWorkoutDescriptionLength);
     caption(1, QStringLiteral("Suitable for"), 1875);
     chkBeginner = ui::checkBox(Frame1, QStringLiteral("chkBeginner"), QStringLiteral("Beginner"), ui::Twips{1395, 1875 + FrameCaption, 1080, 270});
     chkIntermediate = ui::checkBox(Frame1, QStringLiteral("chkIntermediate"), QStringLiteral("Intermediate"), ui::Twips{2475, 1875 + FrameCaption, 1440, 270});
@@ -186,7 +186,7 @@ void frmStrengthWorkouts::Form_Load() {
     try {
         WeightUnit = strength::templateLiftingUnit(UserDb, CurrentUserID);
     } catch (const std::exception& e) {
-        report(e);
+        reportWorkoutsFailure(e);
     }
     FormatGrid();
     FillCombos();
@@ -204,7 +204,7 @@ void frmStrengthWorkouts::FillCombos() {
     try {
         for (const QString& g : profile::muscleGroups(MainDb)) cboMuscleGroup->addItem(g);
     } catch (const std::exception& e) {
-        report(e);
+        reportWorkoutsFailure(e);
     }
 }
 
@@ -217,7 +217,7 @@ void frmStrengthWorkouts::cboType_Click() {
         for (const strength::TemplateEntry& t : strength::listTemplates(MainDb, cboType->listIndex() != 0))
             lstWorkouts->addItem(t.name, t.id);
     } catch (const std::exception& e) {
-        report(e);
+        reportWorkoutsFailure(e);
     }
     lstWorkouts->setListIndex(-1);
     cmdSave->setEnabled(false);
@@ -228,7 +228,7 @@ void frmStrengthWorkouts::Loadexercises(int stretches) {
     try {
         for (const QString& name : strength::pickerExercises(MainDb, stretches != 0)) list1->addItem(name);
     } catch (const std::exception& e) {
-        report(e);
+        reportWorkoutsFailure(e);
     }
     if (list1->listCount() > 0) list1->setListIndex(0);
 }
@@ -267,7 +267,7 @@ void frmStrengthWorkouts::lstWorkouts_Click() {
         }
         showRows(strength::loadTemplateRows(MainDb, id));
     } catch (const std::exception& e) {
-        report(e);
+        reportWorkoutsFailure(e);
     }
     cmdPrint->setEnabled(true);
     cmdDeleteWorkout->setEnabled(true);
@@ -311,7 +311,7 @@ void frmStrengthWorkouts::cmdDeleteWorkout_Click() {
     try {
         strength::deleteTemplate(MainDb, lstWorkouts->itemData(i));
     } catch (const std::exception& e) {
-        report(e);
+        reportWorkoutsFailure(e);
         return;
     }
     lstWorkouts->removeItem(i);

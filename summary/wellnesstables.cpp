@@ -14,8 +14,8 @@ namespace {
 
 const QString Hours = QStringLiteral(" hours");
 
-QString plain(double v) { return txt::numberText(v); }
-QString round1(double v) { return plain(txt::roundHalfEven(v, 1)); }
+QString plainNumber(double v) { return txt::numberText(v); }
+QString roundedTenth(double v) { return plainNumber(txt::roundHalfEven(v, 1)); }
 
 // Journals repeat a handful of times of day: each is converted once.
 class TimeTexts {
@@ -47,19 +47,19 @@ EntryTable entryTable(const Listed& entries, qint64 days, bool doses) {
                 ++items;
             }
         } else {
-            value = plain(e->value.value_or(0));
+            value = plainNumber(e->value.value_or(0));
             total += e->value.value_or(0);
             ++items;
         }
         t.rows.push_back({txt::isoDate(e->day), time(e->time), e->name, value});
     }
-    t.total = plain(total);
+    t.total = plainNumber(total);
     if (entries.empty()) {
         t.perDay = t.perItem = QStringLiteral("0");
         return t;
     }
-    t.perDay = round1(total / double(days));
-    t.perItem = items > 0 ? round1(total / double(items)) : QStringLiteral("0");
+    t.perDay = roundedTenth(total / double(days));
+    t.perItem = items > 0 ? roundedTenth(total / double(items)) : QStringLiteral("0");
     return t;
 }
 
@@ -115,7 +115,7 @@ FeelWellTable feelWellTable(const Model& model) {
     for (const WellnessDay* w : days) {
         const double hours = w->sleep.value_or(0);
         t.rows.push_back({txt::isoDate(w->day), answerText(w->feelWell, w->feelWellReason),
-                          answerText(w->accomplish, w->accomplishReason), plain(hours), time(w->wakeup)});
+                          answerText(w->accomplish, w->accomplishReason), plainNumber(hours), time(w->wakeup)});
         sleep += hours;
         if (hours != 0) ++sleepDays;
         if (const std::optional<int> m = wakeupMinutes(w->wakeup)) {
@@ -123,12 +123,12 @@ FeelWellTable feelWellTable(const Model& model) {
             wakeMinutes += *m;
         }
     }
-    t.totalSleep = plain(sleep) + Hours;
+    t.totalSleep = plainNumber(sleep) + Hours;
     if (sleepDays == 0) {
         t.averageSleep = QStringLiteral("0") + Hours;
     } else {
         const double a = sleep / double(sleepDays);
-        t.averageSleep = round1(a) + (txt::toWhole(a) == 1 ? QStringLiteral(" hour") : Hours);
+        t.averageSleep = roundedTenth(a) + (txt::toWhole(a) == 1 ? QStringLiteral(" hour") : Hours);
     }
     t.averageWakeup = averageWakeup(wakeMinutes, wakeDays);
     return t;
