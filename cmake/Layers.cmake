@@ -10,6 +10,8 @@
 #                                    small interfaces such as planner/planner.h. They
 #                                    build with the folder's windows.
 #   verbeno_shell(<files>)           start-up, sign-in, the main window
+# The files of a folder compile in batches of a few files (cmake/Unity.cmake): two
+# files of a folder must not define file-local helpers of one name.
 # The lists feed the libraries and the include check (cmake/CheckLayers.cmake),
 # which fails the build when a file includes what its layer may not see:
 #   - platform code includes only platform code; the platform without widgets

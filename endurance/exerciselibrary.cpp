@@ -1,5 +1,6 @@
 #include "endurance/exerciselibrary.h"
 
+#include "platform/db/columns.h"
 #include "platform/db/database.h"
 #include "platform/text/numtext.h"
 
@@ -9,10 +10,7 @@ QStringList libraryNames(const db::Database& library, const QString& category, b
     const QString sql = sorted ? QStringLiteral("SELECT DISTINCT exercise FROM endurance_exercises "
                                                 "WHERE Category = ? ORDER BY exercise")
                                : QStringLiteral("SELECT DISTINCT exercise FROM endurance_exercises WHERE Category = ?");
-    QStringList names;
-    for (const db::Row r : library.select(sql, {category}))
-        if (!r.isNull(0)) names << r.text(0);
-    return names;
+    return db::texts(library, sql, {category}, db::Nulls::Skipped);
 }
 
 std::vector<ListedExercise> listedExercises(const db::Database& library, const QString& category) {

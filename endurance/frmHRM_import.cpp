@@ -2,6 +2,7 @@
 // of a monitor's file. Only a file read whole, with at least two readings,
 // replaces the readings the window holds.
 
+#include "base/failure.h"
 #include "base/procedures.h"
 #include "endurance/frmHRM.h"
 #include "endurance/monitorfiles.h"
@@ -44,7 +45,7 @@ void frmHRM::Command2_Click() {
                                  QStringLiteral("Heart Rate File (*.hrm);;Text File (*.txt)"), QStringLiteral("hrm"), this);
     if (path.isEmpty()) return;
 
-    endurance::MonitorFile file;
+    endurance::MonitorFileRead read;
     if (FileExists(path)) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) {
@@ -52,12 +53,13 @@ void frmHRM::Command2_Click() {
             return;
         }
         // One byte past the limit is enough to know a file is too large.
-        file = reader->read(f.read(endurance::MaxMonitorFileBytes + 1));
+        read = reader->read(f.read(endurance::MaxMonitorFileBytes + 1));
     }
-    if (file.status != endurance::MonitorFile::Ok) {
-        tell(endurance::monitorFileProblem(file.status));
+    if (!read.ok()) {
+        ShowFailure(QString(), read.result);
         return;
     }
+    const endurance::MonitorFile& file = read.value;
     if (file.readings.isEmpty()) {
         tell(QStringLiteral("No Heart Rate Monitor Information Found."));
         return;

@@ -1,6 +1,7 @@
 #include "endurance/history.h"
 
 #include "endurance/duration.h"
+#include "platform/db/columns.h"
 #include "platform/db/database.h"
 #include "platform/text/numtext.h"
 
@@ -36,12 +37,10 @@ std::vector<HistoryRow> historyRows(const db::Database& user, const QString& use
 }
 
 QStringList historyUnits(const db::Database& user, const QString& userId, const QString& exerciseName) {
-    QStringList units;
-    for (const db::Row r : user.select(QStringLiteral("SELECT DISTINCT DistanceUnit FROM Daily_Exercise WHERE User_ID = ? "
-                                                      "AND Name = ? AND DistanceUnit <> '' ORDER BY DistanceUnit"),
-                                       {userId, exerciseName}))
-        units << r.text(0);
-    return units;
+    return db::texts(user,
+                     QStringLiteral("SELECT DISTINCT DistanceUnit FROM Daily_Exercise WHERE User_ID = ? "
+                                    "AND Name = ? AND DistanceUnit <> '' ORDER BY DistanceUnit"),
+                     {userId, exerciseName});
 }
 
 HistoryTotals historyTotals(const std::vector<HistoryRow>& rows, const DistanceConversion& convert) {

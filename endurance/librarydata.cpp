@@ -1,5 +1,6 @@
 #include "endurance/librarydata.h"
 
+#include "platform/db/columns.h"
 #include "platform/db/database.h"
 
 namespace endurance {
@@ -7,10 +8,7 @@ namespace endurance {
 QString planName(const QString& text) { return text.left(PlanNameLength); }
 
 QStringList intervalPlanNames(const db::Database& library) {
-    QStringList names;
-    for (const db::Row r : library.select(QStringLiteral("SELECT Name FROM Intervals GROUP BY Name ORDER BY MIN(rowid)")))
-        names << r.text(0);
-    return names;
+    return db::texts(library, QStringLiteral("SELECT Name FROM Intervals GROUP BY Name ORDER BY MIN(rowid)"));
 }
 
 std::vector<IntervalRow> intervalPlan(const db::Database& library, const QString& name) {

@@ -2,12 +2,24 @@
 
 namespace endurance {
 
-MonitorFile::Status MonitorFileReader::text(const QByteArray& bytes, QString* out) {
-    if (bytes.size() > MaxMonitorFileBytes) return MonitorFile::TooLarge;
-    if (bytes.contains('\0')) return MonitorFile::NotText;
+reader::Result MonitorFileReader::text(const QByteArray& bytes, QString* out) {
+    if (bytes.size() > MaxMonitorFileBytes)
+        return reader::Result::refused(reader::Status::TooLarge,
+                                       QStringLiteral("The file is larger than 10 MB, too large for a heart rate "
+                                                      "monitor file. No readings were imported."));
+    if (bytes.contains('\0'))
+        return reader::Result::refused(reader::Status::NotText,
+                                       QStringLiteral("The file is not a text file. No readings were imported."));
     *out = QString::fromUtf8(bytes);
     if (out->startsWith(QChar(0xFEFF))) out->remove(0, 1);
-    return MonitorFile::Ok;
+    return {};
+}
+
+MonitorFileRead MonitorFileReader::tooManyReadings() {
+    return {reader::Result::refused(
+                reader::Status::TooMany,
+                QStringLiteral("The file holds more than 100,000 heart rate readings. No readings were imported.")),
+            {}};
 }
 
 bool MonitorFileReader::Lines::next(QStringView* line) {
@@ -54,21 +66,6 @@ const MonitorFileReader* monitorReader(const QString& brand) {
     for (const Brand& b : brands())
         if (b.name == brand) return b.reader;
     return nullptr;
-}
-
-QString monitorFileProblem(MonitorFile::Status status) {
-    switch (status) {
-    case MonitorFile::Ok:
-        break;
-    case MonitorFile::TooLarge:
-        return QStringLiteral("The file is larger than 10 MB, too large for a heart rate monitor file. "
-                              "No readings were imported.");
-    case MonitorFile::TooManyReadings:
-        return QStringLiteral("The file holds more than 100,000 heart rate readings. No readings were imported.");
-    case MonitorFile::NotText:
-        return QStringLiteral("The file is not a text file. No readings were imported.");
-    }
-    return {};
 }
 
 }  // namespace endurance

@@ -8,7 +8,10 @@
 // names one, the sample interval. Lines may end in CR LF, LF or CR; a UTF-8
 // byte-order mark and a missing final line end are fine. A file is refused
 // whole, with nothing read, when it is larger than 10 MB, holds more than
-// 100,000 readings or is no text (it holds NUL bytes).
+// 100,000 readings or is no text (it holds NUL bytes); the result's reason
+// then says so for the athlete (base/readresult.h).
+
+#include "base/readresult.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,19 +24,23 @@ constexpr qint64 MaxMonitorFileBytes = 10LL * 1024 * 1024;
 constexpr int MaxMonitorReadings = 100000;
 
 struct MonitorFile {
-    enum Status { Ok, TooLarge, TooManyReadings, NotText } status = Ok;
-    QStringList readings;          // none unless Ok; a reading never holds a TAB
+    QStringList readings;             // a reading never holds a TAB
     std::optional<QString> interval;  // seconds, above 0, as the text of the number
 };
+
+using MonitorFileRead = reader::Read<MonitorFile>;
 
 class MonitorFileReader {
 public:
     virtual ~MonitorFileReader() = default;
-    virtual MonitorFile read(const QByteArray& bytes) const = 0;
+    virtual MonitorFileRead read(const QByteArray& bytes) const = 0;
 
 protected:
-    // The file's text without its byte-order mark, or the reason it is refused unread.
-    static MonitorFile::Status text(const QByteArray& bytes, QString* out);
+    // The file's text without its byte-order mark, or the refusal of a file
+    // that is not read at all (too large, no text).
+    static reader::Result text(const QByteArray& bytes, QString* out);
+    // A file with more readings than MaxMonitorReadings.
+    static MonitorFileRead tooManyReadings();
 
     // The lines of a text one by one, without their ends; a last line without
     // an end counts, an empty text has no line.
@@ -55,7 +62,7 @@ protected:
 // without regard to case.
 class PolarFileReader : public MonitorFileReader {
 public:
-    MonitorFile read(const QByteArray& bytes) const override;
+    MonitorFileRead read(const QByteArray& bytes) const override;
 };
 
 // Fixed columns: every line holds one reading from its 18th character on (up
@@ -64,7 +71,7 @@ public:
 class FixedColumnFileReader : public MonitorFileReader {
 public:
     static constexpr int ReadingColumn = 18;  // from 1
-    MonitorFile read(const QByteArray& bytes) const override;
+    MonitorFileRead read(const QByteArray& bytes) const override;
 };
 
 // The brand list of the heart-rate window: an empty first entry (no brand),
@@ -72,8 +79,5 @@ public:
 QStringList monitorBrands();
 // The reader of a brand's files; none for the empty brand or an unknown one.
 const MonitorFileReader* monitorReader(const QString& brand);
-
-// What to tell the athlete about a refused file.
-QString monitorFileProblem(MonitorFile::Status status);
 
 }  // namespace endurance

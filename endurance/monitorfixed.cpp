@@ -5,10 +5,12 @@
 
 namespace endurance {
 
-MonitorFile FixedColumnFileReader::read(const QByteArray& bytes) const {
+MonitorFileRead FixedColumnFileReader::read(const QByteArray& bytes) const {
+    MonitorFileRead out;
     QString all;
-    if (const MonitorFile::Status s = text(bytes, &all); s != MonitorFile::Ok) return {s, {}, {}};
-    MonitorFile file;
+    out.result = text(bytes, &all);
+    if (!out.ok()) return out;
+    MonitorFile& file = out.value;
     Lines lines(all);
     QStringView line;
     while (lines.next(&line)) {
@@ -19,9 +21,9 @@ MonitorFile FixedColumnFileReader::read(const QByteArray& bytes) const {
         if (const qsizetype tab = reading.indexOf(u'\t'); tab >= 0) reading = reading.left(tab).trimmed();
         if (reading.isEmpty()) continue;
         file.readings << reading.toString();
-        if (file.readings.size() > MaxMonitorReadings) return {MonitorFile::TooManyReadings, {}, {}};
+        if (file.readings.size() > MaxMonitorReadings) return tooManyReadings();
     }
-    return file;
+    return out;
 }
 
 }  // namespace endurance

@@ -7,10 +7,12 @@
 
 namespace endurance {
 
-MonitorFile PolarFileReader::read(const QByteArray& bytes) const {
+MonitorFileRead PolarFileReader::read(const QByteArray& bytes) const {
+    MonitorFileRead out;
     QString all;
-    if (const MonitorFile::Status s = text(bytes, &all); s != MonitorFile::Ok) return {s, {}, {}};
-    MonitorFile file;
+    out.result = text(bytes, &all);
+    if (!out.ok()) return out;
+    MonitorFile& file = out.value;
     bool data = false;
     Lines lines(all);
     QStringView line;
@@ -37,9 +39,9 @@ MonitorFile PolarFileReader::read(const QByteArray& bytes) const {
         } else {
             break;  // the end of the readings
         }
-        if (file.readings.size() > MaxMonitorReadings) return {MonitorFile::TooManyReadings, {}, {}};
+        if (file.readings.size() > MaxMonitorReadings) return tooManyReadings();
     }
-    return file;
+    return out;
 }
 
 }  // namespace endurance

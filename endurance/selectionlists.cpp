@@ -1,5 +1,6 @@
 #include "endurance/selectionlists.h"
 
+#include "platform/db/columns.h"
 #include "platform/db/database.h"
 
 #include <QRegularExpression>
@@ -7,20 +8,14 @@
 namespace endurance {
 
 QStringList selectionListNames(const db::Database& library) {
-    QStringList names;
-    for (const db::Row r :
-         library.select(QStringLiteral("SELECT DISTINCT name FROM DefaultUnits WHERE unit IS NOT NULL")))
-        if (!r.isNull(0)) names << r.text(0);
-    return names;
+    return db::texts(library, QStringLiteral("SELECT DISTINCT name FROM DefaultUnits WHERE unit IS NOT NULL"), {},
+                     db::Nulls::Skipped);
 }
 
 QStringList selectionItems(const db::Database& library, const QString& name) {
-    QStringList items;
-    for (const db::Row r : library.select(
-             QStringLiteral("SELECT unit FROM DefaultUnits WHERE name = ? AND unit IS NOT NULL ORDER BY rowid"),
-             {name}))
-        items << r.text(0);
-    return items;
+    return db::texts(library,
+                     QStringLiteral("SELECT unit FROM DefaultUnits WHERE name = ? AND unit IS NOT NULL ORDER BY rowid"),
+                     {name});
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "endurance/workoutdata.h"
 
+#include "platform/db/columns.h"
 #include "platform/db/database.h"
 #include "platform/text/numtext.h"
 
@@ -159,11 +160,7 @@ std::vector<std::pair<QString, qint64>> intensityLevels(const db::Database& user
 }
 
 QStringList distanceUnits(const db::Database& library) {
-    QStringList names;
-    for (const db::Row r :
-         library.select(QStringLiteral("SELECT Name FROM units WHERE \"type\" = 'distance' ORDER BY rowid")))
-        names << r.text(0);
-    return names;
+    return db::texts(library, QStringLiteral("SELECT Name FROM units WHERE \"type\" = 'distance' ORDER BY rowid"));
 }
 
 QStringList earlierTexts(const db::Database& user, EarlierText which, const QString& exerciseName) {
@@ -175,9 +172,7 @@ QStringList earlierTexts(const db::Database& user, EarlierText which, const QStr
         QStringLiteral("SELECT DISTINCT Equipment FROM Daily_Exercise WHERE Name = ? AND Equipment <> '' "
                        "ORDER BY Equipment"),
     };
-    QStringList out;
-    for (const db::Row r : user.select(sql[int(which)], {exerciseName})) out << r.text(0);
-    return out;
+    return db::texts(user, sql[int(which)], {exerciseName});
 }
 
 std::optional<int> exercisePictureNumber(const db::Database& library, const QString& exerciseName) {

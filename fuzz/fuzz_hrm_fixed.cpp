@@ -10,13 +10,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const endurance::FixedColumnFileReader reader;
-    const endurance::MonitorFile f = reader.read(bytes);
-    if (f.status == endurance::MonitorFile::Ok) {
+    const endurance::MonitorFileRead read = reader.read(bytes);
+    const endurance::MonitorFile& f = read.value;
+    if (read.ok()) {
         if (f.readings.size() > endurance::MaxMonitorReadings) std::abort();
         for (const QString& r : f.readings)
             if (r.isEmpty() || r.contains(u'\t') || r.contains(u'\n') || r.contains(u'\r')) std::abort();
         if (f.interval) std::abort();  // the layout names no interval
-    } else if (!f.readings.isEmpty() || endurance::monitorFileProblem(f.status).isEmpty()) {
+    } else if (!f.readings.isEmpty() || read.result.reason.isEmpty()) {
         std::abort();
     }
     return 0;

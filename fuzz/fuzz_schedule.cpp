@@ -14,14 +14,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const planner::Schedule s = planner::readSchedule(bytes);
-    if (s.status == planner::Schedule::BadLine) {
-        FUZZ_EXPECT(s.badLine >= 2 && s.competitions.empty() && !s.problem.isEmpty());
+    const planner::ScheduleRead read = planner::readSchedule(bytes);
+    if (read.result.status == reader::Status::Bad) {
+        FUZZ_EXPECT(read.result.line >= 2);
     } else {
-        FUZZ_EXPECT(s.badLine == 0);
+        FUZZ_EXPECT(read.result.line == 0);
     }
-    if (s.status != planner::Schedule::Ok) FUZZ_EXPECT(s.competitions.empty());
-    for (const planner::Competition& c : s.competitions) {
+    if (!read.ok()) FUZZ_EXPECT(read.value.competitions.empty() && !read.result.reason.isEmpty());
+    for (const planner::Competition& c : read.value.competitions) {
         FUZZ_EXPECT(!c.name.isEmpty() && c.date.isValid() && c.start.isValid() && c.end.isValid());
         FUZZ_EXPECT(c.start <= c.end && c.start.date() == c.date);
     }

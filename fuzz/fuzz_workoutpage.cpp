@@ -8,13 +8,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const strength::WorkoutPageResult r = strength::parseWorkoutPage(bytes);
-    if (r.ok) {
-        if (r.page.name.isEmpty() || r.page.name.size() > strength::MaxWorkoutNameLength) std::abort();
-        if (r.page.rows.size() > size_t(strength::MaxWorkoutPageRows)) std::abort();
-        for (const strength::PageRow& row : r.page.rows)
+    const strength::WorkoutPageRead r = strength::parseWorkoutPage(bytes);
+    if (r.ok()) {
+        if (r.value.name.isEmpty() || r.value.name.size() > strength::MaxWorkoutNameLength) std::abort();
+        if (r.value.rows.size() > size_t(strength::MaxWorkoutPageRows)) std::abort();
+        for (const strength::PageRow& row : r.value.rows)
             if (!row.info.matches && !row.info.muscleGroup.isEmpty()) std::abort();
-    } else if (r.field.isEmpty() || r.reason.isEmpty()) {
+    } else if (r.result.field.isEmpty() || r.result.reason.isEmpty()) {
         std::abort();
     }
     return 0;

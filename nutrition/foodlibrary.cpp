@@ -1,5 +1,6 @@
 #include "nutrition/foodlibrary.h"
 
+#include "platform/db/columns.h"
 #include "platform/db/database.h"
 #include "platform/text/numtext.h"
 
@@ -103,11 +104,10 @@ QString foundFoodLine(const FoundFood& food, bool withGroupId) {
 // ---- categories
 
 QStringList categoryTypes(const db::Database& library) {
-    QStringList types;
-    const db::Rows rows = library.select(QStringLiteral(
-        "SELECT \"Type\" FROM food_groups WHERE \"Type\" IS NOT NULL GROUP BY \"Type\" ORDER BY MIN(rowid)"));
-    for (const db::Row r : rows) types << r.text(0);
-    return types;
+    return db::texts(
+        library,
+        QStringLiteral(
+            "SELECT \"Type\" FROM food_groups WHERE \"Type\" IS NOT NULL GROUP BY \"Type\" ORDER BY MIN(rowid)"));
 }
 
 QList<FoodGroup> loadCategories(const db::Database& library, const QString& type) {
@@ -163,11 +163,10 @@ CategoryDelete deleteCategory(db::Database& library, qint64 groupId) {
 // ---- measures
 
 QStringList foodMeasures(const db::Database& library) {
-    QStringList names;
-    const db::Rows rows = library.select(QStringLiteral(
-        "SELECT Name FROM units WHERE \"type\" <> 'distance' AND Name IS NOT NULL ORDER BY \"type\" DESC, rowid"));
-    for (const db::Row r : rows) names << r.text(0);
-    return names;
+    return db::texts(
+        library,
+        QStringLiteral(
+            "SELECT Name FROM units WHERE \"type\" <> 'distance' AND Name IS NOT NULL ORDER BY \"type\" DESC, rowid"));
 }
 
 // ---- one food

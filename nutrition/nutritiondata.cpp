@@ -1,5 +1,6 @@
 #include "nutrition/nutritiondata.h"
 
+#include "platform/db/columns.h"
 #include "platform/db/database.h"
 #include "platform/text/numtext.h"
 
@@ -136,11 +137,9 @@ QString unitKind(const db::Database& library, const QString& unit) {
 }
 
 QStringList unitsOfKind(const db::Database& library, const QString& kind) {
-    QStringList names;
-    const db::Rows rows = library.select(
-        QStringLiteral("SELECT Name FROM units WHERE \"type\" = ? AND Name IS NOT NULL ORDER BY rowid"), {kind});
-    for (const db::Row r : rows) names << r.text(0);
-    return names;
+    return db::texts(library,
+                     QStringLiteral("SELECT Name FROM units WHERE \"type\" = ? AND Name IS NOT NULL ORDER BY rowid"),
+                     {kind});
 }
 
 // ---- the athlete

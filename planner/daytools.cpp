@@ -92,23 +92,14 @@ void ImportSchedule() {
         msg::info(QStringLiteral("The schedule file could not be read."));
         return;
     }
-    const Schedule schedule = readSchedule(file.readAll());
+    const ScheduleRead read = readSchedule(file.readAll());
     file.close();
-    switch (schedule.status) {
-    case Schedule::Empty:
+    if (!read.ok()) {
+        // An empty file is passed over without a word.
+        if (read.result.status != reader::Status::Empty) ShowFailure(QString(), read.result);
         return;
-    case Schedule::NotASchedule:
-        msg::info(QStringLiteral("This file is not a recognised schedule."));
-        return;
-    case Schedule::BadLine:
-        msg::info(QStringLiteral("Line %1 of the schedule file is not valid: %2. Nothing was imported.")
-                      .arg(schedule.badLine)
-                      .arg(schedule.problem));
-        return;
-    case Schedule::Ok:
-        break;
     }
-    for (const Competition& c : schedule.competitions) {
+    for (const Competition& c : read.value.competitions) {
         dayview::Appointment* added = AddEntryAppointment(c.name, c.start, c.end, TypeCompetition);
         if (!added) {
             msg::info(QStringLiteral("Appointment is out of range, please verify schedule text file."));

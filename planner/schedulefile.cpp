@@ -10,21 +10,22 @@ namespace {
 // Field n (from 1) of a TAB-separated line, without outer blanks.
 QString field(const QStringList& fields, int n) { return n <= fields.size() ? fields.at(n - 1).trimmed() : QString(); }
 
-Schedule bad(int line, const QString& problem) {
-    Schedule s;
-    s.status = Schedule::BadLine;
-    s.badLine = line;
-    s.problem = problem;
-    return s;
+ScheduleRead refused(reader::Status status, const QString& reason, int line = 0) {
+    return {reader::Result::refused(status, reason, line), {}};
 }
+
+ScheduleRead bad(int line, const QString& problem) {
+    return refused(
+        reader::Status::Bad,
+        QStringLiteral("Line %1 of the schedule file is not valid: %2. Nothing was imported.").arg(line).arg(problem),
+        line);
+}
+
+ScheduleRead empty() { return refused(reader::Status::Empty, QStringLiteral("The schedule file is empty.")); }
 }  // namespace
 
-Schedule readSchedule(const QByteArray& bytes) {
-    Schedule schedule;
-    if (bytes.isEmpty()) {
-        schedule.status = Schedule::Empty;
-        return schedule;
-    }
+ScheduleRead readSchedule(const QByteArray& bytes) {
+    if (bytes.isEmpty()) return empty();
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -32,14 +33,10 @@ Schedule readSchedule(const QByteArray& bytes) {
     QStringList lines = text.split(u'\n');
     // Blank lines after the last competition are the file's end, not lines.
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
-    if (lines.isEmpty()) {
-        schedule.status = Schedule::Empty;
-        return schedule;
-    }
-    if (lines.first() != ScheduleMarker) {
-        schedule.status = Schedule::NotASchedule;
-        return schedule;
-    }
+    if (lines.isEmpty()) return empty();
+    if (lines.first() != ScheduleMarker)
+        return refused(reader::Status::NotThisKind, QStringLiteral("This file is not a recognised schedule."));
+    ScheduleRead read;
     for (int i = 1; i < lines.size(); ++i) {
         const int number = i + 1;
         const QStringList fields = lines.at(i).split(u'\t');
@@ -59,9 +56,9 @@ Schedule readSchedule(const QByteArray& bytes) {
         if (end < start) return bad(number, QStringLiteral("it ends before it starts"));
         c.start = QDateTime(c.date, start);
         c.end = QDateTime(c.date, end);
-        schedule.competitions.push_back(c);
+        read.value.competitions.push_back(c);
     }
-    return schedule;
+    return read;
 }
 
 }  // namespace planner

@@ -5,7 +5,11 @@
 //   line 2.. name TAB (ignored) TAB date TAB start time TAB end time [TAB ...]
 //
 // Every line is checked before anything is used: a file with one bad line
-// gives no competitions at all and names that line.
+// gives no competitions at all and names that line. Every refusal carries
+// its sentence for the athlete (base/readresult.h): Empty (nothing in it),
+// NotThisKind (the first line is not the marker) or Bad with the line.
+
+#include "base/readresult.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -26,12 +30,11 @@ struct Competition {
 };
 
 struct Schedule {
-    enum Status { Ok, Empty, NotASchedule, BadLine } status = Ok;
-    int badLine = 0;   // for BadLine: the line number, from 1
-    QString problem;   // for BadLine: what is wrong with it
     std::vector<Competition> competitions;
 };
 
-Schedule readSchedule(const QByteArray& bytes);
+using ScheduleRead = reader::Read<Schedule>;
+
+ScheduleRead readSchedule(const QByteArray& bytes);
 
 }  // namespace planner

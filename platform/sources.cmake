@@ -1,5 +1,7 @@
 # Replacement layers for the platform controls; they know nothing of athletes.
 verbeno_platform_core(
+  db/columns.cpp
+  db/columns.h
   db/database.cpp
   db/database.h
   ini/ini.cpp

@@ -1,14 +1,12 @@
 #include "profile/musclegroups.h"
 
+#include "platform/db/columns.h"
 #include "platform/db/database.h"
 
 namespace profile {
 
 QStringList muscleGroups(const db::Database& library) {
-    QStringList groups;
-    for (const db::Row r : library.select(QStringLiteral("SELECT DISTINCT \"Group\" FROM muscle_groups")))
-        if (!r.isNull(0)) groups << r.text(0);
-    return groups;
+    return db::texts(library, QStringLiteral("SELECT DISTINCT \"Group\" FROM muscle_groups"), {}, db::Nulls::Skipped);
 }
 
 MuscleGroupChange addMuscleGroup(db::Database& library, const QString& name) {

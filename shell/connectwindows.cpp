@@ -19,6 +19,7 @@
 #include "planner/pictures.h"
 #include "planner/planner.h"
 #include "platform/edits/dateedit.h"
+#include "profile/musclegroups.h"
 #include "reports/frmPrint.h"
 #include "reports/summaryreports.h"
 #include "shell/Calculator.h"
@@ -64,7 +65,7 @@ void ConnectWindows() {
         return items;
     };
     lists.exerciseDescription = [](const QString& name) { return endurance::exerciseDescription(MainDb, name); };
-    lists.muscleGroups = [] { return strength::muscleGroupNames(MainDb); };
+    lists.muscleGroups = [] { return profile::muscleGroups(MainDb); };
     lists.workouts = [](const QString& type, const QString& group) {
         return strength::workoutNames(MainDb, type, group);
     };

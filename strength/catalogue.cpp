@@ -1,6 +1,7 @@
 #include "strength/catalogue.h"
 
 #include "base/procedures.h"
+#include "platform/db/columns.h"
 #include "platform/db/database.h"
 #include "platform/text/numtext.h"
 
@@ -63,11 +64,7 @@ QStringList pickerExercises(const db::Database& library, bool stretches) {
 }
 
 QStringList equipmentList(const db::Database& library) {
-    QStringList items;
-    for (const db::Row r :
-         library.select(QStringLiteral("SELECT equipment FROM strength_equipment ORDER BY equipment")))
-        items << r.text(0);
-    return items;
+    return db::texts(library, QStringLiteral("SELECT equipment FROM strength_equipment ORDER BY equipment"));
 }
 
 std::optional<ExerciseForm> findExercise(const db::Database& library, const QString& name) {
@@ -166,12 +163,9 @@ QString majorMuscleGroup(const db::Database& library, const QString& exercise) {
 }
 
 QStringList associatedGroups(const db::Database& library, const QString& exercise) {
-    QStringList groups;
-    for (const db::Row r : library.select(
-             QStringLiteral("SELECT muscle_group FROM muscle_associations WHERE exercise = ? ORDER BY rowid"),
-             {exercise}))
-        groups << r.text(0);
-    return groups;
+    return db::texts(library,
+                     QStringLiteral("SELECT muscle_group FROM muscle_associations WHERE exercise = ? ORDER BY rowid"),
+                     {exercise});
 }
 
 void setAssociatedGroups(db::Database& library, const QString& exercise, const QStringList& groups) {

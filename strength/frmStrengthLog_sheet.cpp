@@ -24,9 +24,8 @@ void frmStrengthLog::CreateHTML() {
     sheet.day = txt::longDate(SelectedDay());
     sheet.start = txtStartTime->text();
     sheet.end = txtEndTime->text();
-    for (const strength::SetRow& r : gridRows())
-        sheet.rows.push_back({r.muscleGroup, r.exercise, r.set, r.reps, r.weight, r.intensity, r.goal, r.notes});
-    ReportFileName = strength::writeWorkoutSheet(paths::programFolder(), sheet, [](const strength::SheetRow& row) {
+    sheet.rows = gridRows();
+    ReportFileName = strength::writeWorkoutSheet(paths::programFolder(), sheet, [](const strength::SetRow& row) {
         return strength::catalogueRecord(MainDb, row);
     });
 }

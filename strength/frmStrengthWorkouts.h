@@ -24,7 +24,7 @@ namespace lists {
 class ComboBox;
 class ListBox;
 }  // namespace lists
-namespace strength { struct TemplateRow; }
+namespace strength { struct SetRow; }
 
 class frmStrengthWorkouts : public Window<frmStrengthWorkouts> {
     Q_OBJECT
@@ -94,8 +94,8 @@ private:
     friend class FormSlot<frmStrengthWorkouts>;
     frmStrengthWorkouts();
     void buildTemplateFrame();
-    std::vector<strength::TemplateRow> gridRows() const;
-    void showRows(const std::vector<strength::TemplateRow>& rows);
+    std::vector<strength::SetRow> gridRows() const;
+    void showRows(const std::vector<strength::SetRow>& rows);
     void formatRow(int row);
     bool hasName() const;
 

@@ -57,11 +57,11 @@ void frmStrengthWorkouts::FormatData() {
     SS1->fitColWidth(6);
 }
 
-void frmStrengthWorkouts::showRows(const std::vector<strength::TemplateRow>& rows) {
+void frmStrengthWorkouts::showRows(const std::vector<strength::SetRow>& rows) {
     SS1->setRedraw(false);
     SS1->setMaxRows(static_cast<int>(rows.size()));
     for (int r = 1; r <= SS1->maxRows(); ++r) {
-        const strength::TemplateRow& t = rows[r - 1];
+        const strength::SetRow& t = rows[r - 1];
         const QString cells[Columns] = {t.muscleGroup, t.exercise, t.set, t.reps, t.weight, t.intensity, t.goal, t.notes};
         formatRow(r);
         for (int c = 1; c <= Columns; ++c) SS1->setText(c, r, cells[c - 1]);
@@ -70,8 +70,8 @@ void frmStrengthWorkouts::showRows(const std::vector<strength::TemplateRow>& row
     SS1->setRedraw(true);
 }
 
-std::vector<strength::TemplateRow> frmStrengthWorkouts::gridRows() const {
-    std::vector<strength::TemplateRow> rows;
+std::vector<strength::SetRow> frmStrengthWorkouts::gridRows() const {
+    std::vector<strength::SetRow> rows;
     for (int r = 1; r <= SS1->maxRows(); ++r)
         rows.push_back({SS1->text(1, r), SS1->text(2, r), SS1->text(3, r), SS1->text(4, r), SS1->text(5, r),
                         SS1->text(6, r), SS1->text(7, r), SS1->text(8, r)});

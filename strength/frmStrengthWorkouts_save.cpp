@@ -53,7 +53,7 @@ void frmStrengthWorkouts::cmdSave_Click() {
     try {
         // An imported workout that had to be renamed keeps its rows.
         made = strength::createTemplate(MainDb, h, cboType->listIndex() != 0,
-                                        importedUnsaved_ ? gridRows() : std::vector<strength::TemplateRow>{});
+                                        importedUnsaved_ ? gridRows() : std::vector<strength::SetRow>{});
     } catch (const std::exception& e) {
         report(QStringLiteral("The workout could not be saved: "), e);
         return;
@@ -120,12 +120,12 @@ void frmStrengthWorkouts::CreateHTML() {
 }
 
 void frmStrengthWorkouts::ImportWorkout() {
-    const strength::WorkoutPageResult parsed = strength::parseWorkoutPage(PassedText);
-    if (!parsed.ok) {
-        msg::info(QStringLiteral("This workout cannot be imported. ") + parsed.reason);
+    const strength::WorkoutPageRead parsed = strength::parseWorkoutPage(PassedText);
+    if (!parsed.ok()) {
+        ShowFailure(QStringLiteral("This workout cannot be imported. "), parsed.result);
         return;
     }
-    const strength::WorkoutPage& page = parsed.page;
+    const strength::WorkoutPage& page = parsed.value;
     strength::ImportResult stored;
     try {
         const strength::ImportPlan plan = strength::planWorkoutImport(MainDb, page);

@@ -1,6 +1,7 @@
 # Strength library: data records of the workout pages, the exercise catalogue,
 # workout templates with their sheets and the page import, strength goals.
 verbeno_logic(strength
+  setrow.h
   datatags.cpp datatags.h
   catalogue.cpp catalogue.h
   workouts.cpp workouts.h

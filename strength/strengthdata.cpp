@@ -1,5 +1,6 @@
 #include "strength/strengthdata.h"
 
+#include "platform/db/columns.h"
 #include "platform/db/database.h"
 #include "strength/catalogue.h"
 #include "platform/text/numtext.h"
@@ -116,17 +117,11 @@ void saveWorkoutDay(db::Database& user, const QString& userId, const WorkoutDay&
 }
 
 QStringList loggedExercises(const db::Database& user) {
-    QStringList names;
-    for (const db::Row r : user.select(QStringLiteral("SELECT DISTINCT exercise FROM Daily_Weights")))
-        names << r.text(0);
-    return names;
+    return db::texts(user, QStringLiteral("SELECT DISTINCT exercise FROM Daily_Weights"));
 }
 
 QStringList loggedMuscleGroups(const db::Database& user) {
-    QStringList names;
-    for (const db::Row r : user.select(QStringLiteral("SELECT DISTINCT muscle_group FROM Daily_Weights")))
-        names << r.text(0);
-    return names;
+    return db::texts(user, QStringLiteral("SELECT DISTINCT muscle_group FROM Daily_Weights"));
 }
 
 std::vector<SetSample> historySets(const db::Database& user, const QString& userId, const QDate& from,

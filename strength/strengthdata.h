@@ -4,6 +4,7 @@
 // logged sets (Daily_Weights) with their calendar row, and the history the
 // chart draws. Every statement of the strength log is here.
 
+#include "strength/setrow.h"
 #include "strength/strengthcalc.h"
 
 #include <QDate>
@@ -43,18 +44,6 @@ std::optional<Goal> strengthGoal(const db::Database& user, const QString& userId
 QString catalogueMuscleGroup(const db::Database& library, const QString& exercise);
 
 // ---- a workout's sets (the texts the set grid shows)
-
-struct SetRow {
-    QString muscleGroup;
-    QString exercise;
-    QString set;
-    QString reps;
-    QString weight;
-    QString intensity;
-    QString goal;
-    QString notes;
-    bool operator==(const SetRow&) const = default;
-};
 
 struct WorkoutTemplate {
     bool found = false;

@@ -75,7 +75,7 @@ QStringList templateSheetLines(const TemplateSheet& s) {
 
     QStringList columns[6];
     for (qsizetype i = 0; i < qsizetype(s.rows.size()); ++i) {
-        const TemplateRow& r = s.rows[i];
+        const SetRow& r = s.rows[i];
         out << QStringLiteral("<tr>") << cell(QStringLiteral("26"), esc(r.exercise))
             << cell(QStringLiteral("6"), esc(r.set)) << cell(QStringLiteral("7"), esc(r.reps))
             << cell(QStringLiteral("20"), esc(r.weight)) << cell(QStringLiteral("6"), esc(r.intensity))
@@ -109,7 +109,7 @@ QString writeTemplateSheet(const db::Database& library, const db::Database& user
                            TemplateSheet sheet) {
     sheet.unit = sheetLiftingUnit(users, userId);
     sheet.exerciseInfo.clear();
-    for (const TemplateRow& r : sheet.rows) sheet.exerciseInfo << exerciseInfoTag(library, r.exercise);
+    for (const SetRow& r : sheet.rows) sheet.exerciseInfo << exerciseInfoTag(library, r.exercise);
     const QString fileName = templateSheetStem(sheet.name) + QStringLiteral(".htm");
     ReportFileName = fileName;
     ReportPage page(paths::inProgramFolder(fileName));

@@ -28,7 +28,7 @@ struct TemplateSheet {
     bool advanced = false;
     QString unit;         // lifting unit in the weight heading
     QString athlete;      // the signed-in athlete's name
-    std::vector<TemplateRow> rows;
+    std::vector<SetRow> rows;
     QStringList exerciseInfo;  // the exerciseinfo record line of each row
 };
 

@@ -75,7 +75,7 @@ ImportResult storeWorkoutPage(db::Database& library, const WorkoutPage& page) {
             addToCatalogue(library, r.exercise, r.info);
     }
     for (const PageRow& r : page.rows) {
-        TemplateRow row;
+        SetRow row;
         row.muscleGroup = exerciseGroup(library, r.exercise);
         row.exercise = r.exercise;
         row.set = r.set;

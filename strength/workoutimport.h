@@ -25,7 +25,7 @@ QString workoutImportQuestion(const WorkoutPage& page, const ImportPlan& plan);
 struct ImportResult {
     bool nameExists = false;        // no template was written; the catalogue additions were
     qint64 id = 0;                  // the new template's number
-    std::vector<TemplateRow> rows;  // the rows as the template grid shows them
+    std::vector<SetRow> rows;  // the rows as the template grid shows them
 };
 ImportResult storeWorkoutPage(db::Database& library, const WorkoutPage& page);
 

@@ -9,10 +9,9 @@ namespace strength {
 
 namespace {
 
-WorkoutPageResult refuse(const QString& field, const QString& reason) {
-    WorkoutPageResult r;
-    r.field = field;
-    r.reason = reason;
+WorkoutPageRead refuse(const QString& field, const QString& reason, reader::Status status = reader::Status::Bad) {
+    WorkoutPageRead r;
+    r.result = reader::Result::refused(status, reason, 0, field);
     return r;
 }
 
@@ -60,15 +59,17 @@ PageExercise readExercise(const QStringList& v, const QString& rowExercise) {
 
 bool looksLikeWorkoutPage(const QString& source) { return source.contains(QStringLiteral("exerciseinfo")); }
 
-WorkoutPageResult parseWorkoutPage(const QByteArray& bytes) {
+WorkoutPageRead parseWorkoutPage(const QByteArray& bytes) {
     if (bytes.size() > MaxWorkoutPageSize)
-        return refuse(QStringLiteral("page"), QStringLiteral("The page is larger than 1 MB."));
+        return refuse(QStringLiteral("page"), QStringLiteral("The page is larger than 1 MB."),
+                      reader::Status::TooLarge);
     return parseWorkoutPage(QString::fromUtf8(bytes));
 }
 
-WorkoutPageResult parseWorkoutPage(const QString& source) {
+WorkoutPageRead parseWorkoutPage(const QString& source) {
     if (source.size() > MaxWorkoutPageSize)
-        return refuse(QStringLiteral("page"), QStringLiteral("The page is larger than 1 MB."));
+        return refuse(QStringLiteral("page"), QStringLiteral("The page is larger than 1 MB."),
+                      reader::Status::TooLarge);
 
     WorkoutPage page;
     QStringList single[5];
@@ -110,7 +111,8 @@ WorkoutPageResult parseWorkoutPage(const QString& source) {
     const qsizetype count = columns[0].size();
     if (count > MaxWorkoutPageRows)
         return refuse(QStringLiteral("exercise"),
-                      QStringLiteral("The page has more than %1 exercise rows.").arg(MaxWorkoutPageRows));
+                      QStringLiteral("The page has more than %1 exercise rows.").arg(MaxWorkoutPageRows),
+                      reader::Status::TooMany);
     for (int i = 1; i < 6; ++i)
         if (columns[i].size() != count)
             return refuse(QString::fromLatin1(rowTags[i]),
@@ -150,10 +152,9 @@ WorkoutPageResult parseWorkoutPage(const QString& source) {
         page.rows.push_back(std::move(row));
     }
 
-    WorkoutPageResult result;
-    result.ok = true;
-    result.page = std::move(page);
-    return result;
+    WorkoutPageRead read;
+    read.value = std::move(page);
+    return read;
 }
 
 }  // namespace strength

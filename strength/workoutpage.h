@@ -3,7 +3,8 @@
 // and shares, coming back from the web exchange as page source. It reads the
 // page's data records (strength/datatags.h) into a plain struct and checks it
 // whole before anything is stored; a page it refuses comes back with the
-// record at fault and the reason.
+// record at fault (the result's field: "name", "exerciseinfo", ... or "page")
+// and the reason (base/readresult.h).
 //
 // Records read: name, description, beg, int, adv (the first value of each;
 // a level is set only by exactly "Y"; a workout log's sheet has no level
@@ -13,6 +14,8 @@
 // reps, weight, intensity, goal instead), and one exerciseinfo record per row,
 // occurrence by occurrence, the search for each starting where the previous
 // one ended.
+
+#include "base/readresult.h"
 
 #include <QByteArray>
 #include <QString>
@@ -60,16 +63,11 @@ struct WorkoutPage {
     std::vector<PageRow> rows;
 };
 
-struct WorkoutPageResult {
-    bool ok = false;
-    WorkoutPage page;
-    QString field;   // the record at fault ("name", "exerciseinfo", ...) or "page"
-    QString reason;  // a sentence for the athlete
-};
+using WorkoutPageRead = reader::Read<WorkoutPage>;
 
-WorkoutPageResult parseWorkoutPage(const QString& source);
+WorkoutPageRead parseWorkoutPage(const QString& source);
 // The page as bytes (UTF-8); refused above MaxWorkoutPageSize before decoding.
-WorkoutPageResult parseWorkoutPage(const QByteArray& bytes);
+WorkoutPageRead parseWorkoutPage(const QByteArray& bytes);
 
 // True when a page carries workout records at all (the library window imports
 // a handed-over page only then).

@@ -1,5 +1,6 @@
 #include "strength/workouts.h"
 
+#include "platform/db/columns.h"
 #include "platform/db/database.h"
 #include "platform/text/numtext.h"
 
@@ -20,9 +21,9 @@ QString cellText(const db::Row& r, const QString& column) {
 
 QString level(bool on) { return on ? QStringLiteral("Y") : QString(); }
 
-void writeRows(db::Database& library, qint64 id, const QString& name, const std::vector<TemplateRow>& rows) {
+void writeRows(db::Database& library, qint64 id, const QString& name, const std::vector<SetRow>& rows) {
     library.exec(QStringLiteral("DELETE FROM Workout_exercises WHERE Workout_ID = ?"), {id});
-    for (const TemplateRow& r : rows)
+    for (const SetRow& r : rows)
         library.exec(QStringLiteral("INSERT INTO Workout_exercises (Workout_ID, Workout_Name, muscle_group, exercise, "
                                     "Sets, Reps, weight, Intensity, Goal, Comments) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -38,16 +39,12 @@ TemplateRefusal checkHeader(const TemplateHeader& header) {
 }  // namespace
 
 QStringList workoutNames(const db::Database& library, const QString& type, const QString& muscleGroup) {
-    const db::Rows rows =
-        muscleGroup.isEmpty()
-            ? library.select(QStringLiteral("SELECT DISTINCT Workout_Name FROM workouts WHERE wtype = ?"), {type})
-            : library.select(QStringLiteral("SELECT DISTINCT Workout_Name FROM workouts WHERE wtype = ? "
-                                            "AND muscle_group = ?"),
-                             {type, muscleGroup});
-    QStringList names;
-    for (const db::Row r : rows)
-        if (!r.isNull(0)) names << r.text(0);
-    return names;
+    if (muscleGroup.isEmpty())
+        return db::texts(library, QStringLiteral("SELECT DISTINCT Workout_Name FROM workouts WHERE wtype = ?"), {type},
+                         db::Nulls::Skipped);
+    return db::texts(library,
+                     QStringLiteral("SELECT DISTINCT Workout_Name FROM workouts WHERE wtype = ? AND muscle_group = ?"),
+                     {type, muscleGroup}, db::Nulls::Skipped);
 }
 
 QString workoutDescription(const db::Database& library, const QString& name) {
@@ -56,12 +53,6 @@ QString workoutDescription(const db::Database& library, const QString& name) {
     return rows.empty() ? QString() : rows.first().text(0);
 }
 
-QStringList muscleGroupNames(const db::Database& library) {
-    QStringList groups;
-    for (const db::Row r : library.select(QStringLiteral("SELECT DISTINCT \"Group\" FROM muscle_groups")))
-        if (!r.isNull(0)) groups << r.text(0);
-    return groups;
-}
 
 QString templateLiftingUnit(const db::Database& users, const QString& userId) {
     const db::Rows rows =
@@ -92,8 +83,8 @@ std::optional<TemplateHeader> loadTemplateHeader(const db::Database& library, qi
     return h;
 }
 
-std::vector<TemplateRow> loadTemplateRows(const db::Database& library, qint64 id) {
-    std::vector<TemplateRow> rows;
+std::vector<SetRow> loadTemplateRows(const db::Database& library, qint64 id) {
+    std::vector<SetRow> rows;
     for (const db::Row r : library.select(
              QStringLiteral("SELECT * FROM Workout_exercises WHERE Workout_ID = ? ORDER BY rowid"), {id}))
         rows.push_back({cellText(r, QStringLiteral("muscle_group")), cellText(r, QStringLiteral("exercise")),
@@ -127,7 +118,7 @@ QString templateRefusalMessage(TemplateRefusal refusal) {
 }
 
 CreateOutcome createTemplate(db::Database& library, const TemplateHeader& header, bool sports,
-                             const std::vector<TemplateRow>& rows) {
+                             const std::vector<SetRow>& rows) {
     CreateOutcome out;
     out.refusal = checkHeader(header);
     if (out.refusal != TemplateRefusal::None) return out;
@@ -149,7 +140,7 @@ CreateOutcome createTemplate(db::Database& library, const TemplateHeader& header
 }
 
 TemplateRefusal updateTemplate(db::Database& library, qint64 id, const TemplateHeader& header,
-                               const std::vector<TemplateRow>& rows) {
+                               const std::vector<SetRow>& rows) {
     const TemplateRefusal refusal = checkHeader(header);
     if (refusal != TemplateRefusal::None) return refusal;
     const QString name = header.name.trimmed();

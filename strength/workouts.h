@@ -4,6 +4,8 @@
 // with one `Workout_exercises` row per set, in grid order. Shared by every
 // athlete; weights carry no unit.
 
+#include "strength/setrow.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -29,8 +31,6 @@ std::vector<TemplateEntry> listTemplates(const db::Database& library, bool sport
 QStringList workoutNames(const db::Database& library, const QString& type, const QString& muscleGroup = {});
 // The description of the first workout of that name; empty when there is none.
 QString workoutDescription(const db::Database& library, const QString& name);
-// The distinct muscle groups of the library.
-QStringList muscleGroupNames(const db::Database& library);
 
 struct TemplateHeader {
     QString name;
@@ -42,20 +42,9 @@ struct TemplateHeader {
 };
 
 // A set as the template grid shows it: every cell as text.
-struct TemplateRow {
-    QString muscleGroup;
-    QString exercise;
-    QString set;
-    QString reps;
-    QString weight;
-    QString intensity;
-    QString goal;
-    QString notes;
-};
-
 std::optional<TemplateHeader> loadTemplateHeader(const db::Database& library, qint64 id);
 // The rows in the order they were written; numbers as their shortest text, Null as empty.
-std::vector<TemplateRow> loadTemplateRows(const db::Database& library, qint64 id);
+std::vector<SetRow> loadTemplateRows(const db::Database& library, qint64 id);
 // Muscle group of the first catalogue row of that exercise; empty when none.
 QString exerciseGroup(const db::Database& library, const QString& exercise);
 // A template of that name (trimmed, as the database compares names) exists, of any type.
@@ -72,12 +61,12 @@ struct CreateOutcome {
     qint64 id = 0;
 };
 CreateOutcome createTemplate(db::Database& library, const TemplateHeader& header, bool sports,
-                             const std::vector<TemplateRow>& rows);
+                             const std::vector<SetRow>& rows);
 // Updates the template's row (when it still exists; the type stays) and
 // replaces its set rows with `rows`, also with none, in one transaction.
 // Refuses an empty name and a missing muscle group.
 TemplateRefusal updateTemplate(db::Database& library, qint64 id, const TemplateHeader& header,
-                               const std::vector<TemplateRow>& rows);
+                               const std::vector<SetRow>& rows);
 // Deletes the template and its set rows in one transaction.
 void deleteTemplate(db::Database& library, qint64 id);
 

@@ -13,7 +13,7 @@ const QString Font2 = QStringLiteral("<font face=\"Arial\" size=\"2\">");
 QString esc(const QString& s) { return txt::htmlEscape(s); }
 }  // namespace
 
-QStringList catalogueRecord(const db::Database& library, const SheetRow& row) {
+QStringList catalogueRecord(const db::Database& library, const SetRow& row) {
     if (!row.exercise.trimmed().isEmpty()) {
         if (std::optional<QStringList> known = exerciseInfoFields(library, row.exercise)) return *known;
     }
@@ -49,7 +49,7 @@ QStringList workoutSheetLines(const WorkoutSheet& sheet, const CatalogueRecord& 
           << QStringLiteral("</tr>");
 
     QStringList exercises, sets, reps, weights, intensities, goals;
-    for (const SheetRow& r : sheet.rows) {
+    for (const SetRow& r : sheet.rows) {
         exercises << r.exercise;
         sets << r.set;
         reps << r.reps;

@@ -12,6 +12,8 @@
 // library's dataTag() (strength/datatags.h), which keeps every value from
 // breaking its record.
 
+#include "strength/setrow.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -23,17 +25,6 @@ namespace db { class Database; }
 namespace strength {
 
 // One set as the log shows it (the cells' texts).
-struct SheetRow {
-    QString muscleGroup;
-    QString exercise;
-    QString set;
-    QString reps;
-    QString weight;
-    QString intensity;
-    QString goal;
-    QString notes;
-};
-
 struct WorkoutSheet {
     QString name;
     QString description;
@@ -41,17 +32,17 @@ struct WorkoutSheet {
     QString day;    // the day as shown (long date)
     QString start;  // times as shown
     QString end;
-    std::vector<SheetRow> rows;
+    std::vector<SetRow> rows;
 };
 
 // The values of the exerciseinfo record of one set.
-using CatalogueRecord = std::function<QStringList(const SheetRow& row)>;
+using CatalogueRecord = std::function<QStringList(const SetRow& row)>;
 
 // The exerciseinfo values of a set from the catalogue: the exercise's row, or,
 // for an exercise the catalogue lacks, a record of the set's own muscle group
 // and name with nothing else, so that the k-th record still belongs to the
 // k-th set and carries no other exercise's data.
-QStringList catalogueRecord(const db::Database& library, const SheetRow& row);
+QStringList catalogueRecord(const db::Database& library, const SetRow& row);
 
 // The page's lines (without line ends).
 QStringList workoutSheetLines(const WorkoutSheet& sheet, const CatalogueRecord& catalogue);

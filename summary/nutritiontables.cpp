@@ -1,5 +1,6 @@
 #include "summary/nutritiontables.h"
 
+#include "platform/db/columns.h"
 #include "platform/db/database.h"
 #include "platform/text/numtext.h"
 
@@ -138,14 +139,12 @@ NutrientsTable nutrientsTable(const Model& model, const std::vector<FieldChoice>
 }
 
 QStringList mealNames(const db::Database& user, const QString& athlete, bool byPosition) {
-    QStringList names;
-    for (const db::Row r : user.select(byPosition ? QStringLiteral("SELECT meal FROM setup_meals WHERE User_ID = ? "
-                                                                   "ORDER BY \"Position\", Meal_ID")
-                                                  : QStringLiteral("SELECT meal FROM setup_meals WHERE User_ID = ? "
-                                                                   "ORDER BY meal, Meal_ID"),
-                                       {athlete.toLongLong()}))
-        names << r.text(0);
-    return names;
+    return db::texts(user,
+                     byPosition ? QStringLiteral("SELECT meal FROM setup_meals WHERE User_ID = ? "
+                                                 "ORDER BY \"Position\", Meal_ID")
+                                : QStringLiteral("SELECT meal FROM setup_meals WHERE User_ID = ? "
+                                                 "ORDER BY meal, Meal_ID"),
+                     {athlete.toLongLong()});
 }
 
 }  // namespace summary

@@ -2,6 +2,7 @@
 
 #include "base/procedures.h"
 #include "planner/calendarentries.h"
+#include "platform/db/columns.h"
 #include "summary/fieldchoices.h"
 #include "platform/db/database.h"
 #include "platform/text/numtext.h"
@@ -467,23 +468,19 @@ QString storedNumber(double value) {
 }
 
 QStringList entryNames(const db::Database& user, const QString& athlete, const QString& workoutType) {
-    QStringList names;
-    for (const db::Row r : user.select(QStringLiteral("SELECT DISTINCT Name FROM calendar WHERE User_ID = ? AND "
-                                                      "WorkoutType = ? ORDER BY Name"),
-                                       {athlete, workoutType}))
-        names << r.text(0);
-    return names;
+    return db::texts(user,
+                     QStringLiteral("SELECT DISTINCT Name FROM calendar WHERE User_ID = ? AND "
+                                    "WorkoutType = ? ORDER BY Name"),
+                     {athlete, workoutType});
 }
 
 QStringList entryNames(const db::Database& user, const QString& athlete, const QString& workoutType,
                        const Range& range) {
-    QStringList names;
-    if (!range.valid()) return names;
-    for (const db::Row r : user.select(QStringLiteral("SELECT DISTINCT Name FROM calendar WHERE User_ID = ? AND "
-                                                      "WorkoutType = ? AND \"Date\" BETWEEN ? AND ? ORDER BY Name"),
-                                       {athlete, workoutType, txt::isoDate(range.start), txt::isoDate(range.end)}))
-        names << r.text(0);
-    return names;
+    if (!range.valid()) return {};
+    return db::texts(user,
+                     QStringLiteral("SELECT DISTINCT Name FROM calendar WHERE User_ID = ? AND WorkoutType = ? AND "
+                                    "\"Date\" BETWEEN ? AND ? ORDER BY Name"),
+                     {athlete, workoutType, txt::isoDate(range.start), txt::isoDate(range.end)});
 }
 
 QStringList distanceUnits(const db::Database& user) {

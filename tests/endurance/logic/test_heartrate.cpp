@@ -35,7 +35,7 @@ ZoneBounds bounds(std::initializer_list<std::optional<double>> b) {
     return z;
 }
 
-MonitorFile readFixture(const QString& brand, const QString& name) {
+MonitorFileRead readFixture(const QString& brand, const QString& name) {
     return monitorReader(brand)->read(readFile(fixture("hrm/" + name)));
 }
 
@@ -145,32 +145,33 @@ TEST(MonitorFiles, SampleFilesOfEachLayout) {
     const struct {
         const char* brand;
         const char* file;
-        MonitorFile::Status status;
+        reader::Status status;
         int readings;
         const char* first;
         const char* last;
         std::optional<QString> interval;
     } cases[] = {
-        {"Polar", "polar_run.hrm", MonitorFile::Ok, 60, "118", "127", "5"},
+        {"Polar", "polar_run.hrm", reader::Status::Ok, 60, "118", "127", "5"},
         // CR LF, a byte-order mark, a bare 0 among the readings, no final line end.
-        {"Polar", "polar_run_windows.hrm", MonitorFile::Ok, 61, "118", "127", "1"},
-        {"Polar", "polar_notes_after_data.hrm", MonitorFile::Ok, 3, "120", "125", "15"},
-        {"Polar", "polar_no_data.hrm", MonitorFile::Ok, 0, "", "", "5"},
-        {"Polar", "polar_bad_interval.hrm", MonitorFile::Ok, 0, "", "", std::nullopt},
-        {"Polar", "polar_binary.hrm", MonitorFile::NotText, 0, "", "", std::nullopt},
+        {"Polar", "polar_run_windows.hrm", reader::Status::Ok, 61, "118", "127", "1"},
+        {"Polar", "polar_notes_after_data.hrm", reader::Status::Ok, 3, "120", "125", "15"},
+        {"Polar", "polar_no_data.hrm", reader::Status::Ok, 0, "", "", "5"},
+        {"Polar", "polar_bad_interval.hrm", reader::Status::Ok, 0, "", "", std::nullopt},
+        {"Polar", "polar_binary.hrm", reader::Status::NotText, 0, "", "", std::nullopt},
         // CR line ends: a session line, then 48 readings; short lines give none.
-        {"Mio", "fixed_run.txt", MonitorFile::Ok, 48, "118 bpm", "101 bpm", std::nullopt},
-        {"Timex", "fixed_mixed_ends.txt", MonitorFile::Ok, 3, "131", "142", std::nullopt},
-        {"Acumen", "fixed_short_lines.txt", MonitorFile::Ok, 0, "", "", std::nullopt},
-        {"Other", "fixed_one_reading.txt", MonitorFile::Ok, 1, "131", "131", std::nullopt},
+        {"Mio", "fixed_run.txt", reader::Status::Ok, 48, "118 bpm", "101 bpm", std::nullopt},
+        {"Timex", "fixed_mixed_ends.txt", reader::Status::Ok, 3, "131", "142", std::nullopt},
+        {"Acumen", "fixed_short_lines.txt", reader::Status::Ok, 0, "", "", std::nullopt},
+        {"Other", "fixed_one_reading.txt", reader::Status::Ok, 1, "131", "131", std::nullopt},
         // A Polar file read by the fixed columns: its one line long enough gives a reading.
-        {"Mio", "polar_run.hrm", MonitorFile::Ok, 1, "5.0", "5.0", std::nullopt},
-        {"Other", "polar_binary.hrm", MonitorFile::NotText, 0, "", "", std::nullopt},
+        {"Mio", "polar_run.hrm", reader::Status::Ok, 1, "5.0", "5.0", std::nullopt},
+        {"Other", "polar_binary.hrm", reader::Status::NotText, 0, "", "", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.brand) + " " + c.file);
-        const MonitorFile f = readFixture(c.brand, c.file);
-        EXPECT_EQ(f.status, c.status);
+        const MonitorFileRead read = readFixture(c.brand, c.file);
+        EXPECT_EQ(read.result.status, c.status);
+        const MonitorFile& f = read.value;
         ASSERT_EQ(f.readings.size(), c.readings);
         if (c.readings) {
             EXPECT_EQ(f.readings.first(), c.first);
@@ -178,13 +179,12 @@ TEST(MonitorFiles, SampleFilesOfEachLayout) {
         }
         EXPECT_EQ(f.interval, c.interval);
     }
-    const MonitorFile after = readFixture("Polar", "polar_notes_after_data.hrm");
-    EXPECT_EQ(after.readings, QStringList({"120", "0", "125"}));
+    EXPECT_EQ(readFixture("Polar", "polar_notes_after_data.hrm").value.readings, QStringList({"120", "0", "125"}));
 }
 
 TEST(MonitorFiles, PolarRulesLineByLine) {
     const PolarFileReader polar;
-    const auto read = [&](const char* text) { return polar.read(QByteArray(text)); };
+    const auto read = [&](const char* text) { return polar.read(QByteArray(text)).value; };
     // 0 TAB 0 ends the data; only a bare 0 is a reading; a leading TAB belongs to the first field.
     EXPECT_EQ(read("[HRData]\n120\t0\n0\t0\n125\n").readings, QStringList({"120"}));
     EXPECT_EQ(read("[hrdata]\n 0 \n\t130\t2\n-4\n99\n").readings, QStringList({"0", "130"}));
@@ -201,7 +201,7 @@ TEST(MonitorFiles, PolarRulesLineByLine) {
 
 TEST(MonitorFiles, FixedColumnRulesLineByLine) {
     const FixedColumnFileReader fixed;
-    const auto read = [&](const char* text) { return fixed.read(QByteArray(text)).readings; };
+    const auto read = [&](const char* text) { return fixed.read(QByteArray(text)).value.readings; };
     const QByteArray pad(17, 'x');
     EXPECT_EQ(read(pad + "148 bpm"), QStringList({"148 bpm"}));
     EXPECT_EQ(read(pad + "\n" + pad + "   \n" + QByteArray(16, 'y') + "9"), QStringList());
@@ -218,23 +218,27 @@ TEST(MonitorFiles, LimitsRefuseTheWholeFile) {
     const FixedColumnFileReader fixed;
     QByteArray many = "[HRData]\n";
     for (int i = 0; i < MaxMonitorReadings; ++i) many += "120\n";
-    EXPECT_EQ(polar.read(many).readings.size(), MaxMonitorReadings);
+    EXPECT_EQ(polar.read(many).value.readings.size(), MaxMonitorReadings);
     many += "121\n";
-    const MonitorFile tooMany = polar.read(many);
-    EXPECT_EQ(tooMany.status, MonitorFile::TooManyReadings);
-    EXPECT_TRUE(tooMany.readings.isEmpty());
+    const MonitorFileRead tooMany = polar.read(many);
+    EXPECT_EQ(tooMany.result.status, reader::Status::TooMany);
+    EXPECT_TRUE(tooMany.value.readings.isEmpty());
+    EXPECT_EQ(tooMany.result.reason,
+              "The file holds more than 100,000 heart rate readings. No readings were imported.");
 
     QByteArray big(MaxMonitorFileBytes, ' ');
-    EXPECT_EQ(fixed.read(big).status, MonitorFile::Ok);
+    EXPECT_TRUE(fixed.read(big).ok());
     big += ' ';
-    EXPECT_EQ(fixed.read(big).status, MonitorFile::TooLarge);
-    EXPECT_EQ(polar.read(big).status, MonitorFile::TooLarge);
-    EXPECT_EQ(fixed.read(QByteArray("x\0y", 3)).status, MonitorFile::NotText);
-    for (MonitorFile::Status s : {MonitorFile::TooLarge, MonitorFile::TooManyReadings, MonitorFile::NotText})
-        EXPECT_FALSE(monitorFileProblem(s).isEmpty());
+    EXPECT_EQ(fixed.read(big).result.status, reader::Status::TooLarge);
+    EXPECT_EQ(polar.read(big).result.status, reader::Status::TooLarge);
+    EXPECT_EQ(polar.read(big).result.reason,
+              "The file is larger than 10 MB, too large for a heart rate monitor file. No readings were imported.");
+    const MonitorFileRead binary = fixed.read(QByteArray("x\0y", 3));
+    EXPECT_EQ(binary.result.status, reader::Status::NotText);
+    EXPECT_EQ(binary.result.reason, "The file is not a text file. No readings were imported.");
     // Empty files and lone line ends have no readings and are no fault.
     for (const char* text : {"", "\r", "\n", "\r\n\r\n", "\xEF\xBB\xBF"}) {
-        EXPECT_EQ(polar.read(text).status, MonitorFile::Ok);
-        EXPECT_TRUE(fixed.read(text).readings.isEmpty());
+        EXPECT_TRUE(polar.read(text).ok());
+        EXPECT_TRUE(fixed.read(text).value.readings.isEmpty());
     }
 }

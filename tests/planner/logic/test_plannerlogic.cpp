@@ -289,10 +289,12 @@ TEST_F(EntriesTest, MovingAnEntryRewritesItsSetsAndCalendarRow) {
 }
 
 TEST(PlannerSchedule, GoodFileGivesEveryCompetition) {
-    const Schedule s = readSchedule("VerbenoSchedule\r\n"
-                                    "Spring 10K\tRoad race\t2003-06-14\t9:00 AM\t10:30 AM\r\n"
-                                    "  Club Meet \tx\t6/21/2003\t1:00 PM\t5:00 PM\tignored\r\n\r\n");
-    ASSERT_EQ(s.status, Schedule::Ok);
+    const ScheduleRead read = readSchedule(
+        "VerbenoSchedule\r\n"
+        "Spring 10K\tRoad race\t2003-06-14\t9:00 AM\t10:30 AM\r\n"
+        "  Club Meet \tx\t6/21/2003\t1:00 PM\t5:00 PM\tignored\r\n\r\n");
+    ASSERT_TRUE(read.ok());
+    const Schedule& s = read.value;
     ASSERT_EQ(s.competitions.size(), 2u);
     EXPECT_EQ(s.competitions[0].name, "Spring 10K");
     EXPECT_EQ(s.competitions[0].start, QDateTime(QDate(2003, 6, 14), QTime(9, 0)));
@@ -305,31 +307,34 @@ TEST(PlannerSchedule, GoodFileGivesEveryCompetition) {
 TEST(PlannerSchedule, EveryLineIsCheckedAndABadOneRefusesTheFile) {
     struct Case {
         QByteArray text;
-        Schedule::Status status;
+        reader::Status status;
         int badLine;
     };
     const QByteArray good = "Meet\t\t2003-06-14\t9:00 AM\t10:00 AM\n";
     const Case cases[] = {
-        {"", Schedule::Empty, 0},
-        {"VerbenoSchedule\n", Schedule::Ok, 0},
-        {"verbenoschedule\n" + good, Schedule::NotASchedule, 0},
-        {"VerbenoSchedule \n" + good, Schedule::NotASchedule, 0},
-        {"VerbenoSchedule\n" + good + "Meet\t\t2003-06-31\t9:00 AM\t10:00 AM\n", Schedule::BadLine, 3},
-        {"VerbenoSchedule\n" + good + good + "Meet\t\t2003-06-14\t9:75 AM\t10:00 AM\n", Schedule::BadLine, 4},
-        {"VerbenoSchedule\nMeet\t\t2003-06-14\t11:00 AM\t10:00 AM\n", Schedule::BadLine, 2},
-        {"VerbenoSchedule\nMeet\t\t2003-06-14\t9:00 AM\n", Schedule::BadLine, 2},
-        {"VerbenoSchedule\n\n" + good, Schedule::BadLine, 2},
-        {"VerbenoSchedule\n\t\t2003-06-14\t9:00 AM\t10:00 AM\n", Schedule::BadLine, 2},
+        {"", reader::Status::Empty, 0},
+        {"VerbenoSchedule\n", reader::Status::Ok, 0},
+        {"verbenoschedule\n" + good, reader::Status::NotThisKind, 0},
+        {"VerbenoSchedule \n" + good, reader::Status::NotThisKind, 0},
+        {"VerbenoSchedule\n" + good + "Meet\t\t2003-06-31\t9:00 AM\t10:00 AM\n", reader::Status::Bad, 3},
+        {"VerbenoSchedule\n" + good + good + "Meet\t\t2003-06-14\t9:75 AM\t10:00 AM\n", reader::Status::Bad, 4},
+        {"VerbenoSchedule\nMeet\t\t2003-06-14\t11:00 AM\t10:00 AM\n", reader::Status::Bad, 2},
+        {"VerbenoSchedule\nMeet\t\t2003-06-14\t9:00 AM\n", reader::Status::Bad, 2},
+        {"VerbenoSchedule\n\n" + good, reader::Status::Bad, 2},
+        {"VerbenoSchedule\n\t\t2003-06-14\t9:00 AM\t10:00 AM\n", reader::Status::Bad, 2},
     };
     for (const Case& c : cases) {
-        const Schedule s = readSchedule(c.text);
-        EXPECT_EQ(s.status, c.status) << c.text.toStdString();
-        EXPECT_EQ(s.badLine, c.badLine) << c.text.toStdString();
-        if (c.status != Schedule::Ok) {
-            EXPECT_TRUE(s.competitions.empty());
+        const ScheduleRead read = readSchedule(c.text);
+        EXPECT_EQ(read.result.status, c.status) << c.text.toStdString();
+        EXPECT_EQ(read.result.line, c.badLine) << c.text.toStdString();
+        if (c.status != reader::Status::Ok) {
+            EXPECT_TRUE(read.value.competitions.empty());
+            EXPECT_FALSE(read.result.reason.isEmpty());
         }
     }
-    EXPECT_EQ(readSchedule("VerbenoSchedule\nMeet\t\tJune\t9:00 AM\t10:00 AM\n").problem, "\"June\" is not a date");
+    EXPECT_EQ(readSchedule("VerbenoSchedule\nMeet\t\tJune\t9:00 AM\t10:00 AM\n").result.reason,
+              "Line 2 of the schedule file is not valid: \"June\" is not a date. Nothing was imported.");
+    EXPECT_EQ(readSchedule("Schedule\n").result.reason, "This file is not a recognised schedule.");
 }
 
 TEST(PlannerSettings, ValuesOutOfRangeFallBackToDefaults) {

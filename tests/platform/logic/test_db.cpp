@@ -1,3 +1,4 @@
+#include "platform/db/columns.h"
 #include "platform/db/database.h"
 
 #include <QDir>
@@ -180,4 +181,22 @@ TEST_F(DbTest, APreparedStatementRunsManyTimesAndSurvivesAFailedRun) {
 TEST_F(DbTest, AConnectionKeepsSixtyFourMegabytesOfPages) {
     db::Database d = create();
     EXPECT_EQ(d.scalar("PRAGMA cache_size").toLongLong(), -65536);  // in KiB
+}
+
+TEST_F(DbTest, OneColumnReadsIntoAListInTheQueryOrder) {
+    db::Database d = create();
+    for (const QVariant& name :
+         {QVariant(QString("Ann")), QVariant(), QVariant(QString("bob")), QVariant(QString("Cy"))})
+        d.exec("INSERT INTO people (name, weight) VALUES (?, ?)", {name, 70.5});
+    // A Null keeps its place as an empty text, or is left out.
+    EXPECT_EQ(db::texts(d, "SELECT name FROM people ORDER BY id"), QStringList({"Ann", "", "bob", "Cy"}));
+    EXPECT_EQ(db::texts(d, "SELECT name FROM people ORDER BY id", {}, db::Nulls::Skipped),
+              QStringList({"Ann", "bob", "Cy"}));
+    // Bound values, and the column's own comparison (no case).
+    EXPECT_EQ(db::texts(d, "SELECT name FROM people WHERE name > ? ORDER BY name DESC", {QString("B")}),
+              QStringList({"Cy", "bob"}));
+    // A number reads as a row reads it; no row gives an empty list.
+    const db::Rows weight = d.select("SELECT weight FROM people WHERE id = 1");
+    EXPECT_EQ(db::texts(d, "SELECT weight FROM people WHERE id = 1"), QStringList({weight.first().text(0)}));
+    EXPECT_TRUE(db::texts(d, "SELECT name FROM people WHERE id < 0").isEmpty());
 }

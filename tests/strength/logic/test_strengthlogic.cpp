@@ -135,24 +135,24 @@ TEST(WorkoutPage, ReadsWhatTheSheetWrites) {
     s.rows[1].goal = QString(60, u'g');
     s.exerciseInfo = {dataTag("exerciseinfo", {"Legs", "SQUAT", "Y", "N", "Y", "Free Weights", "Deep", "85.5", "Squat"}),
                       dataTag("exerciseinfo", {"Legs", "Bench Press", "Y", "Y", "Y", "", "", "", ""})};
-    const WorkoutPageResult r = parseWorkoutPage(pageOf(s).toUtf8());
-    ASSERT_TRUE(r.ok) << r.reason.toStdString();
-    EXPECT_EQ(r.page.name, "Legs / Day");
-    EXPECT_EQ(r.page.description, "Heavy day");
-    EXPECT_TRUE(r.page.beginner && r.page.intermediate && r.page.advanced);
-    ASSERT_EQ(r.page.rows.size(), 2u);
-    EXPECT_EQ(r.page.rows[0].exercise, "Squat");
-    EXPECT_EQ(r.page.rows[1].set, "2");
-    EXPECT_EQ(r.page.rows[1].goal, "High");
-    EXPECT_EQ(r.page.rows[1].comments, QString(60, u'g'));
+    const WorkoutPageRead r = parseWorkoutPage(pageOf(s).toUtf8());
+    ASSERT_TRUE(r.ok()) << r.result.reason.toStdString();
+    EXPECT_EQ(r.value.name, "Legs / Day");
+    EXPECT_EQ(r.value.description, "Heavy day");
+    EXPECT_TRUE(r.value.beginner && r.value.intermediate && r.value.advanced);
+    ASSERT_EQ(r.value.rows.size(), 2u);
+    EXPECT_EQ(r.value.rows[0].exercise, "Squat");
+    EXPECT_EQ(r.value.rows[1].set, "2");
+    EXPECT_EQ(r.value.rows[1].goal, "High");
+    EXPECT_EQ(r.value.rows[1].comments, QString(60, u'g'));
     // The first record names the row's exercise (as the database compares names).
-    EXPECT_TRUE(r.page.rows[0].info.matches);
-    EXPECT_EQ(r.page.rows[0].info.muscleGroup, "Legs");
-    EXPECT_TRUE(r.page.rows[0].info.beginner && !r.page.rows[0].info.intermediate && r.page.rows[0].info.advanced);
-    EXPECT_DOUBLE_EQ(r.page.rows[0].info.percLift, 85.5);
+    EXPECT_TRUE(r.value.rows[0].info.matches);
+    EXPECT_EQ(r.value.rows[0].info.muscleGroup, "Legs");
+    EXPECT_TRUE(r.value.rows[0].info.beginner && !r.value.rows[0].info.intermediate && r.value.rows[0].info.advanced);
+    EXPECT_DOUBLE_EQ(r.value.rows[0].info.percLift, 85.5);
     // The second names another exercise: none of its data is taken.
-    EXPECT_FALSE(r.page.rows[1].info.matches);
-    EXPECT_EQ(r.page.rows[1].info.muscleGroup, "");
+    EXPECT_FALSE(r.value.rows[1].info.matches);
+    EXPECT_EQ(r.value.rows[1].info.muscleGroup, "");
 }
 
 TEST(WorkoutPage, RefusesMalformedPagesNamingTheRecord) {
@@ -183,14 +183,16 @@ TEST(WorkoutPage, RefusesMalformedPagesNamingTheRecord) {
         {QString(), "name"},
     };
     for (const auto& c : cases) {
-        const WorkoutPageResult r = parseWorkoutPage(c.page);
-        EXPECT_FALSE(r.ok) << c.field;
-        EXPECT_EQ(r.field, QString::fromLatin1(c.field)) << r.reason.toStdString();
-        EXPECT_FALSE(r.reason.isEmpty());
+        const WorkoutPageRead r = parseWorkoutPage(c.page);
+        EXPECT_FALSE(r.ok()) << c.field;
+        EXPECT_EQ(r.result.field, QString::fromLatin1(c.field)) << r.result.reason.toStdString();
+        EXPECT_FALSE(r.result.reason.isEmpty());
     }
-    EXPECT_TRUE(parseWorkoutPage(good).ok);
+    EXPECT_TRUE(parseWorkoutPage(good).ok());
     // Size and row limits.
-    EXPECT_EQ(parseWorkoutPage(QByteArray(MaxWorkoutPageSize + 1, ' ') + good.toUtf8()).field, "page");
+    const WorkoutPageRead large = parseWorkoutPage(QByteArray(MaxWorkoutPageSize + 1, ' ') + good.toUtf8());
+    EXPECT_EQ(large.result.field, "page");
+    EXPECT_EQ(large.result.status, reader::Status::TooLarge);
     QString many = good;
     QString names, numbers;
     for (int i = 0; i <= MaxWorkoutPageRows; ++i) {
@@ -198,9 +200,10 @@ TEST(WorkoutPage, RefusesMalformedPagesNamingTheRecord) {
         numbers += "1~";
     }
     many.replace("<!--exercise~Squat~Squat~-->", "<!--exercise~" + names + "-->");
-    EXPECT_EQ(parseWorkoutPage(many).field, "exercise");
+    EXPECT_EQ(parseWorkoutPage(many).result.field, "exercise");
+    EXPECT_EQ(parseWorkoutPage(many).result.status, reader::Status::TooMany);
     // A level written "y" is not set.
-    EXPECT_FALSE(parseWorkoutPage(without("<!--beg~N~-->", "<!--beg~y~-->")).page.beginner);
+    EXPECT_FALSE(parseWorkoutPage(without("<!--beg~N~-->", "<!--beg~y~-->")).value.beginner);
 }
 
 TEST(WorkoutPage, MalformedSamplesAreRefused) {
@@ -210,17 +213,17 @@ TEST(WorkoutPage, MalformedSamplesAreRefused) {
     for (const QString& f : bad) {
         QFile file(dir.filePath(f));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_FALSE(parseWorkoutPage(file.readAll()).ok) << f.toStdString();
+        EXPECT_FALSE(parseWorkoutPage(file.readAll()).ok()) << f.toStdString();
     }
     QFile good(dir.filePath("good_upper.htm"));
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(parseWorkoutPage(good.readAll()).ok);
+    EXPECT_TRUE(parseWorkoutPage(good.readAll()).ok());
     // A page without a level record (a workout log's sheet has none) has that level unset.
     QFile levelless(dir.filePath("good_without_levels.htm"));
     ASSERT_TRUE(levelless.open(QIODevice::ReadOnly));
-    const WorkoutPageResult r = parseWorkoutPage(levelless.readAll());
-    EXPECT_TRUE(r.ok) << r.reason.toStdString();
-    EXPECT_FALSE(r.page.intermediate);
+    const WorkoutPageRead r = parseWorkoutPage(levelless.readAll());
+    EXPECT_TRUE(r.ok()) << r.result.reason.toStdString();
+    EXPECT_FALSE(r.value.intermediate);
 }
 
 class StrengthData : public DataTest {
@@ -244,14 +247,14 @@ TEST_F(StrengthData, ImportAddsMissingExercisesAssociationsAndTheTemplate) {
                       dataTag("exerciseinfo", {"Quadriceps", "Sissy Squat", "Y", "N", "y", "Free Weights",
                                                "Lean back", "40.5", "Squat", "ignored"}),
                       dataTag("exerciseinfo", {"Chest", "Bench Press", "Y", "Y", "Y", "Free Weights", "x", "99", "Bench Press"})};
-    const WorkoutPageResult parsed = parseWorkoutPage(pageOf(s));
-    ASSERT_TRUE(parsed.ok) << parsed.reason.toStdString();
-    const ImportPlan plan = planWorkoutImport(MainDb, parsed.page);
+    const WorkoutPageRead parsed = parseWorkoutPage(pageOf(s));
+    ASSERT_TRUE(parsed.ok()) << parsed.result.reason.toStdString();
+    const ImportPlan plan = planWorkoutImport(MainDb, parsed.value);
     EXPECT_EQ(plan.newExercises, (QStringList{"Sissy Squat", "Ghost Row"}));
-    EXPECT_TRUE(workoutImportQuestion(parsed.page, plan).contains("Imported Legs"));
-    EXPECT_TRUE(workoutImportQuestion(parsed.page, plan).contains("Sissy Squat, Ghost Row"));
+    EXPECT_TRUE(workoutImportQuestion(parsed.value, plan).contains("Imported Legs"));
+    EXPECT_TRUE(workoutImportQuestion(parsed.value, plan).contains("Sissy Squat, Ghost Row"));
 
-    const ImportResult r = storeWorkoutPage(MainDb, parsed.page);
+    const ImportResult r = storeWorkoutPage(MainDb, parsed.value);
     ASSERT_FALSE(r.nameExists);
     // The catalogue files Squat under Quadriceps: the page's group becomes an extra one.
     EXPECT_EQ(count("SELECT count(*) FROM muscle_associations WHERE exercise = 'Squat' AND muscle_group = 'Glutes'"), 1);
@@ -286,7 +289,7 @@ TEST_F(StrengthData, ImportAddsMissingExercisesAssociationsAndTheTemplate) {
     // The same page again: the name exists, nothing more is written.
     const qint64 associations = count("SELECT count(*) FROM muscle_associations");
     const qint64 exercises = count("SELECT count(*) FROM strength_exercises");
-    const ImportResult again = storeWorkoutPage(MainDb, parsed.page);
+    const ImportResult again = storeWorkoutPage(MainDb, parsed.value);
     EXPECT_TRUE(again.nameExists);
     EXPECT_EQ(again.rows.size(), 3u);
     EXPECT_EQ(again.rows[0].goal, QString(60, u'g'));
@@ -297,7 +300,7 @@ TEST_F(StrengthData, ImportAddsMissingExercisesAssociationsAndTheTemplate) {
 
 TEST_F(StrengthData, TemplatesSaveInOneGoAndRefuseBadHeaders) {
     TemplateHeader h{"  Push Day ", " desc ", "Chest", true, false, true};
-    const std::vector<TemplateRow> rows = {{"Chest", "Bench Press", "1", "10", "", "", "g", "n"},
+    const std::vector<SetRow> rows = {{"Chest", "Bench Press", "1", "10", "", "", "g", "n"},
                                            {"Chest", "Bench Press", "2", "8", "95.5", "", "", ""}};
     const CreateOutcome made = createTemplate(MainDb, h, true, {});
     ASSERT_EQ(made.refusal, TemplateRefusal::None);

@@ -18,7 +18,7 @@ const QStringList SquatRecord{"Legs", "Squat", "Y", "N", "N", "Free Weights", "K
 
 // A catalogue of two exercises; any other gets its own group and name.
 CatalogueRecord catalogue() {
-    return [](const SheetRow& row) {
+    return [](const SetRow& row) {
         QStringList r = SquatRecord;
         if (row.exercise == "Squat" || row.exercise == "Farmer's Walk") {
             r[1] = row.exercise;
@@ -160,15 +160,15 @@ TEST_F(WorkoutSheetFile, FileNameDropsSlashesAndLinesEndWithCrLf) {
 // page reader: its rows, its Intensity and Goal columns, and no levels set.
 TEST(WorkoutSheetPage, ReadsBackThroughTheWorkoutPageReader) {
     const QString page = workoutSheetLines(legDay(), catalogue()).join("\r\n");
-    const WorkoutPageResult r = parseWorkoutPage(page);
-    ASSERT_TRUE(r.ok) << r.field.toStdString() << ": " << r.reason.toStdString();
-    EXPECT_EQ(r.page.name, "Legs/Day");
-    EXPECT_FALSE(r.page.beginner || r.page.intermediate || r.page.advanced);
-    ASSERT_EQ(r.page.rows.size(), 3u);
-    EXPECT_EQ(r.page.rows[1].exercise, "Squat");
-    EXPECT_EQ(r.page.rows[1].set, "2");
-    EXPECT_EQ(r.page.rows[1].weight, "22.5");
-    EXPECT_EQ(r.page.rows[1].goal, "7");         // the Intensity column
-    EXPECT_EQ(r.page.rows[1].comments, "Depth");  // the Goal column
-    EXPECT_TRUE(r.page.rows[1].info.matches);
+    const WorkoutPageRead r = parseWorkoutPage(page);
+    ASSERT_TRUE(r.ok()) << r.result.field.toStdString() << ": " << r.result.reason.toStdString();
+    EXPECT_EQ(r.value.name, "Legs/Day");
+    EXPECT_FALSE(r.value.beginner || r.value.intermediate || r.value.advanced);
+    ASSERT_EQ(r.value.rows.size(), 3u);
+    EXPECT_EQ(r.value.rows[1].exercise, "Squat");
+    EXPECT_EQ(r.value.rows[1].set, "2");
+    EXPECT_EQ(r.value.rows[1].weight, "22.5");
+    EXPECT_EQ(r.value.rows[1].goal, "7");          // the Intensity column
+    EXPECT_EQ(r.value.rows[1].comments, "Depth");  // the Goal column
+    EXPECT_TRUE(r.value.rows[1].info.matches);
 }
