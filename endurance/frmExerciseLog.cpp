@@ -166,11 +166,14 @@ void frmExerciseLog::FillCombos() {
     } earlier[] = {{cboRoute, endurance::EarlierText::Route},
                    {cboFacility, endurance::EarlierText::Facility},
                    {cboEquipment, endurance::EarlierText::Equipment}};
+    // Earlier texts are only seen in the drop-down list: read when the box is first used.
     for (const auto& e : earlier) {
         e.list->clear();
         e.list->addItem(QString());
-        for (const QString& text : endurance::earlierTexts(UserDb, e.which, PassedText)) e.list->addItem(text);
         e.list->setEditText(QString());
+        e.list->fillOnFirstUse([list = e.list, which = e.which, exercise = PassedText] {
+            for (const QString& text : endurance::earlierTexts(UserDb, which, exercise)) list->addItem(text);
+        });
     }
 
     if (const std::optional<int> picture = endurance::exercisePictureNumber(MainDb, PassedText)) {

@@ -3,6 +3,7 @@
 #include "platform/lists/entrymodel.h"
 
 #include <QHeaderView>
+#include <utility>
 #include <QTreeView>
 
 namespace lists {
@@ -61,8 +62,27 @@ void ComboBox::usePictureSize() {
 }
 
 void ComboBox::showPopup() {
+    fillNow();
     usePictureSize();
     QComboBox::showPopup();
+}
+
+void ComboBox::fillOnFirstUse(std::function<void()> fill) {
+    fill_ = std::move(fill);
+    if (hasFocus()) fillNow();
+}
+
+void ComboBox::fillNow() {
+    if (!fill_) return;
+    const std::function<void()> fill = std::exchange(fill_, {});
+    const QString typed = isEditable() ? currentText() : QString();
+    fill();
+    if (isEditable() && currentText() != typed) setEditText(typed);
+}
+
+void ComboBox::focusInEvent(QFocusEvent* event) {
+    fillNow();
+    QComboBox::focusInEvent(event);
 }
 
 void ComboBox::setListIndex(int index) {

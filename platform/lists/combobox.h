@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QPixmap>
+#include <functional>
 
 namespace lists {
 
@@ -54,8 +55,17 @@ public:
     EntryModel* entries() const { return model_; }
     void showPopup() override;
 
+    // Entries the first paint does not need (a list of earlier texts read from
+    // the database): `fill` runs once, when the box first takes the focus or
+    // drops down, or at fillNow(). What is typed in the box stays as it was.
+    void fillOnFirstUse(std::function<void()> fill);
+    void fillNow();
+
 signals:
     void click();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void useColumnView();
@@ -64,6 +74,7 @@ private:
 
     EntryModel* model_;
     QList<int> widths_;
+    std::function<void()> fill_;
 };
 
 }  // namespace lists

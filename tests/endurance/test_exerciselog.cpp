@@ -345,6 +345,11 @@ TEST_F(ExerciseLogTest, StoredWorkoutLoadsEveryBoxAndKeepsUntouchedSheets) {
     EXPECT_EQ(w->cboIntensity->listIndex(), -1);
     EXPECT_EQ(w->txtAvgHR->value(), 0);
     EXPECT_EQ(w->cboTraining->currentText(), "Practice");
+    // The earlier texts are in the drop-down lists.
+    for (lists::ComboBox* box : {w->cboRoute, w->cboEquipment}) {
+        box->showPopup();
+        box->hidePopup();
+    }
     EXPECT_GE(w->cboRoute->findText("Quarry road"), 0);
     EXPECT_GE(w->cboEquipment->findText("Kettlebells"), 0);
     EXPECT_EQ(w->cboIntervals->currentText(), "Carry ladder");  // kept though no longer a template

@@ -3,8 +3,10 @@
 #include "platform/lists/listbox.h"
 #include "support/harness.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QSignalSpy>
@@ -259,6 +261,45 @@ TEST(ComboBox, ClassicListIndexAndClick) {
     EXPECT_EQ(combo.listIndex(), -1);
     combo.addItem(QStringLiteral("again"));
     EXPECT_EQ(combo.listIndex(), -1);
+}
+
+// A list filled on first use: untouched until the box takes the focus or drops
+// down, then filled once, the typed text kept.
+TEST(ComboBox, FilledOnFirstFocusOrDropDownKeepingTheTypedText) {
+    for (const bool byFocus : {true, false}) {
+        QWidget window;
+        auto* other = new QLineEdit(&window);
+        auto* combo = new ComboBox(&window);
+        combo->setEditable(true);
+        combo->addItem(QString());
+        int fills = 0;
+        combo->fillOnFirstUse([&] {
+            ++fills;
+            combo->addItem(QStringLiteral("Quarry road"));
+            combo->addItem(QStringLiteral("River loop"));
+        });
+        combo->setEditText(QStringLiteral("Hill"));
+        window.show();
+        other->setFocus();
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+        EXPECT_EQ(fills, 0);
+        EXPECT_EQ(combo->listCount(), 1);
+        if (byFocus) {
+            combo->setFocus();
+            QApplication::processEvents();
+        } else {
+            combo->showPopup();
+            combo->hidePopup();
+        }
+        EXPECT_EQ(fills, 1) << byFocus;
+        EXPECT_EQ(combo->listCount(), 3);
+        EXPECT_EQ(combo->currentText(), "Hill");
+        combo->showPopup();
+        combo->hidePopup();
+        combo->fillNow();
+        EXPECT_EQ(fills, 1);
+    }
 }
 
 TEST(ComboBox, SortedAndColumns) {
