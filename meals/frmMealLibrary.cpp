@@ -211,6 +211,7 @@ void frmMealLibrary::LoadFoodList() {
     list1->setUpdatesEnabled(false);
     for (const nutrition::FoodListEntry& f : nutrition::loadFoodList(MainDb, Combo1->itemData(Combo1->listIndex())))
         list1->addItem(f.line, f.foodId);
+    list1->fitColumns(0);
     list1->setUpdatesEnabled(true);
 }
 
@@ -237,6 +238,7 @@ void frmMealLibrary::cmdSearch_Click() {
     list1->clear();
     list1->setUpdatesEnabled(false);
     for (const nutrition::FoundFood& f : found) list1->addItem(nutrition::foundFoodLine(f, false), f.foodId);
+    list1->fitColumns(0);
     list1->setUpdatesEnabled(true);
 }
 

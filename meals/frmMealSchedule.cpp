@@ -291,6 +291,7 @@ void frmMealSchedule::LoadFoodList() {
     list1->setUpdatesEnabled(false);
     for (const nutrition::FoodListEntry& f : nutrition::loadFoodList(MainDb, Combo1->itemData(Combo1->listIndex())))
         list1->addItem(f.line, f.foodId);
+    list1->fitColumns(0);
     list1->setUpdatesEnabled(true);
 }
 
@@ -321,6 +322,7 @@ void frmMealSchedule::cmdSearch_Click() {
     list1->clear();
     list1->setUpdatesEnabled(false);
     for (const nutrition::FoundFood& f : found) list1->addItem(nutrition::foundFoodLine(f, false), f.foodId);
+    list1->fitColumns(0);
     list1->setUpdatesEnabled(true);
 }
 

@@ -251,6 +251,7 @@ void frmFoods::cboGroups_Click() {
     } catch (const std::exception& e) {
         ShowFailure(e);
     }
+    lstFoods->fitColumns(0);
     lstFoods->setUpdatesEnabled(true);
 }
 

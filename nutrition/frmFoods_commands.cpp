@@ -40,6 +40,7 @@ void frmFoods::cmdSearch_Click() {
     lstFoods->clear();
     lstFoods->setUpdatesEnabled(false);
     for (const nutrition::FoundFood& f : found) lstFoods->addItem(nutrition::foundFoodLine(f, true), f.foodId);
+    lstFoods->fitColumns(0);
     lstFoods->setUpdatesEnabled(true);
 }
 

@@ -53,6 +53,7 @@ void SearchFoods() {
         f->list1->clear();
         f->list1->setUpdatesEnabled(false);
         for (const nutrition::FoundFood& food : found) f->list1->addItem(nutrition::foundFoodLine(food, false), food.foodId);
+        f->list1->fitColumns(0);
         f->list1->setUpdatesEnabled(true);
         return;
     }

@@ -76,6 +76,7 @@ void frmNutrition::LoadFoodList() {
     list1->setUpdatesEnabled(false);
     const QList<nutrition::FoodListEntry> foods = nutrition::loadFoodList(MainDb, Combo1->itemData(Combo1->listIndex()));
     for (const nutrition::FoodListEntry& f : foods) list1->addItem(f.line, f.foodId);
+    list1->fitColumns(0);
     list1->setUpdatesEnabled(true);
 }
 

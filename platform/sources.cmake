@@ -60,6 +60,8 @@ verbeno_platform(
   grid/gridview.cpp
   lists/combobox.cpp
   lists/combobox.h
+  lists/distinctelide.cpp
+  lists/distinctelide.h
   lists/entrymodel.cpp
   lists/entrymodel.h
   lists/listbox.cpp

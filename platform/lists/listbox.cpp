@@ -1,6 +1,7 @@
 #include "platform/lists/listbox.h"
 
 #include "platform/controlevents.h"
+#include "platform/lists/distinctelide.h"
 #include "platform/lists/entrymodel.h"
 
 #include <QApplication>
@@ -10,9 +11,82 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
+#include <QScrollBar>
 #include <QToolTip>
 
 namespace lists {
+
+namespace {
+
+// Cuts texts too long for their cell so that look-alikes still read
+// differently (distinctElided compares a cut text with the rest of its
+// column); what a cell shows is kept until the entries, font or room change.
+class CutTextDelegate : public QStyledItemDelegate {
+public:
+    explicit CutTextDelegate(QAbstractItemModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { forget(); });
+        connect(model, &QAbstractItemModel::layoutChanged, this, [this] { forget(); });
+        connect(model, &QAbstractItemModel::rowsInserted, this, [this] { forget(); });
+        connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { forget(); });
+        connect(model, &QAbstractItemModel::dataChanged, this, [this] { forget(); });
+    }
+
+    static int roomFor(const QStyleOptionViewItem& option) {
+        const QWidget* widget = option.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &option, widget);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        return textRect.width() - 2 * margin;
+    }
+
+    // What a cell shows: its text, or that text cut to the room it has.
+    QString shown(const QStyleOptionViewItem& cell, const QModelIndex& index) const {
+        QStyleOptionViewItem option = cell;
+        initStyleOption(&option, index);
+        return option.text;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->text.isEmpty() || option->rect.width() <= 0) return;
+        const int room = roomFor(*option);
+        if (option->fontMetrics.horizontalAdvance(option->text) <= room) return;
+        const int column = index.column();
+        QStringList& texts = texts_[column];
+        if (texts.isEmpty()) {
+            texts.reserve(model_->rowCount());
+            for (int row = 0; row < model_->rowCount(); ++row)
+                texts.append(model_->index(row, column).data(Qt::DisplayRole).toString());
+        }
+        if (index.row() >= texts.size()) return;
+        const Key key{index.row(), column, room, option->font.key()};
+        auto it = shown_.find(key);
+        if (it == shown_.end()) it = shown_.insert(key, distinctElided(texts, index.row(), option->fontMetrics, room));
+        option->text = *it;
+    }
+
+private:
+    struct Key {
+        int row, column, room;
+        QString font;
+        friend bool operator==(const Key&, const Key&) = default;
+        friend size_t qHash(const Key& k, size_t seed = 0) {
+            return qHashMulti(seed, k.row, k.column, k.room, k.font);
+        }
+    };
+    void forget() {
+        texts_.clear();
+        shown_.clear();
+    }
+
+    QAbstractItemModel* model_;
+    mutable QHash<int, QStringList> texts_;  // each column's texts, read when first cut
+    mutable QHash<Key, QString> shown_;
+};
+
+}  // namespace
 
 ListBox::ListBox(QWidget* parent) : QTreeView(parent), model_(new EntryModel(this)) {
     setModel(model_);
@@ -26,6 +100,7 @@ ListBox::ListBox(QWidget* parent) : QTreeView(parent), model_(new EntryModel(thi
     setIconSize(QSize(18, 18));
     header()->hide();
     setTextElideMode(Qt::ElideMiddle);
+    setItemDelegate(new CutTextDelegate(model_, this));
     header()->setStretchLastSection(true);
     header()->setSectionResizeMode(QHeaderView::Interactive);
     // Automatic columns follow the widest field until the owner sets widths.
@@ -40,21 +115,72 @@ int ListBox::columnWidthFor(const QString& sample) const {
     return fontMetrics().horizontalAdvance(sample) + 2 * margin + 2;
 }
 
+void ListBox::fitColumns(int roomy) {
+    const int columns = model_->columnCount();
+    if (roomy < 0 || roomy >= columns || isColumnHidden(roomy)) return;
+    // The room inside the frame (known before the list is first shown), less
+    // the scroll bar the entries will need.
+    int view = contentsRect().width();
+    const int rows = model_->rowCount();
+    if (rows > 0 && verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+        rows * std::max(sizeHintForRow(0), 1) > contentsRect().height() - (header()->isHidden() ? 0 : header()->sizeHint().height()))
+        view -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    QList<int> others;
+    int othersWidth = 0;
+    QList<int> widths(columns, 0);
+    for (int c = 0; c < columns; ++c) {
+        const bool setHidden = c < widths_.size() && widths_[c] <= 0;
+        if (c == roomy || setHidden) continue;
+        int widest = 0;
+        for (int row = 0; row < rows; ++row) {
+            const QString field = model_->index(row, c).data(Qt::DisplayRole).toString();
+            if (!field.isEmpty()) widest = std::max(widest, columnWidthFor(field));
+        }
+        // A column with nothing in it gives its room away; one with fields keeps its title readable.
+        if (widest > 0 && !header()->isHidden()) widest = std::max(widest, header()->sectionSizeHint(c));
+        setColumnHidden(c, widest == 0);
+        if (widest == 0) continue;
+        const int set = c < widths_.size() ? widths_[c] : widest;
+        widths[c] = std::min(widest, set);
+        othersWidth += widths[c];
+        others.append(c);
+    }
+    const int forOthers = view * 9 / 20;
+    // Too wide: the last columns give way first, each down to a letter or two.
+    const int least = columnWidthFor(QStringLiteral("W\u2026"));
+    for (auto c = others.crbegin(); c != others.crend() && othersWidth > forOthers; ++c) {
+        const int give = std::clamp(othersWidth - forOthers, 0, std::max(widths[*c] - least, 0));
+        widths[*c] -= give;
+        othersWidth -= give;
+    }
+    for (const int c : others) setColumnWidth(c, widths[c]);
+    setColumnWidth(roomy, std::max(view - othersWidth, 0));
+}
+
+QStyleOptionViewItem ListBox::cellOption(const QModelIndex& index) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    option.index = index;
+    return option;
+}
+
 QString ListBox::cutTextAt(const QPoint& pos) const {
     const QModelIndex index = indexAt(pos);
     if (!index.isValid()) return {};
     const QString text = index.data(Qt::DisplayRole).toString();
     if (text.isEmpty()) return {};
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    option.rect = visualRect(index);
+    QStyleOptionViewItem option = cellOption(index);
     option.text = text;
     option.features |= QStyleOptionViewItem::HasDisplay;
     if (!index.data(Qt::DecorationRole).isNull()) option.features |= QStyleOptionViewItem::HasDecoration;
-    const QRect textRect = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
-    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    const int room = textRect.width() - 2 * margin;
-    return option.fontMetrics.horizontalAdvance(text) > room ? text : QString();
+    return option.fontMetrics.horizontalAdvance(text) > CutTextDelegate::roomFor(option) ? text : QString();
+}
+
+QString ListBox::shownText(int index, int column) const {
+    const QModelIndex at = model_->index(index, column);
+    if (!at.isValid()) return {};
+    return static_cast<const CutTextDelegate*>(itemDelegate())->shown(cellOption(at), at);
 }
 
 bool ListBox::viewportEvent(QEvent* event) {

@@ -13,6 +13,7 @@
 // The same calls as lists::ComboBox, so a form can treat both alike.
 
 #include <QPixmap>
+#include <QStyleOptionViewItem>
 #include <QTreeView>
 
 namespace lists {
@@ -65,6 +66,13 @@ public:
     // The width in pixels a column needs to show a field such as `sample`
     // ("12:45 PM") whole in the list's font, margins included.
     int columnWidthFor(const QString& sample) const;
+    // Shares the list's width among its shown columns so that none runs past
+    // the right edge: each column but `roomy` as wide as its widest field or
+    // title, up to the width set for it (none where it has no fields), and
+    // `roomy` takes the rest. Where the others would leave it less than 55 %,
+    // they give way from the last one on (their fields are then cut, and
+    // shown whole as a tip). Call it after a fill.
+    void fitColumns(int roomy);
     void setColumnTitles(const QStringList& titles);
 
     // Incremental search: setSearchText() looks for the first entry after
@@ -82,6 +90,9 @@ public:
     // as a tooltip. The whole text of the field cut at a viewport position,
     // empty where the field shows whole.
     QString cutTextAt(const QPoint& pos) const;
+    // The text a cell shows: whole where it fits, else cut (look-alike names
+    // cut so that they still read differently).
+    QString shownText(int index, int column = 0) const;
 
 signals:
     void click();
@@ -101,6 +112,8 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    QStyleOptionViewItem cellOption(const QModelIndex& index) const;
+
     EntryModel* model_;
     int multi_ = Single;
     bool quiet_ = false;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -102,6 +103,73 @@ TEST_F(FoodList, ALongNameIsCutInTheMiddleAndShownWholeAsATip) {
     // A wider column shows the name whole.
     list.setColumnWidth(1, list.fontMetrics().horizontalAdvance(fried) + 40);
     EXPECT_EQ(list.cutTextAt(at(4, 1)), "");
+}
+
+TEST_F(FoodList, LookAlikeNamesCutStillReadDifferently) {
+    // Both ends alike: cut in the middle, the two would read the same.
+    const QStringList names = {QStringLiteral("Chicken breast, meat only, roasted"),
+                               QStringLiteral("Chicken breast, meat and skin, fried"),
+                               QStringLiteral("Chicken breast, meat and skin, roasted"),
+                               QStringLiteral("Chicken breast, meat only, roasted")};  // the same food twice
+    list.clear();
+    for (int i = 0; i < names.size(); ++i) list.addItem(QStringLiteral("%1\t%2\t1 each\t100").arg(i).arg(names[i]), i);
+    const QFontMetrics metrics = list.fontMetrics();
+    // At some widths a plain cut in the middle reads the same for both (the fault this guards against)...
+    int alike = 0;
+    for (int room = 40; room < metrics.horizontalAdvance(names[0]); ++room)
+        alike += metrics.elidedText(names[0], Qt::ElideMiddle, room) == metrics.elidedText(names[2], Qt::ElideMiddle, room);
+    ASSERT_GT(alike, 0);
+    // ...the list's never does, at any width of the column.
+    QStringList shown;
+    for (int width = list.columnWidthFor(QStringLiteral("Chicken")); width < list.columnWidthFor(names[2]); ++width) {
+        list.setColumnWidth(1, width);
+        shown.clear();
+        for (int row = 0; row < names.size(); ++row) shown << list.shownText(row, 1);
+        EXPECT_NE(shown[0], shown[2]) << width << ": " << shown[0].toStdString();
+        EXPECT_NE(shown[1], shown[2]) << width << ": " << shown[1].toStdString();
+        EXPECT_EQ(shown[0], shown[3]);  // one name reads one way
+        for (const QString& s : shown) EXPECT_LE(metrics.horizontalAdvance(s), width) << s.toStdString();
+    }
+    const int narrow = list.columnWidthFor(QStringLiteral("Chicken br\u2026, roasted"));
+    list.setColumnWidth(1, narrow);
+    EXPECT_EQ(list.shownText(0, 2), "1 each");  // a field that fits shows whole
+
+    // Widened, every name shows whole again; renamed, the list reads the new name.
+    list.setColumnWidth(1, metrics.horizontalAdvance(names[2]) + 40);
+    EXPECT_EQ(list.shownText(2, 1), names[2]);
+    list.setColumnWidth(1, narrow);
+    list.setList(2, QStringLiteral("2\tRice\t1 cup\t200"));
+    ASSERT_FALSE(list.sorted());
+    EXPECT_EQ(list.shownText(2, 1), "Rice");
+}
+
+TEST_F(FoodList, FittedColumnsStayInsideTheList) {
+    list.setColumnWidths({0, 300, 200, 200});  // set wider than the list
+    for (int i = 0; i < 20; ++i) list.addItem(QStringLiteral("%1\tPear %1\t1 medium\t101").arg(i), i);  // scrolls
+    list.fitColumns(1);
+    QApplication::processEvents();
+    const int used = list.columnWidth(1) + list.columnWidth(2) + list.columnWidth(3);
+    EXPECT_LE(used, list.viewport()->width());
+    EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
+    EXPECT_GE(list.columnWidth(1), list.viewport()->width() / 2);  // the names keep the most room
+    EXPECT_EQ(list.shownText(0, 2), "1 medium");  // short fields show whole
+    EXPECT_EQ(list.shownText(0, 3), "81");
+
+    // Fields too wide for the room left are cut, last column first, not pushed out of sight.
+    list.addItem(QStringLiteral("99\tFig\t%1\t%1").arg(QString(60, QLatin1Char('9'))), 99);
+    list.fitColumns(1);
+    QApplication::processEvents();
+    EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(list.columnWidth(2) + list.columnWidth(3), list.viewport()->width() / 2);
+    EXPECT_LT(list.columnWidth(3), list.columnWidth(2));  // the last gave way first
+
+    // A column with no fields (foods listed without their group) gives its room to the names.
+    list.clear();
+    list.addItem(QStringLiteral("1\tPear\t1 medium\t"), 1);
+    list.fitColumns(1);
+    QApplication::processEvents();  // the scroll bar goes
+    EXPECT_TRUE(list.isColumnHidden(3));
+    EXPECT_EQ(list.columnWidth(1) + list.columnWidth(2), list.viewport()->width());
 }
 
 TEST_F(FoodList, ClicksFromCodeMouseAndKeyboard) {

@@ -1,0 +1,55 @@
+#include "platform/lists/distinctelide.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace lists {
+
+namespace {
+
+const QString kDots = QStringLiteral("\u2026");
+
+qsizetype sharedBeginning(const QString& a, const QString& b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    while (i < n && a[i] == b[i]) ++i;
+    return i;
+}
+
+// `text` cut to `width`, keeping the word that holds position `differsAt` and
+// what follows it, and as much of the beginning as still fits before them.
+QString keepFrom(const QString& text, qsizetype differsAt, const QFontMetrics& metrics, int width) {
+    qsizetype from = std::min(differsAt, text.size());
+    while (from > 0 && text[from - 1].isLetterOrNumber()) --from;  // the whole word
+    const QString tail = text.mid(from);
+    const int room = width - metrics.horizontalAdvance(kDots);
+    if (metrics.horizontalAdvance(tail) > room) return kDots + metrics.elidedText(tail, Qt::ElideRight, room);
+    // As much of the beginning as fits before the kept part, with the dots.
+    const QString head = metrics.elidedText(text.left(from), Qt::ElideRight, width - metrics.horizontalAdvance(tail));
+    if (!head.endsWith(kDots)) return head + kDots + tail;  // only kerning made the whole text too wide
+    return head.chopped(kDots.size()).trimmed() + kDots + tail;
+}
+
+}  // namespace
+
+QString distinctElided(const QStringList& texts, qsizetype row, const QFontMetrics& metrics, int width) {
+    const QString& text = texts.at(row);
+    if (metrics.horizontalAdvance(text) <= width) return text;
+    const QString cut = metrics.elidedText(text, Qt::ElideMiddle, width);
+    const qsizetype dots = cut.indexOf(kDots);
+    if (dots < 0 || cut == kDots) return cut;  // no room to tell anything apart
+    // Only texts with the same ends can be cut alike: check those by cutting them.
+    const QString head = cut.left(dots), tail = cut.mid(dots + kDots.size());
+    qsizetype differsAt = -1;
+    for (const QString& other : texts) {
+        if (other.size() <= head.size() + tail.size() || !other.startsWith(head) || !other.endsWith(tail) ||
+            other == text)
+            continue;
+        if (metrics.elidedText(other, Qt::ElideMiddle, width) == cut)
+            differsAt = std::max(differsAt, sharedBeginning(text, other));
+    }
+    return differsAt < 0 ? cut : keepFrom(text, differsAt, metrics, width);
+}
+
+}  // namespace lists
