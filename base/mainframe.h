@@ -16,14 +16,19 @@ class QWidget;
 
 class MainFrame {
 public:
+    explicit MainFrame(QWidget* widget) : widget_(widget) {}
     virtual ~MainFrame() = default;
-    virtual QWidget* frameWidget() = 0;
+    // The main window's own widget.
+    QWidget* frameWidget() const { return widget_; }
     virtual QMdiArea* mdiArea() const = 0;
     // A menu item by its name (itemOpen, itmCopy ...); null when there is none.
     virtual QAction* action(const QString& name) const = 0;
     virtual QMenu* popupMenu() const = 0;
     // Closes the sign-in window when it is open (a new athlete's first save).
     virtual void closeSignIn() = 0;
+
+private:
+    QWidget* widget_;
 };
 
 // Notifications of the main window that other windows follow.

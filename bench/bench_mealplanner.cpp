@@ -40,7 +40,7 @@ namespace {
 
 GeneratedFolder& data() { return tenYears(); }
 
-QString user() { return data().userIds.front(); }
+QString generatedAthlete() { return data().userIds.front(); }
 int days() { return int(data().first().daysTo(data().last())) + 1; }
 QDate dayOf(int i) { return data().first().addDays(i % days()); }
 // The month before the last one of the records, first and last day.
@@ -51,7 +51,7 @@ QDate monthEnd() { return monthStart().addMonths(1).addDays(-1); }
 qint64 firstMeal() {
     static const qint64 id = UserDb.scalar("SELECT Meal_ID FROM setup_meals WHERE User_ID = ? ORDER BY \"Position\" "
                                            "LIMIT 1",
-                                           {user().toLongLong()})
+                                           {generatedAthlete().toLongLong()})
                                  .toLongLong();
     return id;
 }
@@ -61,7 +61,7 @@ std::pair<qint64, int> busiestFood() {
     static const std::pair<qint64, int> food = [] {
         const db::Rows r = UserDb.select("SELECT Food_ID, COUNT(*) FROM daily_nutrition WHERE User_ID = ? "
                                          "AND Meal_ID <> 9999 GROUP BY Food_ID ORDER BY 2 DESC LIMIT 1",
-                                         {user()});
+                                         {generatedAthlete()});
         return std::pair{r.first().integer(0), int(r.first().integer(1))};
     }();
     return food;
@@ -70,7 +70,7 @@ std::pair<qint64, int> busiestFood() {
 void signIn() {
     static const bool done = [] {
         data();
-        CurrentUserID = user();
+        CurrentUserID = generatedAthlete();
         CurrentUserName = UserDb.scalar("SELECT Name FROM User_Info WHERE User_ID = ?", {CurrentUserID}).toString();
         // The windows stay open for the loops; Build's question is answered Yes.
         msg::setModalResponder([](QDialog*) { return int(QDialog::Rejected); });
@@ -102,7 +102,7 @@ void LoadAPlannedMeal_Raw(benchmark::State& state) {
     for (auto _ : state)
         rows = rawQuery(UserDb.handle(),
                         "SELECT *, rowid FROM daily_nutrition WHERE User_ID = ? AND \"Date\" = ? AND Meal_ID = ?",
-                        {user(), txt::isoDate(dayOf(day++)), QString::number(firstMeal())});
+                        {generatedAthlete(), txt::isoDate(dayOf(day++)), QString::number(firstMeal())});
     state.counters["foods"] = rows;
 }
 BENCHMARK(LoadAPlannedMeal_Raw)->Unit(benchmark::kMicrosecond);
@@ -113,7 +113,7 @@ void LoadAPlannedMeal_Data(benchmark::State& state) {
     std::size_t foods = 0;
     for (auto _ : state) {
         const std::vector<nutrition::FoodRow> rows =
-            nutrition::loadMealFoods(UserDb, user(), txt::isoDate(dayOf(day++)), firstMeal());
+            nutrition::loadMealFoods(UserDb, generatedAthlete(), txt::isoDate(dayOf(day++)), firstMeal());
         QStringList lines;
         for (const nutrition::FoodRow& r : rows) lines << meals::plannedFoodLine(r);
         benchmark::DoNotOptimize(meals::mealAmounts(rows, 37));
@@ -146,7 +146,7 @@ void ChooseAFood_Raw(benchmark::State& state) {
     for (auto _ : state)
         rows = rawQuery(UserDb.handle(),
                         "SELECT \"Date\" FROM daily_nutrition WHERE User_ID = ? AND Food_ID = ? AND Meal_ID <> 9999",
-                        {user(), QString::number(busiestFood().first)});
+                        {generatedAthlete(), QString::number(busiestFood().first)});
     state.counters["rows"] = rows;
 }
 BENCHMARK(ChooseAFood_Raw)->Unit(benchmark::kMillisecond);
@@ -159,7 +159,7 @@ void ChooseAFood_Window(benchmark::State& state) {
         f->list1->setListIndex(0);
         QApplication::processEvents();  // the pie and the marked month drawn
     }
-    state.counters["marked days"] = double(meals::foodDays(UserDb, user(), busiestFood().first).size());
+    state.counters["marked days"] = double(meals::foodDays(UserDb, generatedAthlete(), busiestFood().first).size());
 }
 BENCHMARK(ChooseAFood_Window)->Unit(benchmark::kMillisecond);
 
@@ -172,7 +172,7 @@ void BuildAMonthsShoppingList_Raw(benchmark::State& state) {
         rows = rawQuery(UserDb.handle(),
                         "SELECT Name, Measure, amount FROM daily_nutrition WHERE User_ID = ? "
                         "AND \"Date\" BETWEEN ? AND ? AND Meal_ID <> 9999",
-                        {user(), txt::isoDate(monthStart()), txt::isoDate(monthEnd())});
+                        {generatedAthlete(), txt::isoDate(monthStart()), txt::isoDate(monthEnd())});
     state.counters["rows"] = rows;
 }
 BENCHMARK(BuildAMonthsShoppingList_Raw)->Unit(benchmark::kMillisecond);
@@ -181,7 +181,7 @@ void BuildAMonthsShoppingList_Data(benchmark::State& state) {
     signIn();
     int items = 0;
     for (auto _ : state)
-        items = int(meals::buildShoppingList(UserDb, user(), monthStart(), monthEnd(), true)->size());
+        items = int(meals::buildShoppingList(UserDb, generatedAthlete(), monthStart(), monthEnd(), true)->size());
     state.counters["items"] = items;
 }
 BENCHMARK(BuildAMonthsShoppingList_Data)->Unit(benchmark::kMillisecond);

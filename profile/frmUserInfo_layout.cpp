@@ -91,7 +91,7 @@ QFrame* section(QWidget* parent) {
     return f;
 }
 
-QHBoxLayout* row(std::initializer_list<QWidget*> widgets, bool stretch = true) {
+QHBoxLayout* sideBySide(std::initializer_list<QWidget*> widgets, bool stretch = true) {
     auto* h = new QHBoxLayout;
     h->setSpacing(6);
     for (QWidget* w : widgets) h->addWidget(w);
@@ -127,33 +127,33 @@ QWidget* frmUserInfo::buildPersonalTab() {
         sexGroup_->addButton(optsex[i], i);
     }
     personal->addWidget(label(Frame3, QStringLiteral("Sex")), r, 0);
-    personal->addLayout(row({optsex[0], optsex[1]}), r++, 1, 1, 2);
+    personal->addLayout(sideBySide({optsex[0], optsex[1]}), r++, 1, 1, 2);
 
     txtAge = number(Frame3, QStringLiteral("txtAge"), 50);
     personal->addWidget(label(Frame3, QStringLiteral("Age")), r, 0);
-    personal->addLayout(row({txtAge}), r++, 1, 1, 2);
+    personal->addLayout(sideBySide({txtAge}), r++, 1, 1, 2);
 
     Label1[9] = label(Frame3, QStringLiteral("Height - in"), QStringLiteral("Label1_9"));
     txtHeight = number(Frame3, QStringLiteral("txtHeight"));
     personal->addWidget(Label1[9], r, 0);
-    personal->addLayout(row({txtHeight}), r++, 1, 1, 2);
+    personal->addLayout(sideBySide({txtHeight}), r++, 1, 1, 2);
 
     Label1[5] = label(Frame3, QStringLiteral("Starting Weight - lbs"), QStringLiteral("Label1_5"));
     txtWeight2 = number(Frame3, QStringLiteral("txtWeight2"));
     lblStartDate = new edits::DateEdit(Frame3);
     lblStartDate->setObjectName(QStringLiteral("lblStartDate"));
     personal->addWidget(Label1[5], r, 0);
-    personal->addLayout(row({txtWeight2, label(Frame3, QStringLiteral("as of")), lblStartDate}), r++, 1, 1, 2);
+    personal->addLayout(sideBySide({txtWeight2, label(Frame3, QStringLiteral("as of")), lblStartDate}), r++, 1, 1, 2);
 
     cboFitness = combo(Frame3, QStringLiteral("cboFitness"), 120);
     Command12 = ui::button(Frame3, QStringLiteral("Command12"), QStringLiteral("Test..."));
     personal->addWidget(label(Frame3, QStringLiteral("Condition")), r, 0);
-    personal->addLayout(row({cboFitness, Command12}), r++, 1, 1, 2);
+    personal->addLayout(sideBySide({cboFitness, Command12}), r++, 1, 1, 2);
 
     Combo1 = combo(Frame3, QStringLiteral("Combo1"), 170);
     Combo1->setSorted(true);
     personal->addWidget(label(Frame3, QStringLiteral("Purpose")), r, 0);
-    personal->addLayout(row({Combo1}), r++, 1, 1, 2);
+    personal->addLayout(sideBySide({Combo1}), r++, 1, 1, 2);
 
     optMetric[0] = new QRadioButton(QStringLiteral("Metric"), Frame3);
     optMetric[1] = new QRadioButton(QStringLiteral("US/Imperial"), Frame3);
@@ -164,7 +164,7 @@ QWidget* frmUserInfo::buildPersonalTab() {
         metricGroup_->addButton(optMetric[i], i);
     }
     personal->addWidget(label(Frame3, QStringLiteral("Measurements")), r, 0);
-    personal->addLayout(row({optMetric[0], optMetric[1]}), r++, 1, 1, 2);
+    personal->addLayout(sideBySide({optMetric[0], optMetric[1]}), r++, 1, 1, 2);
     personal->setRowStretch(r, 1);
     personal->setColumnStretch(2, 1);
     outer->addWidget(Frame3, 5);
@@ -199,7 +199,7 @@ QWidget* frmUserInfo::buildPersonalTab() {
         boxes[i]->setAlignment(Qt::AlignRight);
         d->addWidget(Shape1[i], r, 0);
         d->addWidget(label(diet, QString::fromLatin1(captions[i])), r, 1);
-        d->addLayout(row({boxes[i], label(diet, QStringLiteral("%"))}), r++, 2);
+        d->addLayout(sideBySide({boxes[i], label(diet, QStringLiteral("%"))}), r++, 2);
     }
     d->addWidget(label(diet, QStringLiteral(" or enter percentages.")), r++, 1, 1, 3);
     Graph1 = new chart::Chart(diet);
@@ -275,11 +275,11 @@ QWidget* frmUserInfo::buildWeightTab() {
     txtDietLoss = number(change, QStringLiteral("txtDietLoss"), 44);
     txtExerciseLoss = number(change, QStringLiteral("txtExerciseLoss"), 44);
     c->addWidget(label(change, QStringLiteral("Loss per week")), 1, 0);
-    c->addLayout(row({cboWeightLoss, lblkg[3]}), 1, 1, 1, 3);
+    c->addLayout(sideBySide({cboWeightLoss, lblkg[3]}), 1, 1, 1, 3);
     c->addWidget(label(change, QStringLiteral("with diet")), 2, 0);
-    c->addLayout(row({txtDietLoss, label(change, QStringLiteral("%"))}), 2, 1, 1, 3);
+    c->addLayout(sideBySide({txtDietLoss, label(change, QStringLiteral("%"))}), 2, 1, 1, 3);
     c->addWidget(label(change, QStringLiteral("with exercise")), 3, 0);
-    c->addLayout(row({txtExerciseLoss, label(change, QStringLiteral("%"))}), 3, 1, 1, 3);
+    c->addLayout(sideBySide({txtExerciseLoss, label(change, QStringLiteral("%"))}), 3, 1, 1, 3);
     c->setRowStretch(4, 1);
     grid->addWidget(change, 1, 0);
 
@@ -334,8 +334,8 @@ QWidget* frmUserInfo::buildWeightTab() {
         bold.setBold(true);
         l->setFont(bold);
     }
-    s->addLayout(row({label(Frame9, QStringLiteral("With your conditioning level, it takes")), lblmaintain}));
-    s->addLayout(row({Label6[1], lblCals, Label6[0], lblExercise, Label6[3]}));
+    s->addLayout(sideBySide({label(Frame9, QStringLiteral("With your conditioning level, it takes")), lblmaintain}));
+    s->addLayout(sideBySide({Label6[1], lblCals, Label6[0], lblExercise, Label6[3]}));
     grid->addWidget(Frame9, 2, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
@@ -376,11 +376,11 @@ QWidget* frmUserInfo::buildNutritionTab() {
     m->addWidget(label(meals, QStringLiteral("Meal Name")), 1, 0);
     m->addWidget(txtMeal, 1, 1, 1, 2);
     m->addWidget(label(meals, QStringLiteral("I eat this meal at")), 2, 0);
-    m->addLayout(row({txtMealStartTime}), 2, 1, 1, 2);
+    m->addLayout(sideBySide({txtMealStartTime}), 2, 1, 1, 2);
     m->addWidget(chkShowMeal, 3, 0, 1, 3);
-    m->addLayout(row({cmdAddMeal, cmdNewMeal}), 4, 0, 1, 3);
+    m->addLayout(sideBySide({cmdAddMeal, cmdNewMeal}), 4, 0, 1, 3);
     m->addWidget(lstMeals, 5, 0, 1, 3);
-    m->addLayout(row({cmdMealUp, cmdMealDown, cmdDelMeal}), 6, 0, 1, 3);
+    m->addLayout(sideBySide({cmdMealUp, cmdMealDown, cmdDelMeal}), 6, 0, 1, 3);
     m->setRowStretch(5, 1);
     outer->addWidget(meals, 4);
 
@@ -394,7 +394,7 @@ QWidget* frmUserInfo::buildNutritionTab() {
     n->addWidget(SS1, 1);
     SSCommand2 = ui::button(Frame2, QStringLiteral("SSCommand2"), QStringLiteral("Set Daily Goals to RDA"));
     SSCommand3 = ui::button(Frame2, QStringLiteral("SSCommand3"), QStringLiteral("Calculate Macro-Nutrients"));
-    n->addLayout(row({SSCommand2, SSCommand3}));
+    n->addLayout(sideBySide({SSCommand2, SSCommand3}));
     outer->addWidget(Frame2, 5);
     return page;
 }
@@ -418,9 +418,9 @@ QWidget* frmUserInfo::buildStrengthTab() {
     chkPrefill = new QCheckBox(QStringLiteral("Fill reps and weights from my goals"), info);
     chkPrefill->setObjectName(QStringLiteral("chkPrefill"));
     i->addWidget(label(info, QStringLiteral("Training Level")), 1, 0);
-    i->addLayout(row({cboStrength}), 1, 1);
+    i->addLayout(sideBySide({cboStrength}), 1, 1);
     i->addWidget(label(info, QStringLiteral("Train In")), 2, 0);
-    i->addLayout(row({optWorkoutIn[0], optWorkoutIn[1]}), 2, 1);
+    i->addLayout(sideBySide({optWorkoutIn[0], optWorkoutIn[1]}), 2, 1);
     i->addWidget(chkPrefill, 3, 0, 1, 2);
     i->setRowStretch(4, 1);
     grid->addWidget(info, 0, 0);
@@ -477,7 +477,7 @@ QWidget* frmUserInfo::buildHeartRateTab() {
     cboHRM = combo(Frame1, QStringLiteral("cboHRM"), 120);
     cboHRM->setToolTip(QStringLiteral("Select the Manufacturer of your heart rate monitor.  This is used for "
                                       "importing data from a PC-linkable HRM."));
-    info->addLayout(row({cboHRM}));
+    info->addLayout(sideBySide({cboHRM}));
     info->addSpacing(8);
     lblCountDown = label(Frame1, QStringLiteral("60"), QStringLiteral("lblCountDown"));
     QFont big(QStringLiteral("Arial Black"));
@@ -491,7 +491,7 @@ QWidget* frmUserInfo::buildHeartRateTab() {
     cmdGo[0] = ui::button(Frame1, QStringLiteral("cmdGo_0"), QStringLiteral("Start"));
     cmdGo[1] = ui::button(Frame1, QStringLiteral("cmdGo_1"), QStringLiteral("Stop"));
     cmdGo[1]->hide();
-    info->addLayout(row({cboSetTimer, cmdGo[0], cmdGo[1]}));
+    info->addLayout(sideBySide({cboSetTimer, cmdGo[0], cmdGo[1]}));
     info->addStretch(1);
     tmrHR = new QTimer(this);
     tmrHR->setObjectName(QStringLiteral("tmrHR"));
@@ -506,9 +506,9 @@ QWidget* frmUserInfo::buildHeartRateTab() {
     txtRHR = number(zones, QStringLiteral("txtRHR"), 50);
     txtMHR = number(zones, QStringLiteral("txtMHR"), 50);
     z->addWidget(label(zones, QStringLiteral("Resting Heart Rate (RHR)")), r, 0, 1, 2);
-    z->addLayout(row({txtRHR, label(zones, QStringLiteral("beats per minute"))}), r++, 2, 1, 3);
+    z->addLayout(sideBySide({txtRHR, label(zones, QStringLiteral("beats per minute"))}), r++, 2, 1, 3);
     z->addWidget(label(zones, QStringLiteral("Maximum Heart Rate (MHR)")), r, 0, 1, 2);
-    z->addLayout(row({txtMHR}), r++, 2, 1, 3);
+    z->addLayout(sideBySide({txtMHR}), r++, 2, 1, 3);
     cmdCalculate = withTip(ui::button(zones, QStringLiteral("cmdCalculate"), QStringLiteral("Calculate MHR and Training Zones")), QStringLiteral("Click to calculate heart rate zones"));
     cmdCalculate->setEnabled(false);
     z->addWidget(cmdCalculate, r++, 0, 1, 5, Qt::AlignLeft);

@@ -117,7 +117,7 @@ QMenu* addMenu(QMenu* parent, const char* name, const char* caption) {
 
 }  // namespace
 
-frmMain::frmMain() {
+frmMain::frmMain() : MainFrame(this) {
     setObjectName(QStringLiteral("frmMain"));
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("MDIArea"));

@@ -22,7 +22,6 @@ class frmMain : public Window<frmMain, QMainWindow>, public MainFrame {
     Q_OBJECT
 public:
 
-    QWidget* frameWidget() override { return this; }
     QMdiArea* mdiArea() const override { return mdi_; }
     // A menu item by its name (itemOpen, itmBackupDatabase, itmDay_4 ...).
     QAction* action(const QString& name) const override;
