@@ -14,6 +14,7 @@
 // Run: ./bench/bench_logbook
 
 #include "generated.h"
+#include "windowmain.h"
 
 #include "base/globals.h"
 #include "planner/planner.h"
@@ -165,17 +166,4 @@ BENCHMARK(NutritionTextExport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    InstallMainFrame();
-    ConnectWindows();
-    // Long ranges are confirmed at once.
-    msg::setMessageResponder([](const QString&, int, const QString&) { return int(msg::Yes); });
-    benchmark::Initialize(&argc, argv);
-    athlete();
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv, [] { athlete(); }); }

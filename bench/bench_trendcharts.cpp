@@ -10,6 +10,7 @@
 // (at most 2).
 
 #include "generated.h"
+#include "windowmain.h"
 #include "rawquery.h"
 
 #include "base/globals.h"
@@ -243,16 +244,4 @@ BENCHMARK(TrendBars_3650)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    InstallMainFrame();
-    ConnectWindows();
-    msg::setMessageResponder([](const QString&, int, const QString&) { return int(msg::Yes); });
-    benchmark::Initialize(&argc, argv);
-    athlete();
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv, [] { athlete(); }); }
