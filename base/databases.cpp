@@ -4,6 +4,7 @@
 #include "base/globals.h"
 #include "platform/paths/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -11,9 +12,12 @@
 #include <QRegularExpression>
 #include <functional>
 #include <future>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <tuple>
 #include <utility>
+#include <vector>
 #include <sqlcipher/sqlite3.h>
 
 const QString MainDbFile = QStringLiteral("verbeno.mdb");
@@ -106,21 +110,74 @@ std::pair<QString, QString> databasePaths() {
     return {path + MainDbFile, path + UserDbFile};
 }
 
+// How far the threads of an opening are: those still deriving a key, and what
+// is to run on the main thread once none is.
+class OpeningProgress {
+public:
+    explicit OpeningProgress(int threads) : running_(threads) {}
+    bool underWay() {
+        std::lock_guard lock(mutex_);
+        return running_ > 0;
+    }
+    // `then` runs from the main thread's event loop: at once when no thread runs.
+    void whenDone(std::function<void()> then) {
+        {
+            std::lock_guard lock(mutex_);
+            if (running_ > 0) {
+                waiting_.push_back(std::move(then));
+                return;
+            }
+        }
+        post(std::move(then));
+    }
+    void threadDone() {
+        std::vector<std::function<void()>> due;
+        {
+            std::lock_guard lock(mutex_);
+            if (--running_ > 0) return;
+            due.swap(waiting_);
+        }
+        for (auto& then : due) post(std::move(then));
+    }
+
+private:
+    static void post(std::function<void()> then) {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, std::move(then), Qt::QueuedConnection);
+    }
+    std::mutex mutex_;
+    int running_;
+    std::vector<std::function<void()>> waiting_;
+};
+
 // Opening a file derives its key from the password, slow on purpose. Both
 // files are opened on threads of their own, at the same time, and the
 // program's start begins this early, so that it runs while the windows are
-// built.
+// built and painted.
 struct Opening {
     QString mainPath, userPath, key;
     std::future<db::Database> main, user;
+    std::shared_ptr<OpeningProgress> progress;
 };
 
 Opening startOpening(const QString& mainPath, const QString& userPath, const QString& key) {
     // An engine built without threads opens both on the caller's, one after the other.
-    const std::launch how = sqlite3_threadsafe() ? std::launch::async : std::launch::deferred;
-    Opening o{mainPath, userPath, key, {}, {}};
-    o.main = std::async(how, [mainPath, key] { return db::Database::open(mainPath, key); });
-    o.user = std::async(how, [userPath, key] { return db::Database::open(userPath, key); });
+    const bool threads = sqlite3_threadsafe() != 0;
+    const std::launch how = threads ? std::launch::async : std::launch::deferred;
+    auto progress = std::make_shared<OpeningProgress>(threads ? 2 : 0);
+    auto opener = [progress, key](const QString& path) {
+        return [progress, path, key] {
+            // Told also when the open throws: the failure is the caller's to read.
+            struct Done {
+                OpeningProgress& progress;
+                ~Done() { progress.threadDone(); }
+            } done{*progress};
+            return db::Database::open(path, key);
+        };
+    };
+    Opening o{mainPath, userPath, key, {}, {}, progress};
+    o.main = std::async(how, opener(mainPath));
+    o.user = std::async(how, opener(userPath));
     return o;
 }
 
@@ -134,6 +191,16 @@ std::optional<Opening>& begunOpening() {
 void BeginOpeningDatabases() {
     const auto [mainPath, userPath] = databasePaths();
     begunOpening() = startOpening(mainPath, userPath, DatabasePassword());
+}
+
+bool DatabasesOpeningUnderWay() { return begunOpening() && begunOpening()->progress->underWay(); }
+
+void WhenDatabasesOpeningDone(std::function<void()> then) {
+    if (begunOpening()) {
+        begunOpening()->progress->whenDone(std::move(then));
+    } else if (QCoreApplication* app = QCoreApplication::instance()) {
+        QMetaObject::invokeMethod(app, std::move(then), Qt::QueuedConnection);
+    }
 }
 
 void OpenDatabases() {

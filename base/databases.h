@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Setting [Program] DbPassword of the settings file; "plumbago" when absent.
 QString DatabasePassword();
@@ -19,6 +20,13 @@ void OpenDatabases();
 // builds its windows meanwhile. An OpenDatabases() for other settings opens
 // anew.
 void BeginOpeningDatabases();
+// True while the opening begun by BeginOpeningDatabases() still derives keys:
+// OpenDatabases() would wait for it.
+bool DatabasesOpeningUnderWay();
+// Runs `then` from the main thread's event loop once the begun opening has
+// derived its keys or failed (at once when none is under way), so that the
+// sign-in window can show first and list the athletes then.
+void WhenDatabasesOpeningDone(std::function<void()> then);
 
 // First start: creates both database files in the program folder (schema and
 // reference rows) when neither exists and no other folder is configured, and

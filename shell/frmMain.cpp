@@ -129,6 +129,10 @@ frmMain::frmMain() : MainFrame(this) {
 }
 
 void frmMain::buildMenus() {
+    // The menus stay in the window on every desktop. Offering them to a
+    // desktop's own menu bar means asking its session bus first, and starting
+    // a bus where none runs, which held the window up by a tenth of a second.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QMenuBar* bar = menuBar();
     auto top = [bar](const char* name, const char* caption) {
         QMenu* m = bar->addMenu(QString::fromUtf8(caption));
@@ -314,6 +318,14 @@ void frmMain::buildToolbar() {
     Picture1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     Picture1->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::TopToolBarArea, Picture1);
+    Picture1->hide();  // shown once an athlete is signed in
+}
+
+void frmMain::buildToolButtons() {
+    // Made when first wanted, not at the start: the strip stays hidden until
+    // an athlete is signed in, and drawing its pictures would only hold up
+    // the sign-in window.
+    if (!toolButtons_.empty()) return;
     for (const ToolSpec& t : Tools) {
         auto* b = new QToolButton(Picture1);
         b->setObjectName(QStringLiteral("FB1_%1").arg(t.index));
@@ -328,7 +340,11 @@ void frmMain::buildToolbar() {
         const int index = t.index;
         connect(b, &QToolButton::clicked, this, [this, index] { FB1_Click(index); });
     }
-    Picture1->hide();  // shown once an athlete is signed in
+}
+
+void frmMain::showToolbar() {
+    buildToolButtons();
+    Picture1->show();
 }
 
 QAction* frmMain::action(const QString& name) const {
@@ -337,7 +353,8 @@ QAction* frmMain::action(const QString& name) const {
     return nullptr;
 }
 
-QToolButton* frmMain::toolButton(int index) const {
+QToolButton* frmMain::toolButton(int index) {
+    buildToolButtons();
     const auto it = toolButtons_.find(index);
     return it == toolButtons_.end() ? nullptr : it->second;
 }

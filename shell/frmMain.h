@@ -26,7 +26,9 @@ public:
     // A menu item by its name (itemOpen, itmBackupDatabase, itmDay_4 ...).
     QAction* action(const QString& name) const override;
     // A toolbar button by its index in the FB1 array.
-    QToolButton* toolButton(int index) const;
+    QToolButton* toolButton(int index);
+    // Shows the toolbar strip (hidden until an athlete is signed in).
+    void showToolbar();
     QMenu* popupMenu() const override { return mnupopup_; }
     void closeSignIn() override;
     QToolBar* Picture1 = nullptr;  // the toolbar strip
@@ -66,6 +68,7 @@ private:
     frmMain();
     void buildMenus();
     void buildToolbar();
+    void buildToolButtons();
     void chooseTheme(qint64 value);
     void writeGeometry();
 

@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -97,6 +98,20 @@ void frmOpen::Form_Load() {
     setAutoFillBackground(true);
 
     lblVersion->setText(QStringLiteral("Version 1    December 14, 2026"));
+    // The start derives the files' keys meanwhile: the window shows at once
+    // and lists the athletes when the keys are there.
+    if (DatabasesOpeningUnderWay()) {
+        WhenDatabasesOpeningDone([self = QPointer<frmOpen>(this)] {
+            if (self && isLoaded() && instance() == self) self->listAthletes();
+        });
+        return;
+    }
+    listAthletes();
+}
+
+void frmOpen::listAthletes() {
+    if (athletesListed_) return;
+    athletesListed_ = true;
     // One report per fault: when the databases do not open, the athletes
     // cannot be listed either, and saying so again would tell nothing new.
     try {
@@ -109,6 +124,12 @@ void frmOpen::Form_Load() {
                     Failure::Refusal);
     }
     UpdateDatabase();
+}
+
+bool frmOpen::athletesListedFor(const QAbstractButton* clicked) {
+    if (athletesListed_) return true;
+    listAthletes();
+    return !clicked || clicked->isEnabled();
 }
 
 void frmOpen::LoadUsers() {
@@ -132,6 +153,7 @@ void frmOpen::Combo1_Click() {
 
 
 void frmOpen::Command5_Click() {
+    athletesListedFor(nullptr);
     const QString chosen = filedlg::getOpenFileName(QStringLiteral("Locate Database"), paths::programFolder(),
                                                     QStringLiteral("Verbeno Database (verbeno.mdb)"),
                                                     QStringLiteral("mdb"), this);

@@ -5,6 +5,7 @@
 #include "base/forms.h"
 #include <QDialog>
 
+class QAbstractButton;
 class QLabel;
 class QGroupBox;
 class QPushButton;
@@ -32,6 +33,12 @@ public:
     QGroupBox* Frame3D1 = nullptr;
 
     void Form_Load();
+    // Opens the databases and lists their athletes, once; a failure is shown.
+    void listAthletes();
+    // A click that comes before the athletes are listed waits for them and then
+    // acts on the window as listed: a button the listing disabled does nothing.
+    // True when the click is to go on.
+    bool athletesListedFor(const QAbstractButton* clicked);
     void Combo1_Click();
     void Command1_Click();
     void command4_Click();
@@ -46,4 +53,5 @@ private:
     friend class FormSlot<frmOpen>;
     frmOpen();
     bool unloadingFromCode_ = false;
+    bool athletesListed_ = false;
 };

@@ -22,7 +22,7 @@ namespace {
 
 void showAthleteInMainWindow() {
     frmMain* main = frmMain::instance();
-    main->Picture1->show();
+    main->showToolbar();
     main->setWindowTitle(QStringLiteral("Verbeno - ") + CurrentUserName);
 }
 
@@ -57,6 +57,7 @@ db::Rows lookUpAthlete(const QString& column, const QVariant& value) {
 }  // namespace
 
 void frmOpen::Command1_Click() {
+    if (!athletesListedFor(Command1)) return;
     msg::BusyCursor busy;
     if (Combo1->listIndex() < 0) {
         msg::info(QStringLiteral("Please select an athlete."));
@@ -75,6 +76,7 @@ void frmOpen::Command1_Click() {
 }
 
 void frmOpen::command4_Click() {
+    if (!athletesListedFor(command4)) return;
     if (msg::msgBox(QStringLiteral("Do you want to add a new athlete?"), msg::YesNo | msg::Question,
                     QStringLiteral("Action")) != msg::Yes)
         return;
@@ -100,7 +102,7 @@ void frmOpen::command4_Click() {
         ShowFailure(QStringLiteral("Problem opening athlete file:"), e, QStringLiteral("Message"), Failure::Refusal);
     }
     NewAthleteMode = false;
-    frmMain::instance()->Picture1->show();  // the caption is the athlete window's save
+    frmMain::instance()->showToolbar();  // the caption is the athlete window's save
     if (isLoaded()) unloadFromCode();
     QApplication::processEvents();
     frmMain::instance()->action(QStringLiteral("itemOpen"))->setEnabled(false);
@@ -112,6 +114,7 @@ void frmOpen::command4_Click() {
 }
 
 void frmOpen::command3_Click() {
+    if (!athletesListedFor(command3)) return;
     const QString name = Combo1->text();
     if (lookUpAthlete(QStringLiteral("Name"), name).empty()) return;
 

@@ -93,6 +93,57 @@ TEST_F(SignInTest, AnUnreadableDatabaseIsReportedOnceWithItsFileAndReason) {
     }
 }
 
+// At the start the keys are still being derived when the window is built: it
+// shows at once and lists the athletes when they are there. A click that comes
+// before waits for them and acts as on the listed window; a fault is reported
+// once, after the window is up.
+TEST_F(SignInTest, AtTheStartTheAthletesFollowTheWindowAndAnEarlyClickWaitsForThem) {
+    addAthlete("Zoe");
+    addAthlete("anna");
+    auto beginAsTheStartDoes = [] {
+        MainDb.close();
+        UserDb.close();
+        BeginOpeningDatabases();
+        return frmOpen::instance();
+    };
+    auto listedWithin = [](frmOpen* f, int ms) {
+        for (int waited = 0; f->Combo1->listCount() == 0 && waited < ms; waited += 5) {
+            QCoreApplication::processEvents();
+            QTest::qWait(5);
+        }
+        return f->Combo1->listCount() > 0;
+    };
+
+    frmOpen* f = beginAsTheStartDoes();
+    if (DatabasesOpeningUnderWay()) EXPECT_EQ(f->Combo1->listCount(), 0);
+    ASSERT_TRUE(listedWithin(f, 10000));
+    EXPECT_EQ(entries(f->Combo1), QStringList({"anna", "Zoe"}));
+    EXPECT_EQ(f->Combo1->listIndex(), 0);
+    EXPECT_TRUE(f->Command1->isEnabled());
+    EXPECT_TRUE(UserDb.isOpen());
+    delete f;
+
+    // OK at once: signs the first athlete in, as on the listed window.
+    f = beginAsTheStartDoes();
+    f->Command1->click();
+    EXPECT_EQ(CurrentUserName, "anna");
+    EXPECT_FALSE(frmOpen::isLoaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Files that do not open, OK at once: the fault is said once, and OK does nothing more.
+    WriteIni("Program", "DbPassword", "wrong");
+    responders.expectMessage("Unable to open database, please check your installation.");
+    const size_t before = responders.messages().size();
+    f = beginAsTheStartDoes();
+    f->Command1->click();
+    while (DatabasesOpeningUnderWay()) QTest::qWait(5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(responders.messages().size(), before + 1);
+    EXPECT_FALSE(f->Command1->isEnabled());
+    EXPECT_TRUE(frmOpen::isLoaded());
+    WriteIni("Program", "DbPassword", "plumbago");
+}
+
 TEST_F(SignInTest, LocateDatabaseSwitchesToAnotherFolder) {
     addAthlete("Here");
     QTemporaryDir other;
