@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 namespace {
 // With VERBENO_STARTUP_PROBE set, the program ends as soon as its sign-in
@@ -37,6 +39,10 @@ int main(int argc, char* argv[]) {
                      "  QT_QPA_PLATFORM=offscreen ./verbeno.sh\n");
         return 2;
     }
+    // The sign-in window's first text needs the font configuration, which takes
+    // a while to read: it is read on a thread of its own meanwhile (the font
+    // library is safe for that, and takes over what was read).
+    std::jthread fonts([] { FcInit(); });
     VerbenoApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Verbeno"));
     QApplication::setOrganizationName(QStringLiteral("Verbeno"));
