@@ -21,12 +21,23 @@ namespace {
 
 constexpr qint64 SavedMealRows = 9999;  // Meal_ID of the foods of saved meals
 
-const QString CreateTmpDate = QStringLiteral(
-    "CREATE TABLE IF NOT EXISTS tmpDate (dateS TEXT, feelwell INTEGER, sleep DOUBLE, accomplish INTEGER, "
-    "bmr DOUBLE, calories DOUBLE, difference DOUBLE, water DOUBLE, "
-    "eDuration TEXT, eCals INTEGER, eIntensity INTEGER, eComplete INTEGER, "
-    "sDuration TEXT, sCals DOUBLE, sIntensity INTEGER, sComplete INTEGER)");
-const QString InsertTmpDate = QStringLiteral("INSERT INTO tmpDate VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+// The per-day table, in the user file (main) or in the connection's own
+// temporary database (temp); the same columns in both.
+QString createTmpDate(const char* schema) {
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1.tmpDate (dateS TEXT, feelwell INTEGER, sleep DOUBLE, "
+                          "accomplish INTEGER, bmr DOUBLE, calories DOUBLE, difference DOUBLE, water DOUBLE, "
+                          "eDuration TEXT, eCals INTEGER, eIntensity INTEGER, eComplete INTEGER, "
+                          "sDuration TEXT, sCals DOUBLE, sIntensity INTEGER, sComplete INTEGER)")
+        .arg(QString::fromLatin1(schema));
+}
+const QString InsertTmpDate =
+    QStringLiteral("INSERT INTO temp.tmpDate VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+bool hasTemporaryTmpDate(const db::Database& user) {
+    return user.scalar(QStringLiteral("SELECT count(*) FROM sqlite_temp_master WHERE type = 'table' AND "
+                                      "name = 'tmpDate'"))
+               .toInt() > 0;
+}
 
 template <class Row>
 std::optional<double> optionalNumber(const Row& r, int column) {
@@ -196,10 +207,23 @@ public:
         if (!rows.empty()) m_.measurementUnit = rows.first().text(0);
     }
 
+    // The table is rewritten by every build and read through this connection
+    // only, so it lives in the connection's temporary database (kept in
+    // memory, never synced to the file, gone when the connection closes).
+    // Unqualified names find a temporary table before the file's, so every
+    // `tmpDate` read through this connection reads it. The file keeps its own
+    // table of that name and columns as before; the first build of a
+    // connection creates it when missing and empties it of rows an earlier
+    // program left there, so no other athlete's figures stay in the file.
     void writeTable() {
         db::Transaction t(user_);
-        user_.exec(CreateTmpDate);
-        user_.exec(QStringLiteral("DELETE FROM tmpDate"));
+        if (!hasTemporaryTmpDate(user_)) {
+            user_.exec(createTmpDate("main"));
+            if (user_.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM main.tmpDate)")).toInt() != 0)
+                user_.exec(QStringLiteral("DELETE FROM main.tmpDate"));
+            user_.exec(createTmpDate("temp"));
+        }
+        user_.exec(QStringLiteral("DELETE FROM temp.tmpDate"));
         db::Statement insert(user_, InsertTmpDate);
         auto text = [](const std::optional<double>& hours) {
             return hours ? QVariant(storedNumber(*hours)) : QVariant();
@@ -475,7 +499,7 @@ Model buildModel(db::Database& user, const QString& athlete, const Range& range,
 }
 
 void clearTmpDate(db::Database& user) {
-    if (user.tableExists(QStringLiteral("tmpDate"))) user.exec(QStringLiteral("DELETE FROM tmpDate"));
+    if (hasTemporaryTmpDate(user)) user.exec(QStringLiteral("DELETE FROM temp.tmpDate"));
 }
 
 double durationHours(const QString& duration) { return DurationHours(duration); }
