@@ -251,6 +251,7 @@ private:
     void readDayCalories() {
         eachRowInRange(foodQuery(false), {m_.athlete, from_, to_, SavedMealRows},
                        [&](const QDate& day, const db::RowCursor& r) {
+                           ++m_.foodRowCount;
                            if (m_.foods.empty() || m_.foods.back().day != day) m_.foods.push_back({day, std::nullopt});
                            if (const std::optional<double> calories = optionalNumber(r, 1))
                                m_.foods.back().calories = m_.foods.back().calories.value_or(0) + *calories;
@@ -339,6 +340,7 @@ void readFoodRows(const db::Database& user, Model& model) {
     if (model.foodRowsRead) return;
     constexpr double Null = std::numeric_limits<double>::quiet_NaN();
     std::vector<FoodRow> rows;
+    rows.reserve(model.foodRowCount);  // the same rows, unless the logs changed since the build
     user.forEachRow(foodQuery(true), {model.athlete, txt::isoDate(model.range.start), txt::isoDate(model.range.end),
                                       SavedMealRows},
                     [&](const db::RowCursor& r) {
