@@ -29,6 +29,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <utility>
 
 void ShowExerciseLog() {
     frmExerciseLog* log = nullptr;
@@ -77,10 +80,8 @@ void frmExerciseLog::connectHandlers() {
     connect(SS2, &grid::Grid::dblClick, this, &frmExerciseLog::SS2_DblClick);
     connect(SS2, &grid::Grid::keyPress, this, &frmExerciseLog::SS2_KeyPress);
     connect(SS2, &grid::Grid::keyDown, this, &frmExerciseLog::SS2_KeyDown);
-
-    // Every answer of the questionnaire enables Save (which no handler disables).
-    connect(Psych, &endurance::QuestionnairePanel::edited, this, [this] { cmdSave->setEnabled(true); });
-    connectHistory();
+    connect(Tab1, &tabs::TabStrip::click, this, &frmExerciseLog::Tab1_Click);
+    connect(Timer1, &QTimer::timeout, this, &frmExerciseLog::Timer1_Timer);
     connect(FB1, &QPushButton::clicked, this, &frmExerciseLog::FB1_Click);
 }
 
@@ -128,7 +129,9 @@ void frmExerciseLog::Form_Load() {
         LoadEntry();
     }
 
-    setupHistory();
+    // The History tab, made on first use, starts from this day and exercise.
+    historyDay_ = day_;
+    historyExercise_ = lblExercise->text();
     QApplication::restoreOverrideCursor();
 }
 
@@ -137,7 +140,25 @@ void frmExerciseLog::LoadEntry() {
     setWindowTitle(QStringLiteral("Exercise/Sports Planning and Log for ") + txt::longDate(day_));
     LoadInfo();
     LoadForm();
-    Psych->load({CurrentUserID, day_, lblExercise->text(), EntryKey});
+    const endurance::PsychKey key{CurrentUserID, day_, lblExercise->text(), EntryKey};
+    if (psych_)
+        psych_->load(key);
+    else if (std::optional<endurance::PsychAnswers> stored =
+                 endurance::loadPsych(UserDb, key, endurance::PsychLog::Endurance))
+        heldPsych_.push_back(*stored);
+}
+
+endurance::QuestionnairePanel* frmExerciseLog::psych() {
+    if (psych_) return psych_;
+    psych_ = new endurance::QuestionnairePanel(endurance::PsychLog::Endurance, psychPage_);
+    psychPage_->layout()->addWidget(psych_);
+    // Every answer of the questionnaire enables Save (which no handler disables).
+    connect(psych_, &endurance::QuestionnairePanel::edited, this, [this] { cmdSave->setEnabled(true); });
+    // Loads left nothing on the panel until now: their answers go on in turn,
+    // as each load would have put them.
+    for (const endurance::PsychAnswers& answers : std::exchange(heldPsych_, {})) psych_->setAnswers(answers);
+    if (psychPage_->isVisible()) psych_->show();
+    return psych_;
 }
 
 void frmExerciseLog::FillCombos() {
@@ -180,14 +201,6 @@ void frmExerciseLog::FillCombos() {
         pictureNumber_ = QString::number(*picture);
         Picture1->setPixmap(*picture > 0 ? planner::exercisePicture(*picture, 32) : QPixmap());
     }
-
-    cboGraph->clear();
-    for (const char* g : {"Distance", "Speed", "Duration(hours)", "Intensity", "Average Heart Rate"})
-        cboGraph->addItem(QString::fromLatin1(g));
-    cboStyle_0->clear();
-    cboStyle_0->addItem(QStringLiteral("Bar"));
-    cboStyle_0->addItem(QStringLiteral("Line"));
-    cboStyle_0->setListIndex(1);
 }
 
 void frmExerciseLog::showLapTimes(const QString& lapTimes) {

@@ -143,9 +143,17 @@ void frmExerciseLog::buildLayout() {
 
     Tab1 = ui::make<tabs::TabStrip>(this, QStringLiteral("Tab1"));
     Tab1->addTab(QStringLiteral("Performance"), buildPerformanceTab());
-    Psych = new endurance::QuestionnairePanel(endurance::PsychLog::Endurance);
-    Tab1->addTab(QStringLiteral("Psychology"), Psych);
-    Tab1->addTab(QStringLiteral("History"), buildHistoryTab());
+    // Pages whose controls are made when the tab is first chosen.
+    psychPage_ = new QWidget;
+    (new QVBoxLayout(psychPage_))->setContentsMargins(0, 0, 0, 0);
+    Tab1->addTab(QStringLiteral("Psychology"), psychPage_);
+    historyPage_ = new QWidget;
+    historyPage_->setObjectName(QStringLiteral("History"));
+    Tab1->addTab(QStringLiteral("History"), historyPage_);
+    connect(Tab1, &tabs::TabStrip::beforeTabChange, this, [this](int tab, bool*) {
+        if (tab == 2) psych();
+        if (tab == 3) historyTab();
+    });
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 8, 8, 8);

@@ -150,7 +150,7 @@ bool frmExerciseLog::SaveDate(const QDate& day) {
             d.fields.push_back({SS2->text(1, r), computed ? QString() : SS2->text(2, r),
                                 computed ? SS2->formula(2, r) : QString(), SS2->text(3, r)});
         }
-        d.psych = Psych->answers();
+        d.psych = psych()->answers();
         if (newEntry_) d.heartRate = heartRate_;
         endurance::writeWorkoutDay(UserDb, d);
         t.commit();

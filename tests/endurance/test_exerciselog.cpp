@@ -33,9 +33,9 @@ void planRun(frmExerciseLog* w) {
     w->txtRows->stepUp();
     w->SS2->setText(1, 5, "Temperature C");
     w->SS2->setFormula(2, 5, "(B3-32)*5/9");
-    w->Psych->optGoals[0]->click();
-    w->Psych->cboRating[0]->setListIndex(3);
-    w->Psych->txtRating->setText("8");
+    w->psych()->optGoals[0]->click();
+    w->psych()->cboRating[0]->setListIndex(3);
+    w->psych()->txtRating->setText("8");
 }
 
 }  // namespace
@@ -148,8 +148,8 @@ TEST_P(ExerciseLogUnitTest, NewRunOnThreeSelectedDaysThenLoggedAsDone) {
         EXPECT_TRUE(w->SS2->hasFormula(2, 5));
         EXPECT_EQ(w->SS2->text(2, 5), "20");
         EXPECT_EQ(w->SS2->textTip(2, 5).value_or(""), "Formula =(B3-32)*5/9");
-        EXPECT_TRUE(w->Psych->optGoals[0]->isChecked());
-        EXPECT_EQ(w->Psych->txtRating->text(), "8");
+        EXPECT_TRUE(w->psych()->optGoals[0]->isChecked());
+        EXPECT_EQ(w->psych()->txtRating->text(), "8");
 
         w->txtDistance->setText("10");
         w->cboDistUnit->setListIndex(w->cboDistUnit->findText("km"));
