@@ -65,24 +65,65 @@ void frmExerciseLog::connectHandlers() {
             [this] { speedFigure_Change(SpeedEvent::Planned); });
     connect(cboDistUnit, &lists::ComboBox::click, this, [this] { speedFigure_Change(SpeedEvent::DistanceUnit); });
 
-    connect(cboIntervals, &QComboBox::editTextChanged, this, &frmExerciseLog::cboIntervals_Change);
-    connect(cboIntervals, &lists::ComboBox::click, this, &frmExerciseLog::cboIntervals_Click);
-    connect(cmdClearIntervals, &QPushButton::clicked, this, &frmExerciseLog::cmdClearIntervals_Click);
-    connect(cmdSaveInterval, &QPushButton::clicked, this, &frmExerciseLog::cmdSaveInterval_Click);
-    connect(cmdDelInterval, &QPushButton::clicked, this, &frmExerciseLog::cmdDelInterval_Click);
-    connect(Spin1, &QSpinBox::valueChanged, this, &frmExerciseLog::Spin1_Change);
-    connect(SS1, &grid::Grid::change, this, &frmExerciseLog::SS1_Change);
     connect(txtLaps, &QSpinBox::valueChanged, this, &frmExerciseLog::txtLaps_Change);
-
-    connect(txtRows, &QSpinBox::valueChanged, this, &frmExerciseLog::txtRows_Change);
-    connect(SSCommand1, &QPushButton::clicked, this, &frmExerciseLog::SSCommand1_Click);
-    connect(SSCommand2, &QPushButton::clicked, this, &frmExerciseLog::SSCommand2_Click);
-    connect(SS2, &grid::Grid::dblClick, this, &frmExerciseLog::SS2_DblClick);
-    connect(SS2, &grid::Grid::keyPress, this, &frmExerciseLog::SS2_KeyPress);
-    connect(SS2, &grid::Grid::keyDown, this, &frmExerciseLog::SS2_KeyDown);
     connect(Tab1, &tabs::TabStrip::click, this, &frmExerciseLog::Tab1_Click);
     connect(Timer1, &QTimer::timeout, this, &frmExerciseLog::Timer1_Timer);
-    connect(FB1, &QPushButton::clicked, this, &frmExerciseLog::FB1_Click);
+}
+
+QWidget* frmExerciseLog::fieldsTab() { return makePage(FieldsPage); }
+QWidget* frmExerciseLog::intervalsTab() { return makePage(IntervalsPage); }
+QWidget* frmExerciseLog::heartRateTab() { return makePage(HeartRatePage); }
+
+QWidget* frmExerciseLog::makePage(InnerPage which) {
+    LazyPage& p = inner_[which];
+    if (p.made) return p.page;
+    p.made = true;
+    // Made while the page is hidden, so its new controls show with it.
+    const bool shown = p.page->isVisible();
+    p.page->hide();
+    switch (which) {
+    case FieldsPage:
+        buildFieldsTab(p.page);
+        SS2->setHeaderBackColor(oleColor(FormBackColor));
+        connect(txtRows, &QSpinBox::valueChanged, this, &frmExerciseLog::txtRows_Change);
+        connect(SSCommand1, &QPushButton::clicked, this, &frmExerciseLog::SSCommand1_Click);
+        connect(SSCommand2, &QPushButton::clicked, this, &frmExerciseLog::SSCommand2_Click);
+        connect(SS2, &grid::Grid::dblClick, this, &frmExerciseLog::SS2_DblClick);
+        connect(SS2, &grid::Grid::keyPress, this, &frmExerciseLog::SS2_KeyPress);
+        connect(SS2, &grid::Grid::keyDown, this, &frmExerciseLog::SS2_KeyDown);
+        break;
+    case IntervalsPage:
+        buildIntervalsTab(p.page);
+        SS1->setHeaderBackColor(oleColor(FormBackColor));
+        connect(cboIntervals, &QComboBox::editTextChanged, this, &frmExerciseLog::cboIntervals_Change);
+        connect(cboIntervals, &lists::ComboBox::click, this, &frmExerciseLog::cboIntervals_Click);
+        connect(cmdClearIntervals, &QPushButton::clicked, this, &frmExerciseLog::cmdClearIntervals_Click);
+        connect(cmdSaveInterval, &QPushButton::clicked, this, &frmExerciseLog::cmdSaveInterval_Click);
+        connect(cmdDelInterval, &QPushButton::clicked, this, &frmExerciseLog::cmdDelInterval_Click);
+        connect(Spin1, &QSpinBox::valueChanged, this, &frmExerciseLog::Spin1_Change);
+        connect(SS1, &grid::Grid::change, this, &frmExerciseLog::SS1_Change);
+        break;
+    case HeartRatePage:
+        buildHeartRateTab(p.page);
+        connect(FB1, &QPushButton::clicked, this, &frmExerciseLog::FB1_Click);
+        break;
+    case InnerPageCount:
+        break;
+    }
+    try {
+        for (const std::function<void()>& fill : std::exchange(p.held, {})) fill();
+    } catch (const std::exception& e) {
+        ShowFailure(e);
+    }
+    if (shown) p.page->show();
+    return p.page;
+}
+
+void frmExerciseLog::onPage(InnerPage which, std::function<void()> fill) {
+    if (inner_[which].made)
+        fill();
+    else
+        inner_[which].held.push_back(std::move(fill));
 }
 
 void frmExerciseLog::setCount(QSpinBox* box, int value) {
@@ -102,7 +143,7 @@ void frmExerciseLog::Form_Load() {
         l->setPalette(pal);
     }
     Tab1->setBackColor(QApplication::palette().color(QPalette::Window));
-    for (grid::Grid* g : {SS1, SS2, SS3}) g->setHeaderBackColor(oleColor(FormBackColor));
+    SS3->setHeaderBackColor(oleColor(FormBackColor));
     newEntry_ = NewEntry;
     day_ = SelectedDay();
     if (!PassedText.isEmpty()) lblExercise->setText(PassedText);
@@ -112,8 +153,10 @@ void frmExerciseLog::Form_Load() {
     LoadIntervals();
 
     if (const auto limits = endurance::heartRateLimits(UserDb, CurrentUserID)) {
-        txtRHR->setValue(double(limits->first));
-        txtMHR->setValue(double(limits->second));
+        onPage(HeartRatePage, [this, limits = *limits] {
+            txtRHR->setValue(double(limits.first));
+            txtMHR->setValue(double(limits.second));
+        });
     }
 
     if (newEntry_) {
@@ -252,14 +295,15 @@ void frmExerciseLog::LoadInfo() {
         txtCals->setValue(double(w->cals));
         showLapTimes(w->lapTimes);
         for (int i = 0; i < 5; ++i) showZoneTime(i, w->zones[i]);
-        txtAvgHR->setValue(double(w->avgHR));
+        onPage(HeartRatePage, [this, average = w->avgHR] { txtAvgHR->setValue(double(average)); });
         showZoneTime(5, w->timeToRHR);
         cboTraining->setEditText(w->type);
     }
 
     QString plan;
     const std::vector<endurance::IntervalRow> rows = endurance::loadWorkoutIntervals(UserDb, key, &plan);
-    if (!rows.empty()) {
+    if (rows.empty()) return;
+    onPage(IntervalsPage, [this, rows, plan] {
         SelectListItem(cboIntervals, plan);
         // A plan no longer in the library keeps its name for the next save.
         if (cboIntervals->listIndex() < 0) cboIntervals->setEditText(plan);
@@ -271,5 +315,5 @@ void frmExerciseLog::LoadInfo() {
             for (int c = 1; c <= 5; ++c) SS1->setText(c, r, cells[c - 1]);
         }
         setCount(Spin1, int(rows.size()));
-    }
+    });
 }

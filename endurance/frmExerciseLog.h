@@ -44,6 +44,7 @@ class TimeEdit;
 }  // namespace edits
 namespace endurance {
 class QuestionnairePanel;
+struct FieldRow;
 struct WorkoutRecord;
 enum class SpeedEvent;
 }  // namespace endurance
@@ -90,6 +91,12 @@ public:
     QSpinBox* txtLaps = nullptr;
     grid::Grid* SS3 = nullptr;
     tabs::TabStrip* Tab2 = nullptr;
+    // The inner pages "Fields", "Intervals" and "Heart Rate" make their
+    // controls (null until then) when first chosen or asked for here; what
+    // the load put on a page before then goes on, in order, as it is made.
+    QWidget* fieldsTab();
+    QWidget* intervalsTab();
+    QWidget* heartRateTab();
     // Details
     lists::ComboBox* cboTraining = nullptr;
     QLineEdit* txtEvent = nullptr;
@@ -211,9 +218,9 @@ private:
     void buildLayout();
     QWidget* buildPerformanceTab();
     QWidget* buildDetailsTab();
-    QWidget* buildFieldsTab();
-    QWidget* buildIntervalsTab();
-    QWidget* buildHeartRateTab();
+    void buildFieldsTab(QWidget* page);
+    void buildIntervalsTab(QWidget* page);
+    void buildHeartRateTab(QWidget* page);
     void buildHistoryTab(QWidget* page);
     void connectHandlers();
     void showLapTimes(const QString& lapTimes);
@@ -233,6 +240,20 @@ private:
     QString pictureNumber_ = QStringLiteral("0");
     bool newEntry_ = false;
     std::optional<endurance::HeartRateData> heartRate_;
+
+    // Inner pages made on first use.
+    enum InnerPage { FieldsPage, IntervalsPage, HeartRatePage, InnerPageCount };
+    struct LazyPage {
+        QWidget* page = nullptr;
+        bool made = false;
+        std::vector<std::function<void()>> held;  // run in turn as the page is made
+    };
+    LazyPage inner_[InnerPageCount];
+    QWidget* makePage(InnerPage which);
+    // Runs `fill` on the page's controls: at once when the page is made, else as it is made.
+    void onPage(InnerPage which, std::function<void()> fill);
+    void showFields(const std::vector<endurance::FieldRow>& rows);
+    void loadTemplateOf(const QString& exercise);
 
     // Tabs made on first use: their empty pages, and what the load left for them.
     QWidget* psychPage_ = nullptr;

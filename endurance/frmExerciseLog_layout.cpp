@@ -250,9 +250,19 @@ QWidget* frmExerciseLog::buildPerformanceTab() {
 
     Tab2 = ui::make<tabs::TabStrip>(page, QStringLiteral("Tab2"));
     Tab2->addTab(QStringLiteral("Details"), buildDetailsTab());
-    Tab2->addTab(QStringLiteral("Fields"), buildFieldsTab());
-    Tab2->addTab(QStringLiteral("Intervals"), buildIntervalsTab());
-    Tab2->addTab(QStringLiteral("Heart Rate"), buildHeartRateTab());
+    // The other inner pages are made when first chosen.
+    const struct {
+        const char* caption;
+        const char* name;
+    } later[InnerPageCount] = {{"Fields", "Fields"}, {"Intervals", "Intervals"}, {"Heart Rate", "HeartRate"}};
+    for (int i = 0; i < InnerPageCount; ++i) {
+        inner_[i].page = new QWidget;
+        inner_[i].page->setObjectName(QString::fromLatin1(later[i].name));
+        Tab2->addTab(QString::fromLatin1(later[i].caption), inner_[i].page);
+    }
+    connect(Tab2, &tabs::TabStrip::beforeTabChange, this, [this](int tab, bool*) {
+        if (tab >= 2 && tab < 2 + InnerPageCount) makePage(InnerPage(tab - 2));
+    });
 
     auto* v = new QVBoxLayout(page);
     v->addLayout(upper);
@@ -294,9 +304,7 @@ QWidget* frmExerciseLog::buildDetailsTab() {
     return page;
 }
 
-QWidget* frmExerciseLog::buildFieldsTab() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("Fields"));
+void frmExerciseLog::buildFieldsTab(QWidget* page) {
     txtRows = countBox(page, QStringLiteral("txtRows"), 0, 20);
     SS2 = ui::make<grid::Grid>(page, QStringLiteral("SS2"));
     SSCommand2 = ui::button(page, QStringLiteral("SSCommand2"), QStringLiteral("Delete Row"));
@@ -312,12 +320,9 @@ QWidget* frmExerciseLog::buildFieldsTab() {
     auto* h = new QHBoxLayout(page);
     h->addWidget(SS2, 1);
     h->addLayout(side);
-    return page;
 }
 
-QWidget* frmExerciseLog::buildIntervalsTab() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("Intervals"));
+void frmExerciseLog::buildIntervalsTab(QWidget* page) {
     Spin1 = countBox(page, QStringLiteral("Spin1"), 1, 50);
     cboIntervals = combo(page, QStringLiteral("cboIntervals"), true, 260);
     SS1 = ui::make<grid::Grid>(page, QStringLiteral("SS1"));
@@ -338,12 +343,9 @@ QWidget* frmExerciseLog::buildIntervalsTab() {
     auto* v = new QVBoxLayout(page);
     v->addLayout(bar);
     v->addWidget(SS1, 1);
-    return page;
 }
 
-QWidget* frmExerciseLog::buildHeartRateTab() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("HeartRate"));
+void frmExerciseLog::buildHeartRateTab(QWidget* page) {
     FB1 = ui::button(page, QStringLiteral("FB1"), QStringLiteral("Enter/Import Heart Rate Data "));
     FB1->setToolTip(QStringLiteral("Heart Rate Monitor"));
     txtRHR = number(page, QStringLiteral("txtRHR"), 0, endurance::MaxHeartRate, 60);
@@ -373,5 +375,4 @@ QWidget* frmExerciseLog::buildHeartRateTab() {
     h->addSpacing(30);
     h->addLayout(zones);
     h->addStretch(1);
-    return page;
 }

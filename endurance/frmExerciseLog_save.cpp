@@ -79,6 +79,11 @@ endurance::WorkoutRecord frmExerciseLog::readWorkout(const QDate& day) const {
 }
 
 void frmExerciseLog::cmdSave_Click() {
+    // Every page is read: those not yet made are made now.
+    fieldsTab();
+    intervalsTab();
+    heartRateTab();
+    psych();
     // A figure past what its box takes is refused, never stored at its limit.
     if (!NumbersFit({{txtDistance, QStringLiteral("Distance")},
                      {txtPlannedDistance, QStringLiteral("Planned distance")},
