@@ -134,15 +134,13 @@ void frmExerciseLog::setCount(QSpinBox* box, int value) {
 
 void frmExerciseLog::Form_Load() {
     CenterForm(this);
-    applyFormBackColor(this);
-    // The title and times stand on the theme's colour; the tabs keep the
-    // plain window colour, on which their many captions read well.
+    // The back colours were given as the controls were made (buildLayout).
+    // The title and times stand on the theme's colour.
     for (QLabel* l : {lblExercise, lblTime, Label1_30, Label1_31}) {
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, Qt::white);
         l->setPalette(pal);
     }
-    Tab1->setBackColor(QApplication::palette().color(QPalette::Window));
     SS3->setHeaderBackColor(oleColor(FormBackColor));
     newEntry_ = NewEntry;
     day_ = SelectedDay();

@@ -1,6 +1,7 @@
 // The endurance log's controls and their places.
 
 #include "base/controls.h"
+#include "base/theme.h"
 #include "endurance/frmExerciseLog.h"
 #include "endurance/questionnairepanel.h"
 #include "endurance/speed.h"
@@ -11,6 +12,7 @@
 #include "platform/lists/combobox.h"
 #include "platform/tabs/tabstrip.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -81,7 +83,9 @@ edits::MaskedEdit* duration(QWidget* parent, const QString& name) {
 
 lists::ComboBox* combo(QWidget* parent, const QString& name, bool typing = false, int minWidth = 0) {
     auto* c = ui::make<lists::ComboBox>(parent, name);
-    c->setEditable(typing);
+    // A box that takes typing gets its line edit directly: setEditable() would
+    // also build the drop-down list, which is built anyway when first shown.
+    if (typing) c->setLineEdit(new QLineEdit(c));
     if (minWidth) c->setMinimumWidth(minWidth);
     return c;
 }
@@ -102,6 +106,9 @@ void frmExerciseLog::buildLayout() {
     setObjectName(QStringLiteral("frmExerciseLog"));
     setWindowTitle(QStringLiteral("Exercise/Sports Planning and Log"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // The theme's back colour, given before the controls are made so they
+    // take it on as they are made rather than in a pass over them all.
+    applyFormBackColor(this);
 
     Picture1 = ui::make<QLabel>(this, QStringLiteral("Picture1"));
     Picture1->setFixedSize(40, 40);
@@ -142,6 +149,8 @@ void frmExerciseLog::buildLayout() {
     top->addWidget(cmdPreviewExercise, 0, Qt::AlignBottom);
 
     Tab1 = ui::make<tabs::TabStrip>(this, QStringLiteral("Tab1"));
+    // The tabs keep the plain window colour, on which their many captions read well.
+    Tab1->setBackColor(QApplication::palette().color(QPalette::Window));
     Tab1->addTab(QStringLiteral("Performance"), buildPerformanceTab());
     // Pages whose controls are made when the tab is first chosen.
     psychPage_ = new QWidget;
