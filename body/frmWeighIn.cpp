@@ -292,7 +292,6 @@ void frmWeighIn::connectHandlers() {
     connect(cboGraph, &lists::ComboBox::click, this, &frmWeighIn::cboGraph_Click);
     connect(txtStartDate, &edits::DateEdit::dateSelected, this, &frmWeighIn::cboGraph_Click);
     connect(txtEndDate, &edits::DateEdit::dateSelected, this, &frmWeighIn::cboGraph_Click);
-    connect(Graph1, &chart::Chart::mouseMoved, this, &frmWeighIn::Graph1_MouseMove);
     connect(Timer2, &QTimer::timeout, this, &frmWeighIn::Timer2_Timer);
     connect(cmdPrintGraph, &QPushButton::clicked, this, &frmWeighIn::cmdPrintGraph_Click);
 

@@ -79,7 +79,7 @@ public:
     edits::DateEdit* txtEndDate = nullptr;
     lists::ComboBox* cboGraph = nullptr;
     QPushButton* cmdPrintGraph = nullptr;
-    chart::Chart* Graph1 = nullptr;
+    chart::Chart* Graph1 = nullptr;  // made on the History tab's first selection (or graph())
     QTimer* Timer2 = nullptr;
 
     // The calculator the FB1 button shows modally; set by the program at start-up.
@@ -115,6 +115,9 @@ public:
     // Any edit of the record enables Save.
     void edited();
 
+    // The History chart, made on first use.
+    chart::Chart* graph();
+
     // The profile values the window read when it opened.
     const body::BodyProfile& profile() const { return profile_; }
 
@@ -138,6 +141,7 @@ private:
     std::vector<NumberBox> numberBoxes() const;
 
     body::BodyProfile profile_;
+    QWidget* graphArea_ = nullptr;  // holds Graph1 once made
     bool unloading_ = false;
 };
 

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 QWidget* frmWeighIn::buildHistoryTab() {
     auto* page = new QWidget;
@@ -40,14 +41,12 @@ QWidget* frmWeighIn::buildHistoryTab() {
     cmdPrintGraph = new QPushButton(QStringLiteral("Print Graph"), page);
     cmdPrintGraph->setObjectName(QStringLiteral("cmdPrintGraph"));
     cmdPrintGraph->setAutoDefault(false);
-    Graph1 = new chart::Chart(page);
-    Graph1->setObjectName(QStringLiteral("Graph1"));
-    Graph1->setSeriesCount(1);
-    Graph1->setKind(chart::Kind::Line);
-    Graph1->setLegendVisible(false);
-    Graph1->setSeriesColor(1, QColor(58, 110, 165));
-    Graph1->setMinimumSize(420, 300);
-    chart::prepareTip(Graph1, body::WeighInTip);
+    // The chart (the dearest control to build) waits for the tab's first
+    // selection; its place keeps the page's size meanwhile.
+    graphArea_ = new QWidget(page);
+    graphArea_->setMinimumSize(420, 300);
+    auto* area = new QVBoxLayout(graphArea_);
+    area->setContentsMargins(0, 0, 0, 0);
 
     g->addWidget(new QLabel(QStringLiteral("Start Date"), page), 0, 0);
     g->addWidget(txtStartDate, 0, 1);
@@ -56,15 +55,31 @@ QWidget* frmWeighIn::buildHistoryTab() {
     g->addWidget(new QLabel(QStringLiteral("Graph"), page), 0, 4);
     g->addWidget(cboGraph, 0, 5);
     g->addWidget(cmdPrintGraph, 0, 6);
-    g->addWidget(Graph1, 1, 0, 1, 8);
+    g->addWidget(graphArea_, 1, 0, 1, 8);
     g->setColumnStretch(7, 1);
     g->setRowStretch(1, 1);
     return page;
 }
 
+chart::Chart* frmWeighIn::graph() {
+    if (Graph1) return Graph1;
+    Graph1 = new chart::Chart(graphArea_);
+    Graph1->setObjectName(QStringLiteral("Graph1"));
+    Graph1->setSeriesCount(1);
+    Graph1->setKind(chart::Kind::Line);
+    Graph1->setLegendVisible(false);
+    Graph1->setSeriesColor(1, QColor(58, 110, 165));
+    chart::prepareTip(Graph1, body::WeighInTip);
+    graphArea_->layout()->addWidget(Graph1);
+    connect(Graph1, &chart::Chart::mouseMoved, this, &frmWeighIn::Graph1_MouseMove);
+    return Graph1;
+}
+
 void frmWeighIn::SSActiveTabs1_Click() {
+    if (SSActiveTabs1->selectedCaption() != QStringLiteral("History")) return;
+    graph();
     // The History tab starts on the whole span of weigh-ins and the weight.
-    if (SSActiveTabs1->selectedCaption() != QStringLiteral("History") || lstWeighIns->listCount() == 0) return;
+    if (lstWeighIns->listCount() == 0) return;
     txtEndDate->setValue(txt::parseIsoDate(lstWeighIns->list(0)));
     txtStartDate->setValue(txt::parseIsoDate(lstWeighIns->list(lstWeighIns->listCount() - 1)));
     cboGraph->setListIndex(0);
@@ -82,16 +97,16 @@ void frmWeighIn::Graph(int index) {
     if (index >= 3) header += QStringLiteral(" - ") + lblMeasure[0]->text();
     const auto points =
         body::weighInSeries(UserDb, CurrentUserID, measure, txtStartDate->value(), txtEndDate->value());
-    body::DrawHistory(Graph1, header, points, body::weighInScale(points));
+    body::DrawHistory(graph(), header, points, body::weighInScale(points));
 }
 
 void frmWeighIn::Graph1_MouseMove(const QPoint& pos) {
-    chart::showTip(Graph1, Timer2, pos, body::WeighInTip);
+    chart::showTip(graph(), Timer2, pos, body::WeighInTip);
 }
 
-void frmWeighIn::Timer2_Timer() { chart::hideTip(Graph1, Timer2); }
+void frmWeighIn::Timer2_Timer() { chart::hideTip(graph(), Timer2); }
 
-void frmWeighIn::cmdPrintGraph_Click() { Graph1->print(&printing::currentPrinter()); }
+void frmWeighIn::cmdPrintGraph_Click() { graph()->print(&printing::currentPrinter()); }
 
 // ---- calculators: the result lands in its box like a typed value
 
