@@ -341,11 +341,15 @@ struct Chart::Private {
         const int angle = view.xLabelAngle;
         const double rad = std::abs(angle) * M_PI / 180.0;
         const double step = angle == 0 ? 0 : fm.height() / std::max(0.2, std::sin(rad));
+        // x follows the point number in a straight line: mapped twice, not
+        // once per label (years of daily labels, few of them drawn).
+        const double x0 = backend->mapValue(QPointF(0, 0)).x();
+        const double perPoint = backend->mapValue(QPointF(1, 0)).x() - x0;
         double lastX = -1e9;
         for (int i = 0; i < data->pointLabels.size(); ++i) {
             const QString& text = data->pointLabels[i];
             if (text.isEmpty()) continue;
-            const double x = backend->mapValue(QPointF(i + 1, 0)).x();
+            const double x = x0 + (i + 1) * perPoint;
             if (x < plot.left() - 0.5 || x > plot.right() + 0.5) continue;
             const double need = angle == 0 ? fm.horizontalAdvance(text) + 4 : step;
             if (x - lastX < need) continue;
