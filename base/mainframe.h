@@ -16,19 +16,26 @@ class QWidget;
 
 class MainFrame {
 public:
-    explicit MainFrame(QWidget* widget) : widget_(widget) {}
     virtual ~MainFrame() = default;
     // The main window's own widget.
     QWidget* frameWidget() const { return widget_; }
-    virtual QMdiArea* mdiArea() const = 0;
+    QMdiArea* mdiArea() const { return mdi_; }
     // A menu item by its name (itemOpen, itmCopy ...); null when there is none.
-    virtual QAction* action(const QString& name) const = 0;
-    virtual QMenu* popupMenu() const = 0;
+    QAction* action(const QString& name) const;
+    QMenu* popupMenu() const { return popup_; }
     // Closes the sign-in window when it is open (a new athlete's first save).
-    virtual void closeSignIn() = 0;
+    void closeSignIn() const;
+
+protected:
+    explicit MainFrame(QWidget* widget) : widget_(widget) {}
+    // The main window hands over its parts once it has built them.
+    void setFrameParts(QMdiArea* mdi, QMenu* popup, std::function<void()> signInCloser);
 
 private:
     QWidget* widget_;
+    QMdiArea* mdi_ = nullptr;
+    QMenu* popup_ = nullptr;
+    std::function<void()> signInCloser_;
 };
 
 // Notifications of the main window that other windows follow.

@@ -111,7 +111,7 @@ const History& history() {
 }
 
 void handOver(const History& h, const QDate& day, const QString& key) {
-    frmSched2::instance()->CalView->setValue(day);
+    frmSched2::loadedPlanner()->CalView->setValue(day);
     NewEntry = false;
     PassedText = EntryName = h.exercise;
     EntryKey = key;

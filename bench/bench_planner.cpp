@@ -36,11 +36,11 @@ frmSched2* signedInPlanner() {
         QApplication::processEvents();
         return frmSched2::isLoaded();
     }();
-    if (!signedIn || !frmSched2::isLoaded() || !frmSched2::instance()->isVisible()) {
+    if (!signedIn || !frmSched2::isLoaded() || !frmSched2::loadedPlanner()->isVisible()) {
         std::fprintf(stderr, "the planner is not on screen\n");
         std::exit(1);
     }
-    return frmSched2::instance();
+    return frmSched2::loadedPlanner();
 }
 
 // Two busy days of the signed-in athlete near the end of the ten years: the

@@ -48,7 +48,7 @@ GeneratedFolder& tenYearsOfWorkouts() {
             std::fprintf(stderr, "the planner is not on screen\n");
             std::exit(1);
         }
-        frmSched2::instance()->CalView->setValue(f.last());
+        frmSched2::loadedPlanner()->CalView->setValue(f.last());
         return f;
     }();
     return folder;
@@ -140,7 +140,7 @@ const std::vector<LoggedWorkout>& lastTwoWorkouts() {
 }
 
 void handOver(const LoggedWorkout& w) {
-    frmSched2::instance()->CalView->setValue(w.day);
+    frmSched2::loadedPlanner()->CalView->setValue(w.day);
     NewEntry = false;
     EntryKey = w.key;
     EntryName = w.name;

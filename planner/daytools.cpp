@@ -20,7 +20,7 @@
 namespace planner {
 
 void CopyDay() {
-    frmSched2* p = frmSched2::instance();
+    frmSched2* p = frmSched2::loadedPlanner();
     const QDate day = p->CalView->value();
     if (p->CalView->hasPicture(day)) {
         CopyMode = true;
@@ -31,7 +31,7 @@ void CopyDay() {
 }
 
 void PasteDay() {
-    frmSched2* p = frmSched2::instance();
+    frmSched2* p = frmSched2::loadedPlanner();
     const QDate day = p->CalView->value();
     if (!CopyMode || !CopiedDay.isValid() || day == CopiedDay) return;
     try {
@@ -68,7 +68,7 @@ void DeleteDay() {
     if (msg::msgBox(QStringLiteral("Delete all activities scheduled on this day?"), msg::YesNo | msg::Question,
                     QStringLiteral("Action")) != msg::Yes)
         return;
-    frmSched2* p = frmSched2::instance();
+    frmSched2* p = frmSched2::loadedPlanner();
     const QDate day = p->CalView->value();
     try {
         for (const DayEntry& e : dayEntries(UserDb, CurrentUserID, day)) {
@@ -120,7 +120,7 @@ void ExportCalendar() {
     const QString path = filedlg::getSaveFileName(QStringLiteral("Export Calendar"), paths::programFolder(), QString(),
                                                   QStringLiteral("vCalendar (*.vcs)"), QStringLiteral("vcs"));
     if (path.trimmed().isEmpty()) return;
-    frmSched2::instance()->DayView->exportVCalendar(path.trimmed(), 0);
+    frmSched2::loadedPlanner()->DayView->exportVCalendar(path.trimmed(), 0);
 }
 
 }  // namespace planner

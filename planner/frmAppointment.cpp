@@ -33,7 +33,7 @@ int frmAppointment::showModal() {
     return msg::execModal(dialog);
 }
 
-frmAppointment::frmAppointment() : QDialog(frmSched2::isLoaded() ? frmSched2::instance()->window() : nullptr) {
+frmAppointment::frmAppointment() : QDialog(frmSched2::isLoaded() ? frmSched2::loadedPlanner()->window() : nullptr) {
     setObjectName(QStringLiteral("frmAppointment"));
     setWindowTitle(QStringLiteral("Schedule Appointment"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -146,7 +146,7 @@ void frmAppointment::cmdSave_Click() {
     const QDateTime end(day, QTime(endTime.hour(), endTime.minute()));
     const QString text = txtAppt->toPlainText().trimmed();
     const int kind = std::max(0, cboType->listIndex());
-    frmSched2* planner = frmSched2::instance();
+    frmSched2* planner = frmSched2::loadedPlanner();
 
     if (!existing_) {
         dayview::Appointment* added = AddEntryAppointment(text, start, end, planner::TypeAppointment);

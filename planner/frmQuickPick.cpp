@@ -24,7 +24,7 @@ int frmQuickPick::showModal() {
     return msg::execModal(dialog);
 }
 
-frmQuickPick::frmQuickPick() : QDialog(frmSched2::isLoaded() ? frmSched2::instance()->window() : nullptr) {
+frmQuickPick::frmQuickPick() : QDialog(frmSched2::isLoaded() ? frmSched2::loadedPlanner()->window() : nullptr) {
     setObjectName(QStringLiteral("frmQuickPick"));
     setWindowTitle(QStringLiteral("Quick Pick"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -74,7 +74,7 @@ void frmQuickPick::cmdPick_Click(int index) {
         break;
     case 1:
     case 2:
-        frmSched2::instance()->selectTab(index + 1);
+        frmSched2::loadedPlanner()->selectTab(index + 1);
         break;
     case 3:
         if (w.wellness) w.wellness();

@@ -50,7 +50,7 @@ ActivityWindows& activityWindows() {
 }
 }  // namespace planner
 
-frmSched2* frmSched2::instance() {
+frmSched2* frmSched2::loadedPlanner() {
     frmSched2* f = FormSlot<frmSched2>::get();
     // Loading runs once the window exists, so that everything it calls finds
     // this instance.
@@ -630,11 +630,11 @@ void frmSched2::CalView_MouseDown(Qt::MouseButton button, const QPoint& pos) {
 
 // ---- entry points of the rest of the program
 
-void ShowPlanner() { frmSched2::instance(); }
+void ShowPlanner() { frmSched2::loadedPlanner(); }
 
 void UnloadPlanner() {
     if (frmSched2::isLoaded()) {
-        frmSched2* p = frmSched2::instance();
+        frmSched2* p = frmSched2::loadedPlanner();
         p->close();
         p->parentWidget()->close();
     }
@@ -643,7 +643,7 @@ void UnloadPlanner() {
 bool PlannerLoaded() { return frmSched2::isLoaded(); }
 
 void SavePlannerLog() {
-    if (frmSched2::isLoaded()) frmSched2::instance()->SavePendingLog();
+    if (frmSched2::isLoaded()) frmSched2::loadedPlanner()->SavePendingLog();
 }
 
 namespace {
@@ -652,7 +652,7 @@ namespace {
 template <class Procedure>
 void onPlanner(Procedure procedure) {
     try {
-        procedure(frmSched2::instance());
+        procedure(frmSched2::loadedPlanner());
     } catch (const std::exception& e) {
         ShowFailure(e);
     }
@@ -681,14 +681,14 @@ qint64 GetDayCaloriesOut() {
     return calories;
 }
 
-QList<QDate> SelectedCalendarDays() { return frmSched2::instance()->CalView->selectedDays(); }
+QList<QDate> SelectedCalendarDays() { return frmSched2::loadedPlanner()->CalView->selectedDays(); }
 
-void ShowPlannerTab(int tab) { frmSched2::instance()->selectTab(tab); }
+void ShowPlannerTab(int tab) { frmSched2::loadedPlanner()->selectTab(tab); }
 
 QDate SelectedDay() { return workingDay().isValid() ? workingDay() : QDate::currentDate(); }
 
 void SetSelectedDay(const QDate& day) {
-    if (day.isValid()) frmSched2::instance()->CalView->setValue(day);
+    if (day.isValid()) frmSched2::loadedPlanner()->CalView->setValue(day);
 }
 
 QString GetCalendarDate() { return txt::isoDate(SelectedDay()); }

@@ -45,9 +45,10 @@ class TabStrip;
 class frmSched2 : public Window<frmSched2, QWidget> {
     Q_OBJECT
 public:
-    // Loads the planner on first use (its load finds this instance).
-    static frmSched2* instance();
-    // The planner, loaded (and shown) on first use.
+    // The planner, loaded on first use (its load finds this instance). The
+    // window template's plain instance() would skip the load, so it is hidden.
+    static frmSched2* loadedPlanner();
+    static frmSched2* instance() = delete;
 
     // ---- controls
     tabs::TabStrip* Tab1 = nullptr;

@@ -116,7 +116,7 @@ void frmSched2::LoadCalendarImages(const QDate& day, int mode) {
 
 dayview::Appointment* AddEntryAppointment(const QString& text, const QDateTime& start, const QDateTime& end,
                                           const QString& workoutType) {
-    frmSched2* planner = frmSched2::instance();
+    frmSched2* planner = frmSched2::loadedPlanner();
     dayview::Appointment* a = planner->DayView->add(text, start, end);
     if (!a) return nullptr;
     EntryKey = QString::number(a->key());
@@ -144,11 +144,11 @@ CalendarSave SaveCalendarEntry(const QString& name, const QString& workoutType, 
     } catch (const std::exception& e) {
         return {false, QString::fromUtf8(e.what())};
     }
-    frmSched2::instance()->LoadCalendarImages(day, 1);
+    frmSched2::loadedPlanner()->LoadCalendarImages(day, 1);
     return {true, {}};
 }
 
 void DiscardEntryAppointment(dayview::Appointment* appointment) {
-    if (appointment && frmSched2::isLoaded()) frmSched2::instance()->DayView->remove(appointment->key());
+    if (appointment && frmSched2::isLoaded()) frmSched2::loadedPlanner()->DayView->remove(appointment->key());
     EntryKey.clear();
 }

@@ -29,7 +29,7 @@ namespace {
 
 template <class Control>
 Control* control(summary::SummaryWindow& w, const char* name) {
-    return w.window()->findChild<Control*>(QString::fromLatin1(name));
+    return w.summaryDialog()->findChild<Control*>(QString::fromLatin1(name));
 }
 
 lists::ListBox* list(summary::SummaryWindow& w) { return control<lists::ListBox>(w, "lstLogBook"); }
@@ -41,7 +41,7 @@ QDate logStart(summary::SummaryWindow& w) { return control<edits::DateEdit>(w, "
 QDate logEnd(summary::SummaryWindow& w) { return control<edits::DateEdit>(w, "txtLogEndDate")->value(); }
 
 void connectTab(summary::SummaryWindow& w) {
-    QDialog* window = w.window();
+    QDialog* window = w.summaryDialog();
     auto* listArea = window->findChild<QWidget*>(QStringLiteral("LogBookList"));
     auto* pageArea = window->findChild<QWidget*>(QStringLiteral("LogBook"));
     if (!listArea || !pageArea) return;
@@ -123,7 +123,7 @@ void DailyLogPrint(summary::SummaryWindow& w) { PrintBrowserPages(view(w)); }
 void LogExport(summary::SummaryWindow& w, const QDate& start, const QDate& end) {
     const QString path = filedlg::getSaveFileName(QString(), paths::programFolder(), QStringLiteral("Log book"),
                                                   QStringLiteral("Text file (*.txt)"), QStringLiteral("txt"),
-                                                  w.window());
+                                                  w.summaryDialog());
     if (path.isEmpty()) return;
     try {
         msg::BusyCursor busy;

@@ -22,7 +22,7 @@ namespace {
 
 template <class Control>
 Control* printControl(summary::SummaryWindow& w, const QString& name) {
-    return w.window()->findChild<Control*>(name);
+    return w.summaryDialog()->findChild<Control*>(name);
 }
 
 GridTexts texts(summary::SummaryWindow& w, const QString& name) {

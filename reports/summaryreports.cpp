@@ -23,7 +23,7 @@ namespace {
 
 template <class Control>
 Control* reportControl(summary::SummaryWindow& w, const QString& name) {
-    return w.window()->findChild<Control*>(name);
+    return w.summaryDialog()->findChild<Control*>(name);
 }
 
 QString caption(summary::SummaryWindow& w, const char* strip) {
@@ -64,7 +64,7 @@ void ExportTable(summary::SummaryWindow& w, const QString& title, const QString&
     const QString offered = summaryExportName(paths::programFolder(), title, start, end);
     const QString path = filedlg::getSaveFileName(QString(), paths::programFolder(), offered,
                                                   QStringLiteral("Text file (*.txt)"), QStringLiteral("txt"),
-                                                  w.window());
+                                                  w.summaryDialog());
     if (path.isEmpty()) return;
     bool done = false;
     {

@@ -51,10 +51,6 @@ void InstallMainFrame() {
     setMainFrameProvider([]() -> MainFrame* { return frmMain::instance(); });
 }
 
-void frmMain::closeSignIn() {
-    if (frmOpen::isLoaded()) frmOpen::instance()->unloadFromCode();
-}
-
 namespace {
 
 // Toolbar pictures of our own: a rounded tile with a symbol, 32 x 32.
@@ -125,6 +121,9 @@ frmMain::frmMain() : MainFrame(this) {
     setCentralWidget(mdi_);
     buildMenus();
     buildToolbar();
+    setFrameParts(mdi_, mnupopup_, [] {
+        if (frmOpen::isLoaded()) frmOpen::instance()->unloadFromCode();
+    });
     Form_Load();
 }
 
@@ -274,7 +273,7 @@ void frmMain::buildMenus() {
     connect(action(QStringLiteral("itemManageWorkout")), &QAction::triggered, this, [] {
         ShowWorkoutLibrary();
         // The planner lists the strength workouts by its muscle-group filter.
-        if (PlannerLoaded()) frmSched2::instance()->refreshWorkouts(false);
+        if (PlannerLoaded()) frmSched2::loadedPlanner()->refreshWorkouts(false);
     });
     connect(action(QStringLiteral("mnuRecipeBook")), &QAction::triggered, this, [] { ShowRecipeBook(); });
     // The exchange items open the browser in their mode; a download may have added a workout.
@@ -285,7 +284,7 @@ void frmMain::buildMenus() {
         connect(action(QString::fromLatin1(item)), &QAction::triggered, this, [word] {
             PassedText = word;
             ShowBrowser();
-            if (PlannerLoaded()) frmSched2::instance()->refreshWorkouts(false);
+            if (PlannerLoaded()) frmSched2::loadedPlanner()->refreshWorkouts(false);
         });
     }
     connect(action(QStringLiteral("itmTeams")), &QAction::triggered, this, [] { ShowSetupTeams(); });
@@ -294,7 +293,7 @@ void frmMain::buildMenus() {
     connect(action(QStringLiteral("itemAerobicList")), &QAction::triggered, this, [] {
         ShowExerciseForms();
         // The planner lists the library's items again, renamed and deleted ones included.
-        if (PlannerLoaded()) frmSched2::instance()->reloadExercises();
+        if (PlannerLoaded()) frmSched2::loadedPlanner()->reloadExercises();
     });
     connect(action(QStringLiteral("itemManageFields")), &QAction::triggered, this, [] { ShowSelections(); });
     connect(action(QStringLiteral("itemhelpAbout")), &QAction::triggered, this, [] { ShowAboutBox(); });
@@ -329,12 +328,6 @@ void frmMain::buildToolbar() {
         connect(b, &QToolButton::clicked, this, [this, index] { FB1_Click(index); });
     }
     Picture1->hide();  // shown once an athlete is signed in
-}
-
-QAction* frmMain::action(const QString& name) const {
-    for (QAction* a : findChildren<QAction*>(name))
-        if (a->objectName() == name) return a;
-    return nullptr;
 }
 
 QToolButton* frmMain::toolButton(int index) const {
@@ -469,8 +462,8 @@ void frmMain::FB1_Click(int index) {
     case 1:  // Strength
     case 2:  // Exercise
     case 3:  // Log
-        frmSched2::instance()->selectTab(index + 1);
-        frmSched2::instance()->setEnduranceFilter(0);
+        frmSched2::loadedPlanner()->selectTab(index + 1);
+        frmSched2::loadedPlanner()->setEnduranceFilter(0);
         break;
     case 5:  // Wellness
         ShowWellness();
@@ -484,8 +477,8 @@ void frmMain::FB1_Click(int index) {
         ShowWeighIn();
         break;
     case 6:  // Sports
-        frmSched2::instance()->selectTab(3);
-        frmSched2::instance()->setEnduranceFilter(1);
+        frmSched2::loadedPlanner()->selectTab(3);
+        frmSched2::loadedPlanner()->setEnduranceFilter(1);
         break;
     case 4:  // Nutrition: on the default meal; the day's balance afterwards
         StartMealName.clear();
@@ -502,10 +495,10 @@ void frmMain::FB1_Click(int index) {
         ShowCalculator();
         break;
     case 20:  // Single
-        frmSched2::instance()->setCalendarLayout(0);
+        frmSched2::loadedPlanner()->setCalendarLayout(0);
         break;
     case 21:  // Multi
-        frmSched2::instance()->setCalendarLayout(3);
+        frmSched2::loadedPlanner()->setCalendarLayout(3);
         break;
     default:
         break;
@@ -520,6 +513,6 @@ void frmMain::itemPreferences_Click() {
     }
     msg::execModal(frmUserInfo::instance());
     // The muscle groups may have changed: the planner's filter lists them again.
-    frmSched2::instance()->reloadMuscleGroups();
+    frmSched2::loadedPlanner()->reloadMuscleGroups();
     LoadDayItems();
 }

@@ -21,14 +21,8 @@ void InstallMainFrame();
 class frmMain : public Window<frmMain, QMainWindow>, public MainFrame {
     Q_OBJECT
 public:
-
-    QMdiArea* mdiArea() const override { return mdi_; }
-    // A menu item by its name (itemOpen, itmBackupDatabase, itmDay_4 ...).
-    QAction* action(const QString& name) const override;
     // A toolbar button by its index in the FB1 array.
     QToolButton* toolButton(int index) const;
-    QMenu* popupMenu() const override { return mnupopup_; }
-    void closeSignIn() override;
     QToolBar* Picture1 = nullptr;  // the toolbar strip
 
     // Window state as stored in the settings file: 0 normal, 1 minimised, 2 maximised.

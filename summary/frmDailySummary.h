@@ -140,7 +140,7 @@ public:
     void balance();
 
     // ---- summary::SummaryWindow
-    QDialog* window() override { return this; }
+    QDialog* summaryDialog() override { return this; }
     const summary::Model* model() const override { return model_ ? &*model_ : nullptr; }
     summary::Filters* filters() override { return model_ ? &model_->filters : nullptr; }
     bool formLoading() const override { return FormLoading; }

@@ -129,7 +129,7 @@ void frmFields::Form_Load() {
     fill(lstWorkout, lists.workout);
     fill(lstNutrients, lists.nutrients);
     if (!summary_) return;
-    const auto* totals = summary_->window()->findChild<tabs::TabStrip*>(QStringLiteral("TotalsTab"));
+    const auto* totals = summary_->summaryDialog()->findChild<tabs::TabStrip*>(QStringLiteral("TotalsTab"));
     const QString shown = totals ? totals->selectedCaption() : QString();
     if (shown == u"Summary") tabFields->setSelectedTab(1);
     else if (shown == u"Nutrition") tabFields->setSelectedTab(2);

@@ -41,9 +41,9 @@ void fillList(lists::ComboBox* list, const QStringList& items) {
 
 }  // namespace
 
-NutritionTables::NutritionTables(SummaryWindow& window) : QObject(window.window()), w_(window) {
+NutritionTables::NutritionTables(SummaryWindow& window) : QObject(window.summaryDialog()), w_(window) {
     setObjectName(QStringLiteral("NutritionTables"));
-    QDialog* f = window.window();
+    QDialog* f = window.summaryDialog();
     SSNutrition = f->findChild<grid::Grid*>(QStringLiteral("SSNutrition"));
     SSNutrients = f->findChild<grid::Grid*>(QStringLiteral("SSNutrients"));
     cboNutrition = f->findChild<lists::ComboBox*>(QStringLiteral("cboNutrition"));
@@ -54,7 +54,7 @@ NutritionTables::NutritionTables(SummaryWindow& window) : QObject(window.window(
 }
 
 NutritionTables* NutritionTables::of(SummaryWindow& window) {
-    return window.window()->findChild<NutritionTables*>(QStringLiteral("NutritionTables"));
+    return window.summaryDialog()->findChild<NutritionTables*>(QStringLiteral("NutritionTables"));
 }
 
 void NutritionTables::SSNutritionSet() {

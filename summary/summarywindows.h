@@ -6,7 +6,7 @@
 // empty stays disabled and a step without a handler is skipped.
 //
 // The handlers run while frmDailySummary is open and reach it through
-// SummaryWindow: its controls by their names (findChild on window()), the
+// SummaryWindow: its controls by their names (findChild on summaryDialog()), the
 // model of the range the tables show, and the window's flags.
 
 #include <functional>
@@ -22,7 +22,7 @@ class SummaryWindow {
 public:
     virtual ~SummaryWindow() = default;
     // The window; every control carries its name (SSNutrition, cboReadings, txtNutStartDate, ...).
-    virtual QDialog* window() = 0;
+    virtual QDialog* summaryDialog() = 0;
     // The figures of the range the tables show (the last range the boxes
     // accepted); null before the first reload.
     virtual const Model* model() const = 0;

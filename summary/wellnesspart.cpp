@@ -54,9 +54,9 @@ std::optional<bool> answer(QRadioButton* const options[3]) {
 
 }  // namespace
 
-WellnessTables::WellnessTables(SummaryWindow& window) : QObject(window.window()), w_(window) {
+WellnessTables::WellnessTables(SummaryWindow& window) : QObject(window.summaryDialog()), w_(window) {
     setObjectName(QStringLiteral("WellnessTables"));
-    QDialog* f = window.window();
+    QDialog* f = window.summaryDialog();
     for (int i = 0; i < 3; ++i) {
         SSWellness[i] = f->findChild<grid::Grid*>(QStringLiteral("SSWellness_%1").arg(i));
         optFeelWell[i] = f->findChild<QRadioButton*>(QStringLiteral("optFeelWell_%1").arg(i));
@@ -77,7 +77,7 @@ WellnessTables::WellnessTables(SummaryWindow& window) : QObject(window.window())
 }
 
 WellnessTables* WellnessTables::of(SummaryWindow& window) {
-    return window.window()->findChild<WellnessTables*>(QStringLiteral("WellnessTables"));
+    return window.summaryDialog()->findChild<WellnessTables*>(QStringLiteral("WellnessTables"));
 }
 
 void WellnessTables::SSWellnessSet() {

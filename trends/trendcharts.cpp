@@ -64,14 +64,14 @@ void connectTrendCharts(summary::SummaryWindows& windows) {
     };
 }
 
-TrendCharts::TrendCharts(summary::SummaryWindow& window) : QObject(window.window()), w_(window) {
+TrendCharts::TrendCharts(summary::SummaryWindow& window) : QObject(window.summaryDialog()), w_(window) {
     setObjectName(QStringLiteral("TrendCharts"));
     buildControls();
     connectHandlers();
 }
 
 TrendCharts* TrendCharts::of(summary::SummaryWindow& window) {
-    return window.window()->findChild<TrendCharts*>(QStringLiteral("TrendCharts"));
+    return window.summaryDialog()->findChild<TrendCharts*>(QStringLiteral("TrendCharts"));
 }
 
 void TrendCharts::guarded(const std::function<void()>& step) {
@@ -91,7 +91,7 @@ Range TrendCharts::range(int area) const { return {startBox[area]->value(), endB
 // ---------------------------------------------------------------- controls
 
 void TrendCharts::buildControls() {
-    QDialog* f = w_.window();
+    QDialog* f = w_.summaryDialog();
     TotalsTab = named<tabs::TabStrip>(f, QStringLiteral("TotalsTab"));
     tabNutrition = named<tabs::TabStrip>(f, QStringLiteral("tabNutrition"));
     tabExercise = named<tabs::TabStrip>(f, QStringLiteral("tabExercise"));

@@ -68,7 +68,7 @@ protected:
         frmOpen::instance()->Command1->click();
         QApplication::processEvents();
     }
-    frmSched2* p() { return frmSched2::instance(); }
+    frmSched2* p() { return frmSched2::loadedPlanner(); }
     void pickDay(const QDate& day) {
         p()->CalView->showMonth(day);
         QTest::mouseClick(p()->CalView, Qt::LeftButton, Qt::NoModifier, p()->CalView->dayRect(day).center());

@@ -228,8 +228,8 @@ TEST_F(LibraryWindow, ANewSportWithItsTemplateIsSavedRenamedAndShownInThePlanner
 
     // The planner lists every library item again, the new name included.
     QStringList planned;
-    for (int i = 0; i < frmSched2::instance()->ListView1->listCount(); ++i)
-        planned << frmSched2::instance()->ListView1->list(i).trimmed();
+    for (int i = 0; i < frmSched2::loadedPlanner()->ListView1->listCount(); ++i)
+        planned << frmSched2::loadedPlanner()->ListView1->list(i).trimmed();
     EXPECT_TRUE(planned.contains("Disc Golf"));
     EXPECT_FALSE(planned.contains("Ultimate Frisbee"));
     EXPECT_TRUE(planned.contains("Running"));

@@ -74,7 +74,7 @@ protected:
         m->resize(1100, 760);
         frmOpen::instance()->Command1->click();
         QApplication::processEvents();
-        frmSched2* p = frmSched2::instance();
+        frmSched2* p = frmSched2::loadedPlanner();
         p->CalView->setValue(Day);
         return p;
     }

@@ -76,9 +76,9 @@ protected:
         m->resize(1100, 760);
         frmOpen::instance()->Command1->click();
         QApplication::processEvents();
-        return frmSched2::instance();
+        return frmSched2::loadedPlanner();
     }
-    frmSched2* p() { return frmSched2::instance(); }
+    frmSched2* p() { return frmSched2::loadedPlanner(); }
     // A click on a day of the month calendar.
     void pickDay(const QDate& day) {
         p()->CalView->showMonth(day);
@@ -987,9 +987,9 @@ TEST_F(PlannerTest, TheWorkingDayIsAValueThePlannerSets) {
     SetSelectedDay(QDate(2003, 3, 5));  // loads the planner for the signed-in athlete
     EXPECT_TRUE(frmSched2::isLoaded());
     EXPECT_EQ(GetCalendarDate(), "2003-03-05");
-    EXPECT_EQ(frmSched2::instance()->CalView->value(), QDate(2003, 3, 5));
+    EXPECT_EQ(frmSched2::loadedPlanner()->CalView->value(), QDate(2003, 3, 5));
 
-    frmSched2::instance()->window()->show();
+    frmSched2::loadedPlanner()->window()->show();
     QApplication::processEvents();
     pickDay(QDate(2003, 3, 12));
     EXPECT_EQ(SelectedDay(), QDate(2003, 3, 12));

@@ -135,7 +135,7 @@ TEST_F(UserInfoTest, AthleteMenuOpensTheWindowThenRefreshesThePlanner) {
     ASSERT_TRUE(item);
     EXPECT_TRUE(item->isEnabled());
     // The planner's muscle-group filter gets the groups again.
-    lists::ComboBox* filter = frmSched2::instance()->cboMuscleGroup;
+    lists::ComboBox* filter = frmSched2::loadedPlanner()->cboMuscleGroup;
     filter->addItem("stale");
     MainDb.exec("INSERT INTO muscle_groups (\"Group\") VALUES ('Adductors')");
     NewAthleteMode = true;

@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, SignOutReturnsToTheSignInWindowAndBack) {
     signInFirst();
     main()->action("itemClose")->setEnabled(true);
     ASSERT_TRUE(frmSched2::isLoaded());
-    frmSched2::instance()->selectTab(3);
+    frmSched2::loadedPlanner()->selectTab(3);
     responders.expectModal("frmOpen", [this](QDialog* d) {
         EXPECT_EQ(main()->windowTitle(), "Verbeno");
         EXPECT_FALSE(main()->Picture1->isVisible());
@@ -151,7 +151,7 @@ TEST_F(MainWindowTest, SignOutReturnsToTheSignInWindowAndBack) {
 
 TEST_F(MainWindowTest, ToolbarSwitchesPlannerTabsAndCalendarLayoutAndClearsEntryKey) {
     signInFirst();
-    frmSched2* planner = frmSched2::instance();
+    frmSched2* planner = frmSched2::loadedPlanner();
     const std::pair<int, int> tabs[] = {{1, 2}, {2, 3}, {3, 4}, {6, 3}};
     for (const auto& [button, tab] : tabs) {
         EntryKey = "12";
@@ -172,7 +172,7 @@ TEST_F(MainWindowTest, FirstDayOfWeekIsStoredAndApplied) {
     signInFirst();
     main()->action("itmDay_4")->trigger();
     EXPECT_EQ(ReadIni("Program", "FirstDay"), "4");
-    EXPECT_EQ(frmSched2::instance()->CalView->firstDayOfWeek(), 4);  // Thursday
+    EXPECT_EQ(frmSched2::loadedPlanner()->CalView->firstDayOfWeek(), 4);  // Thursday
 }
 
 namespace {

@@ -34,9 +34,9 @@ protected:
         m->resize(1100, 760);
         frmOpen::instance()->Command1->click();
         QApplication::processEvents();
-        return frmSched2::instance();
+        return frmSched2::loadedPlanner();
     }
-    frmSched2* planner() { return frmSched2::instance(); }
+    frmSched2* planner() { return frmSched2::loadedPlanner(); }
     void pickDay(const QDate& day, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         planner()->CalView->showMonth(day);
         QTest::mouseClick(planner()->CalView, Qt::LeftButton, modifiers, planner()->CalView->dayRect(day).center());

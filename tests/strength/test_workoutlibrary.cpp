@@ -333,7 +333,7 @@ TEST_F(WorkoutLibraryTest, MenuItemsOpenTheWindowsAndThePlannerListFollows) {
         EXPECT_TRUE(m->action(item)->isEnabled()) << item;
     EXPECT_TRUE(m->action("mnuWebWorkout")->isEnabled());
 
-    frmSched2* planner = frmSched2::instance();
+    frmSched2* planner = frmSched2::loadedPlanner();
     SelectListItem(planner->cboMuscleGroup, QStringLiteral("All"));
     const int before = planner->lstWorkouts->listCount();
     responders.expectModal("frmStrengthWorkouts", [this](QDialog* d) {

@@ -303,7 +303,7 @@ TEST_F(DailySummaryTest, PartsHookedInFillTheirTabsAndButtons) {
     parts.wellness.reload = [&](summary::SummaryWindow&) { steps << "wellness reload"; };
     parts.charts.layout = [&](summary::SummaryWindow& w) {
         steps << "charts layout";
-        EXPECT_TRUE(w.window()->findChild<QWidget*>("chrtExercise"));
+        EXPECT_TRUE(w.summaryDialog()->findChild<QWidget*>("chrtExercise"));
     };
     open(Mon, [&](frmDailySummary* f) {
         EXPECT_EQ(steps, QStringList({"nutrition layout", "nutrition reload", "wellness reload", "charts layout"}));

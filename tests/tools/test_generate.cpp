@@ -67,7 +67,7 @@ TEST_F(GeneratedFolderTest, TheProgramsOwnReadersReadTheGeneratedDays) {
     open->Command1->click();
     QApplication::processEvents();
     ASSERT_TRUE(frmSched2::isLoaded());
-    frmSched2* planner = frmSched2::instance();
+    frmSched2* planner = frmSched2::loadedPlanner();
     QDate monday = Last;
     while (monday.dayOfWeek() != 1) monday = monday.addDays(-1);
     planner->CalView->setValue(monday);

@@ -131,10 +131,10 @@ TEST_F(WorkoutSheetFile, CatalogueRecordsOfKnownAndUnknownExercises) {
     MainDb.exec("INSERT INTO strength_exercises (muscle_group, exercise, Beginner, Intermediate, Advanced, \"Type\", "
                 "Description, Perc_Lift, lift, Instruction, Equipment, Image) "
                 "VALUES ('Back', 'Farmer''s Walk', -1, 0, 0, 'Free Weights', 'Carry', 0.5, '', 'Walk', 'Dumbbells', '')");
-    const QStringList known = catalogueRecord(MainDb, {"Legs", "farmer's walk"});
+    const QStringList known = catalogueRecord(MainDb, {.muscleGroup = "Legs", .exercise = "farmer's walk"});
     ASSERT_EQ(known.size(), 13);
     EXPECT_EQ(known.mid(0, 9), (QStringList{"Back", "Farmer's Walk", "Y", "N", "N", "Free Weights", "Carry", "0.5", ""}));
-    const QStringList unknown = catalogueRecord(MainDb, {"Arms", "Mystery Curl"});
+    const QStringList unknown = catalogueRecord(MainDb, {.muscleGroup = "Arms", .exercise = "Mystery Curl"});
     ASSERT_EQ(unknown.size(), 13);
     EXPECT_EQ(unknown.mid(0, 3), (QStringList{"Arms", "Mystery Curl", "N"}));
     EXPECT_EQ(unknown.mid(5).join(""), "");

@@ -64,7 +64,7 @@ protected:
             if (open->Combo1->itemData(i) == userId) open->Combo1->setListIndex(i);
         open->Command1->click();
         QApplication::processEvents();
-        return frmSched2::instance();
+        return frmSched2::loadedPlanner();
     }
     void pickDay(frmSched2* p, const QDate& day) {
         p->CalView->showMonth(day);
