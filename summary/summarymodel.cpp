@@ -21,12 +21,23 @@ namespace {
 
 constexpr qint64 SavedMealRows = 9999;  // Meal_ID of the foods of saved meals
 
-const QString CreateTmpDate = QStringLiteral(
-    "CREATE TABLE IF NOT EXISTS tmpDate (dateS TEXT, feelwell INTEGER, sleep DOUBLE, accomplish INTEGER, "
-    "bmr DOUBLE, calories DOUBLE, difference DOUBLE, water DOUBLE, "
-    "eDuration TEXT, eCals INTEGER, eIntensity INTEGER, eComplete INTEGER, "
-    "sDuration TEXT, sCals DOUBLE, sIntensity INTEGER, sComplete INTEGER)");
-const QString InsertTmpDate = QStringLiteral("INSERT INTO tmpDate VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+// The per-day table, in the user file (main) or in the connection's own
+// temporary database (temp); the same columns in both.
+QString createTmpDate(const char* schema) {
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1.tmpDate (dateS TEXT, feelwell INTEGER, sleep DOUBLE, "
+                          "accomplish INTEGER, bmr DOUBLE, calories DOUBLE, difference DOUBLE, water DOUBLE, "
+                          "eDuration TEXT, eCals INTEGER, eIntensity INTEGER, eComplete INTEGER, "
+                          "sDuration TEXT, sCals DOUBLE, sIntensity INTEGER, sComplete INTEGER)")
+        .arg(QString::fromLatin1(schema));
+}
+const QString InsertTmpDate =
+    QStringLiteral("INSERT INTO temp.tmpDate VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+bool hasTemporaryTmpDate(const db::Database& user) {
+    return user.scalar(QStringLiteral("SELECT count(*) FROM sqlite_temp_master WHERE type = 'table' AND "
+                                      "name = 'tmpDate'"))
+               .toInt() > 0;
+}
 
 template <class Row>
 std::optional<double> optionalNumber(const Row& r, int column) {
@@ -39,24 +50,8 @@ QVariant variant(const std::optional<T>& v) {
     return v ? QVariant(*v) : QVariant();
 }
 
-// A stored "YYYY-MM-DD" read by its digits: one date per row of ten years adds up.
-template <class Row>
-QDate dayOf(const Row& r, int column) {
-    const QString t = r.text(column);
-    if (t.size() < 10 || t[4] != u'-' || t[7] != u'-') return txt::parseIsoDate(t.left(10));
-    auto number = [&](int from, int count) {
-        int n = 0;
-        for (int i = from; i < from + count; ++i) {
-            const int d = t[i].digitValue();
-            if (d < 0) return -1;
-            n = n * 10 + d;
-        }
-        return n;
-    };
-    const int y = number(0, 4), m = number(5, 2), d = number(8, 2);
-    if (y < 0 || m < 0 || d < 0) return QDate();
-    return QDate(y, m, d);
-}
+// A whole number as the log's integer columns are read: the number cut to its whole part.
+qint64 whole(const db::RowCursor& r, int column) { return qint64(r.number(column)); }
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
@@ -113,45 +108,47 @@ public:
         to_ = txt::isoDate(m_.range.end);
     }
 
+    // Each query reads its rows straight from the engine's cursor (no value
+    // object per cell): ten years hold tens of thousands of rows.
     void readSources() {
         const db::Params byText{m_.athlete, from_, to_};
         const db::Params byNumber{m_.athlete.toLongLong(), from_, to_};
-        for (const db::Row r : user_.select(
-                 QStringLiteral("SELECT \"Date\", FeelWell, txtFeelWell, Accomplish, txtAccomplish, sleep, wakeup "
-                                "FROM Wellness WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? ORDER BY \"Date\""),
-                 byText))
-            if (inRange(r)) m_.wellness.push_back({dayOf(r, 0), r.integer(1) != 0, r.text(2), r.integer(3) != 0,
-                                                   r.text(4), optionalNumber(r, 5), r.text(6)});
-        for (const db::Row r : user_.select(QStringLiteral("SELECT \"Date\", BMR FROM WeighIn WHERE User_ID = ? "
-                                                           "AND \"Date\" BETWEEN ? AND ? ORDER BY \"Date\""),
-                                            byText))
-            if (inRange(r)) m_.weighIns.push_back({dayOf(r, 0), optionalNumber(r, 1)});
+        eachRowInRange(QStringLiteral("SELECT \"Date\", FeelWell, txtFeelWell, Accomplish, txtAccomplish, sleep, wakeup "
+                                      "FROM Wellness WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? ORDER BY \"Date\""),
+                       byText, [&](const QDate& day, const db::RowCursor& r) {
+                           m_.wellness.push_back({day, whole(r, 1) != 0, r.text(2), whole(r, 3) != 0, r.text(4),
+                                                  optionalNumber(r, 5), r.text(6)});
+                       });
+        eachRowInRange(QStringLiteral("SELECT \"Date\", BMR FROM WeighIn WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? "
+                                      "ORDER BY \"Date\""),
+                       byText, [&](const QDate& day, const db::RowCursor& r) {
+                           m_.weighIns.push_back({day, optionalNumber(r, 1)});
+                       });
         readDayCalories();
         for (const db::Row r : user_.select(
                  QStringLiteral("SELECT Meal_ID, meal FROM setup_meals WHERE User_ID = ? ORDER BY \"Position\", Meal_ID"),
                  {m_.athlete.toLongLong()}))
             m_.mealSlots.push_back({r.integer(0), r.text(1)});
-        for (const db::Row r : user_.select(QStringLiteral("SELECT \"Date\", water FROM daily_water WHERE User_ID = ? "
-                                                           "AND \"Date\" BETWEEN ? AND ? ORDER BY \"Date\""),
-                                            byNumber))
-            if (inRange(r)) m_.water.push_back({dayOf(r, 0), optionalNumber(r, 1)});
-        for (const db::Row r : user_.select(
-                 QStringLiteral("SELECT \"Date\", Name, duration, Intensity, Cals FROM Daily_Exercise "
-                                "WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? ORDER BY \"Date\", Name"),
-                 byText)) {
-            if (!inRange(r)) continue;
-            const QString duration = r.text(2);
-            m_.endurance.push_back({dayOf(r, 0), r.text(1), duration, optionalNumber(r, 3), optionalNumber(r, 4),
-                                    hoursOf(duration)});
-        }
+        eachRowInRange(QStringLiteral("SELECT \"Date\", water FROM daily_water WHERE User_ID = ? AND \"Date\" BETWEEN ? "
+                                      "AND ? ORDER BY \"Date\""),
+                       byNumber, [&](const QDate& day, const db::RowCursor& r) {
+                           m_.water.push_back({day, optionalNumber(r, 1)});
+                       });
+        eachRowInRange(QStringLiteral("SELECT \"Date\", Name, duration, Intensity, Cals FROM Daily_Exercise "
+                                      "WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? ORDER BY \"Date\", Name"),
+                       byText, [&](const QDate& day, const db::RowCursor& r) {
+                           const QString duration = r.text(2);
+                           m_.endurance.push_back({day, r.text(1), duration, optionalNumber(r, 3),
+                                                   optionalNumber(r, 4), hoursOf(duration)});
+                       });
         readStrength();
-        for (const db::Row r : user_.select(
-                 QStringLiteral("SELECT \"Date\", \"time\", Reading, \"Value\", dose, \"Type\" FROM wellness_readings "
-                                "WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? ORDER BY \"Date\", rowid"),
-                 byNumber))
-            if (inRange(r))
-                m_.journal.push_back({dayOf(r, 0), r.text(1), r.text(2), optionalNumber(r, 3), r.text(4),
-                                      r.isNull(5) ? -1 : r.integer(5)});
+        eachRowInRange(QStringLiteral("SELECT \"Date\", \"time\", Reading, \"Value\", dose, \"Type\" FROM "
+                                      "wellness_readings WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? "
+                                      "ORDER BY \"Date\", rowid"),
+                       byNumber, [&](const QDate& day, const db::RowCursor& r) {
+                           m_.journal.push_back({day, r.text(1), r.text(2), optionalNumber(r, 3), r.text(4),
+                                                 r.isNull(5) ? -1 : whole(r, 5)});
+                       });
     }
 
     void buildDays() {
@@ -196,10 +193,23 @@ public:
         if (!rows.empty()) m_.measurementUnit = rows.first().text(0);
     }
 
+    // The table is rewritten by every build and read through this connection
+    // only, so it lives in the connection's temporary database (kept in
+    // memory, never synced to the file, gone when the connection closes).
+    // Unqualified names find a temporary table before the file's, so every
+    // `tmpDate` read through this connection reads it. The file keeps its own
+    // table of that name and columns as before; the first build of a
+    // connection creates it when missing and empties it of rows an earlier
+    // program left there, so no other athlete's figures stay in the file.
     void writeTable() {
         db::Transaction t(user_);
-        user_.exec(CreateTmpDate);
-        user_.exec(QStringLiteral("DELETE FROM tmpDate"));
+        if (!hasTemporaryTmpDate(user_)) {
+            user_.exec(createTmpDate("main"));
+            if (user_.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM main.tmpDate)")).toInt() != 0)
+                user_.exec(QStringLiteral("DELETE FROM main.tmpDate"));
+            user_.exec(createTmpDate("temp"));
+        }
+        user_.exec(QStringLiteral("DELETE FROM temp.tmpDate"));
         db::Statement insert(user_, InsertTmpDate);
         auto text = [](const std::optional<double>& hours) {
             return hours ? QVariant(storedNumber(*hours)) : QVariant();
@@ -214,11 +224,15 @@ public:
 
 private:
     qint64 offset(const QDate& day) const { return m_.range.start.daysTo(day); }
-    // A row dated in the range: a date stored in another form counts nowhere.
-    template <class Row>
-    bool inRange(const Row& r) const {
-        const QDate day = dayOf(r, 0);
-        return day.isValid() && day >= m_.range.start && day <= m_.range.end;
+    // Runs a query whose first column is the date and hands each row dated in
+    // the range to `add` with its day: a date stored in another form counts
+    // nowhere.
+    template <class Add>
+    void eachRowInRange(const QString& sql, const db::Params& params, Add&& add) {
+        user_.forEachRow(sql, params, [&](const db::RowCursor& r) {
+            const QDate day = r.date(0);
+            if (day.isValid() && day >= m_.range.start && day <= m_.range.end) add(day, r);
+        });
     }
     // Workouts of years repeat a few dozen durations.
     double hoursOf(const QString& duration) {
@@ -231,44 +245,42 @@ private:
     // A day's calories are the sum of its foods', added in the order of the
     // table's index as the log's day total adds them.
     void readDayCalories() {
-        user_.forEachRow(foodQuery(false), {m_.athlete, from_, to_, SavedMealRows}, [&](const db::RowCursor& r) {
-            if (!inRange(r)) return;
-            const QDate day = dayOf(r, 0);
-            if (m_.foods.empty() || m_.foods.back().day != day) m_.foods.push_back({day, std::nullopt});
-            if (!r.isNull(1)) m_.foods.back().calories = m_.foods.back().calories.value_or(0) + r.number(1);
-        });
+        eachRowInRange(foodQuery(false), {m_.athlete, from_, to_, SavedMealRows},
+                       [&](const QDate& day, const db::RowCursor& r) {
+                           if (m_.foods.empty() || m_.foods.back().day != day) m_.foods.push_back({day, std::nullopt});
+                           if (!r.isNull(1))
+                               m_.foods.back().calories = m_.foods.back().calories.value_or(0) + r.number(1);
+                       });
     }
 
     void readStrength() {
         // The sets of a workout are found by athlete, day and key: keys are unique per athlete only.
         std::map<std::pair<QDate, QString>, std::pair<std::optional<double>, qint64>> sets;
-        for (const db::Row r : user_.select(
-                 QStringLiteral("SELECT \"Date\", \"Key\", sum(Reps), count(Sets) FROM Daily_Weights "
-                                "WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? GROUP BY \"Date\", \"Key\""),
-                 {m_.athlete, from_, to_}))
-            sets[{dayOf(r, 0), r.text(1)}] = {optionalNumber(r, 2), r.integer(3)};
-        for (const db::Row r : user_.select(
-                 QStringLiteral("SELECT \"Date\", \"Key\", Name, duration, Intensity, Cals, Complete FROM calendar "
-                                "WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? AND WorkoutType = ? "
-                                "ORDER BY \"Date\", Name"),
-                 {m_.athlete, from_, to_, planner::TypeStrength})) {
-            if (!inRange(r)) continue;
-            StrengthWorkout s;
-            s.day = dayOf(r, 0);
-            s.key = r.integer(1);
-            s.name = r.text(2);
-            s.duration = r.text(3);
-            s.intensity = optionalNumber(r, 4);
-            s.calories = optionalNumber(r, 5);
-            s.complete = optionalNumber(r, 6);
-            s.hours = hoursOf(s.duration);
-            const auto found = sets.find({s.day, QString::number(s.key)});
-            if (found != sets.end()) {
-                s.reps = found->second.first;
-                s.sets = found->second.second;
-            }
-            m_.strength.push_back(std::move(s));
-        }
+        user_.forEachRow(QStringLiteral("SELECT \"Date\", \"Key\", sum(Reps), count(Sets) FROM Daily_Weights "
+                                        "WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? GROUP BY \"Date\", \"Key\""),
+                         {m_.athlete, from_, to_}, [&](const db::RowCursor& r) {
+                             sets[{r.date(0), r.text(1)}] = {optionalNumber(r, 2), whole(r, 3)};
+                         });
+        eachRowInRange(QStringLiteral("SELECT \"Date\", \"Key\", Name, duration, Intensity, Cals, Complete FROM calendar "
+                                      "WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? AND WorkoutType = ? "
+                                      "ORDER BY \"Date\", Name"),
+                       {m_.athlete, from_, to_, planner::TypeStrength}, [&](const QDate& day, const db::RowCursor& r) {
+                           StrengthWorkout s;
+                           s.day = day;
+                           s.key = whole(r, 1);
+                           s.name = r.text(2);
+                           s.duration = r.text(3);
+                           s.intensity = optionalNumber(r, 4);
+                           s.calories = optionalNumber(r, 5);
+                           s.complete = optionalNumber(r, 6);
+                           s.hours = hoursOf(s.duration);
+                           const auto found = sets.find({s.day, QString::number(s.key)});
+                           if (found != sets.end()) {
+                               s.reps = found->second.first;
+                               s.sets = found->second.second;
+                           }
+                           m_.strength.push_back(std::move(s));
+                       });
     }
 
     // Days without a weigh-in take the BMR of the latest weigh-in before them
@@ -326,7 +338,7 @@ void readFoodRows(const db::Database& user, Model& model) {
     user.forEachRow(foodQuery(true), {model.athlete, txt::isoDate(model.range.start), txt::isoDate(model.range.end),
                                       SavedMealRows},
                     [&](const db::RowCursor& r) {
-                        const QDate day = dayOf(r, 0);
+                        const QDate day = r.date(0);
                         if (!day.isValid() || day < model.range.start || day > model.range.end) return;
                         FoodRow f;
                         f.day = day;
@@ -475,7 +487,7 @@ Model buildModel(db::Database& user, const QString& athlete, const Range& range,
 }
 
 void clearTmpDate(db::Database& user) {
-    if (user.tableExists(QStringLiteral("tmpDate"))) user.exec(QStringLiteral("DELETE FROM tmpDate"));
+    if (hasTemporaryTmpDate(user)) user.exec(QStringLiteral("DELETE FROM temp.tmpDate"));
 }
 
 double durationHours(const QString& duration) { return DurationHours(duration); }

@@ -4,12 +4,13 @@
 // filter only re-filters them in memory, and the per-day table built from
 // them in one pass (a vector indexed by the day's offset from the start).
 //
-// The per-day table is also written to the user database as `tmpDate`, one
-// row per day in the column order the summary's column choices count by
-// (dateS, feelwell, sleep, accomplish, bmr, calories, difference, water,
-// eDuration, eCals, eIntensity, eComplete, sDuration, sCals, sIntensity,
-// sComplete). It holds the last build only and no athlete key: the window
-// empties it when it closes.
+// The per-day table is also written as `tmpDate`, one row per day in the
+// column order the summary's column choices count by (dateS, feelwell, sleep,
+// accomplish, bmr, calories, difference, water, eDuration, eCals, eIntensity,
+// eComplete, sDuration, sCals, sIntensity, sComplete), to a temporary table of
+// the user database's connection that hides the file's table of that name
+// (see writeTable in the .cpp). It holds the last build only and no athlete
+// key: the window empties it when it closes.
 //
 // Conventions of the figures: a Null read from a log counts as 0 in sums;
 // averages skip Nulls; rounding to a whole number takes a half to the even
@@ -212,7 +213,7 @@ Model buildModel(db::Database& user, const QString& athlete, const Range& range,
 // Throws db::Error.
 void readFoodRows(const db::Database& user, Model& model);
 
-// Empties `tmpDate` when it exists.
+// Empties the connection's `tmpDate` when a build has made it.
 void clearTmpDate(db::Database& user);
 
 // The hours of a stored duration: blanks read as zeros ("  :45:00" is 0.75).

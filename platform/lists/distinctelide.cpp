@@ -21,6 +21,7 @@ qsizetype sharedBeginning(const QString& a, const QString& b) {
 // what follows it, and as much of the beginning as still fits before them.
 QString keepFrom(const QString& text, qsizetype differsAt, const QFontMetrics& metrics, int width) {
     qsizetype from = std::min(differsAt, text.size());
+    if (from > 0 && from < text.size() && text[from].isLowSurrogate()) --from;  // never half a character
     while (from > 0 && text[from - 1].isLetterOrNumber()) --from;  // the whole word
     const QString tail = text.mid(from);
     const int room = width - metrics.horizontalAdvance(kDots);

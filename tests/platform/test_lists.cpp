@@ -143,6 +143,20 @@ TEST_F(FoodList, LookAlikeNamesCutStillReadDifferently) {
     EXPECT_EQ(list.shownText(2, 1), "Rice");
 }
 
+TEST_F(FoodList, LookAlikeNamesCutInsideAPairOfCodeUnitsKeepTheCharacterWhole) {
+    // Names that differ inside a character written as two code units (one
+    // emoji against another of its block) keep that character whole.
+    const QStringList pictures = {QStringLiteral("Smoothie bowl, berries \U0001F353 and banana, blended"),
+                                  QStringLiteral("Smoothie bowl, berries \U0001F352 and banana, blended")};
+    list.clear();
+    for (int i = 0; i < pictures.size(); ++i) list.addItem(QStringLiteral("%1\t%2\t1 each\t100").arg(i).arg(pictures[i]), i);
+    for (int width = list.columnWidthFor(QStringLiteral("Smoothie")); width < list.columnWidthFor(pictures[0]); ++width) {
+        list.setColumnWidth(1, width);
+        for (int row = 0; row < pictures.size(); ++row)
+            EXPECT_TRUE(list.shownText(row, 1).isValidUtf16()) << width << ": row " << row;
+    }
+}
+
 TEST_F(FoodList, FittedColumnsStayInsideTheList) {
     list.setColumnWidths({0, 300, 200, 200});  // set wider than the list
     for (int i = 0; i < 20; ++i) list.addItem(QStringLiteral("%1\tPear %1\t1 medium\t101").arg(i), i);  // scrolls

@@ -1,7 +1,9 @@
 // The summary's per-day table: the logs' figures of every day of a range,
 // the BMR carried between weigh-ins, and the table `tmpDate` written from it.
 
+#include "base/databases.h"
 #include "dataharness.h"
+#include "platform/db/database.h"
 #include "summary/logic/summarylog.h"
 #include "summary/summarymodel.h"
 
@@ -198,6 +200,35 @@ TEST_F(SummaryModelTest, EachBuildReplacesTheTableAndClosingEmptiesIt) {
               "2026-03-01 2026-03-03");
     summary::clearTmpDate(UserDb);
     EXPECT_EQ(UserDb.scalar("SELECT count(*) FROM tmpDate").toInt(), 0);
+}
+
+// The table is the connection's own: the file keeps a table of that name and
+// columns, empty, and a second connection (another window or program on the
+// same file) neither sees nor disturbs the first one's rows.
+TEST_F(SummaryModelTest, TheTableIsTheConnectionsOwnAndTheFileKeepsAnEmptyOne) {
+    log->food(D1, 300);
+    build(D1, D1.addDays(2));
+    ASSERT_TRUE(UserDb.tableExists("tmpDate"));
+    EXPECT_EQ(UserDb.scalar("SELECT count(*) FROM main.tmpDate").toInt(), 0);
+    auto columns = [](const char* schema) {
+        QStringList c;
+        for (const db::Row r : UserDb.select(QStringLiteral("PRAGMA %1.table_info(tmpDate)").arg(schema)))
+            c << r.text(1) + " " + r.text(2);
+        return c;
+    };
+    EXPECT_EQ(columns("main"), columns("temp"));
+    EXPECT_EQ(columns("main").size(), 16);
+    EXPECT_EQ(UserDb.scalar("SELECT count(*) FROM tmpDate").toInt(), 3);
+
+    // Rows an earlier program left in the file are removed by the next connection's first build.
+    UserDb.exec("INSERT INTO main.tmpDate (dateS, bmr) VALUES ('2020-01-01', 2500)");
+    db::Database second = db::Database::open(UserDb.path(), DatabasePassword());
+    summary::buildModel(second, other->user, Range{D1, D1});
+    EXPECT_EQ(second.scalar("SELECT count(*) FROM main.tmpDate").toInt(), 0);
+    EXPECT_EQ(second.scalar("SELECT count(*) FROM tmpDate").toInt(), 1);
+    EXPECT_EQ(UserDb.scalar("SELECT count(*) FROM tmpDate").toInt(), 3);
+    summary::clearTmpDate(UserDb);
+    EXPECT_EQ(second.scalar("SELECT count(*) FROM tmpDate").toInt(), 1);
 }
 
 TEST_F(SummaryModelTest, AReversedRangeIsRefusedBeforeAnyRead) {
