@@ -206,6 +206,7 @@ BENCHMARK(DayChangeEnduranceLog)->Unit(benchmark::kMillisecond);
 void HistoryTabOfTenYearsChosen(benchmark::State& state) {
     const History& h = history();
     frmExerciseLog* w = openLogged(h);
+    w->historyTab();
     w->txtStart->setValue(tenYears().first());
     w->txtEnd->setValue(tenYears().last());
     w->Tab1->setSelectedTab(3);

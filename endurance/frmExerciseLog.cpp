@@ -29,6 +29,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <utility>
 
 void ShowExerciseLog() {
     frmExerciseLog* log = nullptr;
@@ -62,26 +65,65 @@ void frmExerciseLog::connectHandlers() {
             [this] { speedFigure_Change(SpeedEvent::Planned); });
     connect(cboDistUnit, &lists::ComboBox::click, this, [this] { speedFigure_Change(SpeedEvent::DistanceUnit); });
 
-    connect(cboIntervals, &QComboBox::editTextChanged, this, &frmExerciseLog::cboIntervals_Change);
-    connect(cboIntervals, &lists::ComboBox::click, this, &frmExerciseLog::cboIntervals_Click);
-    connect(cmdClearIntervals, &QPushButton::clicked, this, &frmExerciseLog::cmdClearIntervals_Click);
-    connect(cmdSaveInterval, &QPushButton::clicked, this, &frmExerciseLog::cmdSaveInterval_Click);
-    connect(cmdDelInterval, &QPushButton::clicked, this, &frmExerciseLog::cmdDelInterval_Click);
-    connect(Spin1, &QSpinBox::valueChanged, this, &frmExerciseLog::Spin1_Change);
-    connect(SS1, &grid::Grid::change, this, &frmExerciseLog::SS1_Change);
     connect(txtLaps, &QSpinBox::valueChanged, this, &frmExerciseLog::txtLaps_Change);
+    connect(Tab1, &tabs::TabStrip::click, this, &frmExerciseLog::Tab1_Click);
+    connect(Timer1, &QTimer::timeout, this, &frmExerciseLog::Timer1_Timer);
+}
 
-    connect(txtRows, &QSpinBox::valueChanged, this, &frmExerciseLog::txtRows_Change);
-    connect(SSCommand1, &QPushButton::clicked, this, &frmExerciseLog::SSCommand1_Click);
-    connect(SSCommand2, &QPushButton::clicked, this, &frmExerciseLog::SSCommand2_Click);
-    connect(SS2, &grid::Grid::dblClick, this, &frmExerciseLog::SS2_DblClick);
-    connect(SS2, &grid::Grid::keyPress, this, &frmExerciseLog::SS2_KeyPress);
-    connect(SS2, &grid::Grid::keyDown, this, &frmExerciseLog::SS2_KeyDown);
+QWidget* frmExerciseLog::fieldsTab() { return makePage(FieldsPage); }
+QWidget* frmExerciseLog::intervalsTab() { return makePage(IntervalsPage); }
+QWidget* frmExerciseLog::heartRateTab() { return makePage(HeartRatePage); }
 
-    // Every answer of the questionnaire enables Save (which no handler disables).
-    connect(Psych, &endurance::QuestionnairePanel::edited, this, [this] { cmdSave->setEnabled(true); });
-    connectHistory();
-    connect(FB1, &QPushButton::clicked, this, &frmExerciseLog::FB1_Click);
+QWidget* frmExerciseLog::makePage(InnerPage which) {
+    LazyPage& p = inner_[which];
+    if (p.made) return p.page;
+    p.made = true;
+    // Made while the page is hidden, so its new controls show with it.
+    const bool shown = p.page->isVisible();
+    p.page->hide();
+    switch (which) {
+    case FieldsPage:
+        buildFieldsTab(p.page);
+        SS2->setHeaderBackColor(oleColor(FormBackColor));
+        connect(txtRows, &QSpinBox::valueChanged, this, &frmExerciseLog::txtRows_Change);
+        connect(SSCommand1, &QPushButton::clicked, this, &frmExerciseLog::SSCommand1_Click);
+        connect(SSCommand2, &QPushButton::clicked, this, &frmExerciseLog::SSCommand2_Click);
+        connect(SS2, &grid::Grid::dblClick, this, &frmExerciseLog::SS2_DblClick);
+        connect(SS2, &grid::Grid::keyPress, this, &frmExerciseLog::SS2_KeyPress);
+        connect(SS2, &grid::Grid::keyDown, this, &frmExerciseLog::SS2_KeyDown);
+        break;
+    case IntervalsPage:
+        buildIntervalsTab(p.page);
+        SS1->setHeaderBackColor(oleColor(FormBackColor));
+        connect(cboIntervals, &QComboBox::editTextChanged, this, &frmExerciseLog::cboIntervals_Change);
+        connect(cboIntervals, &lists::ComboBox::click, this, &frmExerciseLog::cboIntervals_Click);
+        connect(cmdClearIntervals, &QPushButton::clicked, this, &frmExerciseLog::cmdClearIntervals_Click);
+        connect(cmdSaveInterval, &QPushButton::clicked, this, &frmExerciseLog::cmdSaveInterval_Click);
+        connect(cmdDelInterval, &QPushButton::clicked, this, &frmExerciseLog::cmdDelInterval_Click);
+        connect(Spin1, &QSpinBox::valueChanged, this, &frmExerciseLog::Spin1_Change);
+        connect(SS1, &grid::Grid::change, this, &frmExerciseLog::SS1_Change);
+        break;
+    case HeartRatePage:
+        buildHeartRateTab(p.page);
+        connect(FB1, &QPushButton::clicked, this, &frmExerciseLog::FB1_Click);
+        break;
+    case InnerPageCount:
+        break;
+    }
+    try {
+        for (const std::function<void()>& fill : std::exchange(p.held, {})) fill();
+    } catch (const std::exception& e) {
+        ShowFailure(e);
+    }
+    if (shown) p.page->show();
+    return p.page;
+}
+
+void frmExerciseLog::onPage(InnerPage which, std::function<void()> fill) {
+    if (inner_[which].made)
+        fill();
+    else
+        inner_[which].held.push_back(std::move(fill));
 }
 
 void frmExerciseLog::setCount(QSpinBox* box, int value) {
@@ -92,16 +134,14 @@ void frmExerciseLog::setCount(QSpinBox* box, int value) {
 
 void frmExerciseLog::Form_Load() {
     CenterForm(this);
-    applyFormBackColor(this);
-    // The title and times stand on the theme's colour; the tabs keep the
-    // plain window colour, on which their many captions read well.
+    // The back colours were given as the controls were made (buildLayout).
+    // The title and times stand on the theme's colour.
     for (QLabel* l : {lblExercise, lblTime, Label1_30, Label1_31}) {
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, Qt::white);
         l->setPalette(pal);
     }
-    Tab1->setBackColor(QApplication::palette().color(QPalette::Window));
-    for (grid::Grid* g : {SS1, SS2, SS3}) g->setHeaderBackColor(oleColor(FormBackColor));
+    SS3->setHeaderBackColor(oleColor(FormBackColor));
     newEntry_ = NewEntry;
     day_ = SelectedDay();
     if (!PassedText.isEmpty()) lblExercise->setText(PassedText);
@@ -111,8 +151,10 @@ void frmExerciseLog::Form_Load() {
     LoadIntervals();
 
     if (const auto limits = endurance::heartRateLimits(UserDb, CurrentUserID)) {
-        txtRHR->setValue(double(limits->first));
-        txtMHR->setValue(double(limits->second));
+        onPage(HeartRatePage, [this, limits = *limits] {
+            txtRHR->setValue(double(limits.first));
+            txtMHR->setValue(double(limits.second));
+        });
     }
 
     if (newEntry_) {
@@ -128,7 +170,9 @@ void frmExerciseLog::Form_Load() {
         LoadEntry();
     }
 
-    setupHistory();
+    // The History tab, made on first use, starts from this day and exercise.
+    historyDay_ = day_;
+    historyExercise_ = lblExercise->text();
     QApplication::restoreOverrideCursor();
 }
 
@@ -137,7 +181,25 @@ void frmExerciseLog::LoadEntry() {
     setWindowTitle(QStringLiteral("Exercise/Sports Planning and Log for ") + txt::longDate(day_));
     LoadInfo();
     LoadForm();
-    Psych->load({CurrentUserID, day_, lblExercise->text(), EntryKey});
+    const endurance::PsychKey key{CurrentUserID, day_, lblExercise->text(), EntryKey};
+    if (psych_)
+        psych_->load(key);
+    else if (std::optional<endurance::PsychAnswers> stored =
+                 endurance::loadPsych(UserDb, key, endurance::PsychLog::Endurance))
+        heldPsych_.push_back(*stored);
+}
+
+endurance::QuestionnairePanel* frmExerciseLog::psych() {
+    if (psych_) return psych_;
+    psych_ = new endurance::QuestionnairePanel(endurance::PsychLog::Endurance, psychPage_);
+    psychPage_->layout()->addWidget(psych_);
+    // Every answer of the questionnaire enables Save (which no handler disables).
+    connect(psych_, &endurance::QuestionnairePanel::edited, this, [this] { cmdSave->setEnabled(true); });
+    // Loads left nothing on the panel until now: their answers go on in turn,
+    // as each load would have put them.
+    for (const endurance::PsychAnswers& answers : std::exchange(heldPsych_, {})) psych_->setAnswers(answers);
+    if (psychPage_->isVisible()) psych_->show();
+    return psych_;
 }
 
 void frmExerciseLog::FillCombos() {
@@ -180,14 +242,6 @@ void frmExerciseLog::FillCombos() {
         pictureNumber_ = QString::number(*picture);
         Picture1->setPixmap(*picture > 0 ? planner::exercisePicture(*picture, 32) : QPixmap());
     }
-
-    cboGraph->clear();
-    for (const char* g : {"Distance", "Speed", "Duration(hours)", "Intensity", "Average Heart Rate"})
-        cboGraph->addItem(QString::fromLatin1(g));
-    cboStyle_0->clear();
-    cboStyle_0->addItem(QStringLiteral("Bar"));
-    cboStyle_0->addItem(QStringLiteral("Line"));
-    cboStyle_0->setListIndex(1);
 }
 
 void frmExerciseLog::showLapTimes(const QString& lapTimes) {
@@ -239,14 +293,15 @@ void frmExerciseLog::LoadInfo() {
         txtCals->setValue(double(w->cals));
         showLapTimes(w->lapTimes);
         for (int i = 0; i < 5; ++i) showZoneTime(i, w->zones[i]);
-        txtAvgHR->setValue(double(w->avgHR));
+        onPage(HeartRatePage, [this, average = w->avgHR] { txtAvgHR->setValue(double(average)); });
         showZoneTime(5, w->timeToRHR);
         cboTraining->setEditText(w->type);
     }
 
     QString plan;
     const std::vector<endurance::IntervalRow> rows = endurance::loadWorkoutIntervals(UserDb, key, &plan);
-    if (!rows.empty()) {
+    if (rows.empty()) return;
+    onPage(IntervalsPage, [this, rows, plan] {
         SelectListItem(cboIntervals, plan);
         // A plan no longer in the library keeps its name for the next save.
         if (cboIntervals->listIndex() < 0) cboIntervals->setEditText(plan);
@@ -258,5 +313,5 @@ void frmExerciseLog::LoadInfo() {
             for (int c = 1; c <= 5; ++c) SS1->setText(c, r, cells[c - 1]);
         }
         setCount(Spin1, int(rows.size()));
-    }
+    });
 }

@@ -6,7 +6,9 @@
 //
 // Tabs: "Performance" (figures, laps, and the inner tabs "Details", "Fields",
 // "Intervals", "Heart Rate"), "Psychology" (the questionnaire panel) and
-// "History".
+// "History". The Psychology and History tabs make their controls when they
+// are first chosen (or asked for through psych() and historyTab()), so the
+// window opens with only what its first view shows.
 //
 // The handlers are split by concern: frmExerciseLog.cpp (loading and the
 // lists), frmExerciseLog_layout.cpp (controls and their places),
@@ -17,11 +19,13 @@
 #include "base/forms.h"
 
 #include "endurance/heartrate.h"
+#include "endurance/questionnaire.h"
 
 #include <QDate>
 #include <QDialog>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -40,6 +44,7 @@ class TimeEdit;
 }  // namespace edits
 namespace endurance {
 class QuestionnairePanel;
+struct FieldRow;
 struct WorkoutRecord;
 enum class SpeedEvent;
 }  // namespace endurance
@@ -86,6 +91,12 @@ public:
     QSpinBox* txtLaps = nullptr;
     grid::Grid* SS3 = nullptr;
     tabs::TabStrip* Tab2 = nullptr;
+    // The inner pages "Fields", "Intervals" and "Heart Rate" make their
+    // controls (null until then) when first chosen or asked for here; what
+    // the load put on a page before then goes on, in order, as it is made.
+    QWidget* fieldsTab();
+    QWidget* intervalsTab();
+    QWidget* heartRateTab();
     // Details
     lists::ComboBox* cboTraining = nullptr;
     QLineEdit* txtEvent = nullptr;
@@ -112,10 +123,15 @@ public:
     edits::NumberEdit* txtAvgHR = nullptr;
     edits::MaskedEdit* txtZone[6] = {};
 
-    // ---- Psychology
-    endurance::QuestionnairePanel* Psych = nullptr;
+    // ---- Psychology: the questionnaire, made on first use. Answers a load
+    // reads before then are shown when it is made.
+    endurance::QuestionnairePanel* psych();
 
-    // ---- History: one exercise's workouts over a range, totals and chart
+    // ---- History: one exercise's workouts over a range, totals and chart.
+    // The controls below are null until the tab is first chosen or
+    // historyTab() is called, which makes them and sets them up as the
+    // window's load would have.
+    QWidget* historyTab();
     lists::ComboBox* cboGraph = nullptr;
     lists::ComboBox* cboStyle_0 = nullptr;
     edits::DateEdit* txtStart = nullptr;
@@ -202,10 +218,10 @@ private:
     void buildLayout();
     QWidget* buildPerformanceTab();
     QWidget* buildDetailsTab();
-    QWidget* buildFieldsTab();
-    QWidget* buildIntervalsTab();
-    QWidget* buildHeartRateTab();
-    QWidget* buildHistoryTab();
+    void buildFieldsTab(QWidget* page);
+    void buildIntervalsTab(QWidget* page);
+    void buildHeartRateTab(QWidget* page);
+    void buildHistoryTab(QWidget* page);
     void connectHandlers();
     void showLapTimes(const QString& lapTimes);
     void connectHistory();
@@ -224,4 +240,26 @@ private:
     QString pictureNumber_ = QStringLiteral("0");
     bool newEntry_ = false;
     std::optional<endurance::HeartRateData> heartRate_;
+
+    // Inner pages made on first use.
+    enum InnerPage { FieldsPage, IntervalsPage, HeartRatePage, InnerPageCount };
+    struct LazyPage {
+        QWidget* page = nullptr;
+        bool made = false;
+        std::vector<std::function<void()>> held;  // run in turn as the page is made
+    };
+    LazyPage inner_[InnerPageCount];
+    QWidget* makePage(InnerPage which);
+    // Runs `fill` on the page's controls: at once when the page is made, else as it is made.
+    void onPage(InnerPage which, std::function<void()> fill);
+    void showFields(const std::vector<endurance::FieldRow>& rows);
+    void loadTemplateOf(const QString& exercise);
+
+    // Tabs made on first use: their empty pages, and what the load left for them.
+    QWidget* psychPage_ = nullptr;
+    endurance::QuestionnairePanel* psych_ = nullptr;
+    std::vector<endurance::PsychAnswers> heldPsych_;  // in the order loaded
+    QWidget* historyPage_ = nullptr;
+    QDate historyDay_;          // the selected day when the window loaded
+    QString historyExercise_;   // the exercise the window loaded
 };

@@ -44,6 +44,10 @@ void frmExerciseLog::LoadForm() {
         LoadTemplate();
         return;
     }
+    onPage(FieldsPage, [this, rows] { showFields(rows); });
+}
+
+void frmExerciseLog::showFields(const std::vector<endurance::FieldRow>& rows) {
     const int n = int(rows.size());
     setCount(txtRows, n);
     SS2->setMaxRows(0);
@@ -72,7 +76,11 @@ void frmExerciseLog::LoadForm() {
 }
 
 void frmExerciseLog::LoadTemplate() {
-    const std::vector<endurance::TemplateRow> fields = endurance::exerciseTemplate(MainDb, lblExercise->text());
+    onPage(FieldsPage, [this, exercise = lblExercise->text()] { loadTemplateOf(exercise); });
+}
+
+void frmExerciseLog::loadTemplateOf(const QString& exercise) {
+    const std::vector<endurance::TemplateRow> fields = endurance::exerciseTemplate(MainDb, exercise);
     if (fields.empty()) return;
     const int n = int(fields.size());
     setCount(txtRows, n);

@@ -18,13 +18,15 @@ endurance::HeartRateKey frmExerciseLog::heartRateKey() const {
 
 void frmExerciseLog::showHeartRate(const endurance::ZoneSummary& summary) {
     for (int k = 0; k < 5; ++k) showZoneTime(k, summary.times[k]);
-    txtAvgHR->setValue(summary.average);
+    onPage(HeartRatePage, [this, average = summary.average] { txtAvgHR->setValue(average); });
 }
 
 void frmExerciseLog::showZoneTime(int zone, const QString& time) {
-    const int hourDigits = std::max<int>(2, time.indexOf(u':'));
-    txtZone[zone]->setMask(QString(hourDigits, u'#') + QStringLiteral(":##:##"));
-    txtZone[zone]->setText(time);
+    onPage(HeartRatePage, [this, zone, time] {
+        const int hourDigits = std::max<int>(2, time.indexOf(u':'));
+        txtZone[zone]->setMask(QString(hourDigits, u'#') + QStringLiteral(":##:##"));
+        txtZone[zone]->setText(time);
+    });
 }
 
 void frmExerciseLog::FB1_Click() { msg::execModal(frmHRM::instance()); }

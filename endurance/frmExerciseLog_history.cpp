@@ -44,9 +44,26 @@ QLineEdit* totalBox(QWidget* parent, const QString& name, int width = 90) {
 
 }  // namespace
 
-QWidget* frmExerciseLog::buildHistoryTab() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("History"));
+QWidget* frmExerciseLog::historyTab() {
+    if (Graph1) return historyPage_;
+    // Made while the page is hidden, so its new controls show with it.
+    const bool shown = historyPage_->isVisible();
+    historyPage_->hide();
+    buildHistoryTab(historyPage_);
+    connectHistory();
+    cboGraph->clear();
+    for (const char* g : {"Distance", "Speed", "Duration(hours)", "Intensity", "Average Heart Rate"})
+        cboGraph->addItem(QString::fromLatin1(g));
+    cboStyle_0->clear();
+    cboStyle_0->addItem(QStringLiteral("Bar"));
+    cboStyle_0->addItem(QStringLiteral("Line"));
+    cboStyle_0->setListIndex(1);
+    setupHistory();
+    if (shown) historyPage_->show();
+    return historyPage_;
+}
+
+void frmExerciseLog::buildHistoryTab(QWidget* page) {
     cboGraph = ui::make<lists::ComboBox>(page, QStringLiteral("cboGraph"));
     cboGraph->setMinimumWidth(160);
     cboStyle_0 = ui::make<lists::ComboBox>(page, QStringLiteral("cboStyle_0"));
@@ -128,27 +145,25 @@ QWidget* frmExerciseLog::buildHistoryTab() {
     v->addLayout(upper);
     v->addWidget(Graph1, 1);
     v->addWidget(HScroll);
-    return page;
 }
 
 void frmExerciseLog::connectHistory() {
-    connect(Tab1, &tabs::TabStrip::click, this, &frmExerciseLog::Tab1_Click);
     connect(cboHistUnit, &lists::ComboBox::click, this, &frmExerciseLog::cboHistUnit_Click);
     connect(txtStart, &edits::DateEdit::dateSelected, this, &frmExerciseLog::txtStart_DateSelected);
     connect(txtEnd, &edits::DateEdit::dateSelected, this, &frmExerciseLog::txtStart_DateSelected);
     connect(cboGraph, &lists::ComboBox::click, this, &frmExerciseLog::cboGraph_Click);
     connect(cboStyle_0, &lists::ComboBox::click, this, [this] { cboStyle_Click(0); });
     connect(Graph1, &chart::Chart::mouseMoved, this, &frmExerciseLog::Graph1_MouseMove);
-    connect(Timer1, &QTimer::timeout, this, &frmExerciseLog::Timer1_Timer);
     connect(cmdPrintGraph, &QPushButton::clicked, this, &frmExerciseLog::cmdPrintGraph_Click);
 }
 
 void frmExerciseLog::setupHistory() {
-    // The range starts as the selected day; the units are those the exercise was logged in.
-    txtStart->setValue(day_);
-    txtEnd->setValue(day_);
+    // The range starts as the day the window loaded on; the units are those
+    // the exercise it loaded was logged in.
+    txtStart->setValue(historyDay_);
+    txtEnd->setValue(historyDay_);
     cboHistUnit->clear();
-    for (const QString& unit : endurance::historyUnits(UserDb, CurrentUserID, lblExercise->text()))
+    for (const QString& unit : endurance::historyUnits(UserDb, CurrentUserID, historyExercise_))
         cboHistUnit->addItem(unit);
     if (cboHistUnit->listCount() > 0) cboHistUnit->setListIndex(0);
     chart::prepareTip(Graph1, TipStyle);

@@ -45,39 +45,50 @@ void fillIntervals(grid::Grid* g, const std::vector<endurance::IntervalRow>& row
     }
 }
 
-}  // namespace
-
-void frmExerciseLog::FormatGrid() {
-    SS1->setRowHeight(grid::HeaderRow, 300);
-    SS1->setMaxCols(IntervalColumns);
-    SS1->setMaxRows(1);
+void formatIntervalGrid(grid::Grid* g) {
+    g->setRowHeight(grid::HeaderRow, 300);
+    g->setMaxCols(IntervalColumns);
+    g->setMaxRows(1);
     const char* headers[] = {"Set", "Description", "Instruction", "Recovery", "Intensity"};
     const int widths[] = {500, 3000, 2500, 2000, 800};
     for (int c = 1; c <= IntervalColumns; ++c) {
-        SS1->setText(c, grid::HeaderRow, QString::fromLatin1(headers[c - 1]));
-        SS1->setColWidth(c, fitting(SS1, headers[c - 1], widths[c - 1]));
+        g->setText(c, grid::HeaderRow, QString::fromLatin1(headers[c - 1]));
+        g->setColWidth(c, fitting(g, headers[c - 1], widths[c - 1]));
     }
-    SS1->setColWidth(0, 0);
-    numberSet(SS1, 1, 1);
+    g->setColWidth(0, 0);
+    numberSet(g, 1, 1);
+}
 
-    // The custom field sheet: row numbers, then name, value and units. The
-    // columns show their letters, by which formulas name the cells.
-    SS2->setRowHeight(grid::HeaderRow, 300);
-    SS2->setMaxCols(3);
-    SS2->setMaxRows(0);
-    SS2->setDefaultHeaderTexts(true);
-    SS2->setText(0, grid::HeaderRow, QStringLiteral("Row"));
-    SS2->setColWidth(0, 500);
-    SS2->setColWidth(1, 2400);
-    SS2->setColWidth(2, 2500);
-    SS2->setColWidth(3, 1500);
-    SS2->setAllowUserFormulas(true);
-    SS2->setTextTips(grid::TipMode::FloatingWithFocus, 250, QFont(QStringLiteral("Arial"), 11),
-                     QColor(255, 255, 192), QColor(0, 0, 128));
-    SS2->setTextTipFetch([this](int col, int row, grid::Grid::Tip& tip) {
+// The custom field sheet: row numbers, then name, value and units. The
+// columns show their letters, by which formulas name the cells.
+void formatFieldSheet(grid::Grid* g) {
+    g->setRowHeight(grid::HeaderRow, 300);
+    g->setMaxCols(3);
+    g->setMaxRows(0);
+    g->setDefaultHeaderTexts(true);
+    g->setText(0, grid::HeaderRow, QStringLiteral("Row"));
+    g->setColWidth(0, 500);
+    g->setColWidth(1, 2400);
+    g->setColWidth(2, 2500);
+    g->setColWidth(3, 1500);
+    g->setAllowUserFormulas(true);
+    g->setTextTips(grid::TipMode::FloatingWithFocus, 250, QFont(QStringLiteral("Arial"), 11), QColor(255, 255, 192),
+                   QColor(0, 0, 128));
+    g->setTextTipFetch([g](int col, int row, grid::Grid::Tip& tip) {
         tip.show = true;
-        if (SS2->hasFormula(col, row)) tip.text = QStringLiteral("Formula =") + SS2->formula(col, row);
+        if (g->hasFormula(col, row)) tip.text = QStringLiteral("Formula =") + g->formula(col, row);
     });
+}
+
+}  // namespace
+
+void frmExerciseLog::FormatGrid() {
+    onPage(IntervalsPage, [this] {
+        formatIntervalGrid(SS1);
+        // The plan name is stored with at most 50 characters; the box takes no more.
+        cboIntervals->lineEdit()->setMaxLength(endurance::PlanNameLength);
+    });
+    onPage(FieldsPage, [this] { formatFieldSheet(SS2); });
 
     SS3->setMaxRows(0);
     SS3->setMaxCols(2);
@@ -86,15 +97,15 @@ void frmExerciseLog::FormatGrid() {
     SS3->setText(2, grid::HeaderRow, QStringLiteral("Time (mm:ss:ms)"));
     SS3->setColWidth(2, fitting(SS3, "Time (mm:ss:ms)", 1200));
     SS3->setColWidth(0, 0);
-    // The plan name is stored with at most 50 characters; the box takes no more.
-    cboIntervals->lineEdit()->setMaxLength(endurance::PlanNameLength);
 }
 
 void frmExerciseLog::LoadIntervals() {
-    for (const QString& name : endurance::intervalPlanNames(MainDb)) cboIntervals->addItem(name);
-    cboIntervals->setEditText(QString());
-    cmdSaveInterval->setEnabled(false);
-    cmdDelInterval->setEnabled(false);
+    onPage(IntervalsPage, [this, names = endurance::intervalPlanNames(MainDb)] {
+        for (const QString& name : names) cboIntervals->addItem(name);
+        cboIntervals->setEditText(QString());
+        cmdSaveInterval->setEnabled(false);
+        cmdDelInterval->setEnabled(false);
+    });
 }
 
 void frmExerciseLog::Spin1_Change() {

@@ -1,6 +1,7 @@
 // The endurance log's controls and their places.
 
 #include "base/controls.h"
+#include "base/theme.h"
 #include "endurance/frmExerciseLog.h"
 #include "endurance/questionnairepanel.h"
 #include "endurance/speed.h"
@@ -11,6 +12,7 @@
 #include "platform/lists/combobox.h"
 #include "platform/tabs/tabstrip.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -81,7 +83,9 @@ edits::MaskedEdit* duration(QWidget* parent, const QString& name) {
 
 lists::ComboBox* combo(QWidget* parent, const QString& name, bool typing = false, int minWidth = 0) {
     auto* c = ui::make<lists::ComboBox>(parent, name);
-    c->setEditable(typing);
+    // A box that takes typing gets its line edit directly: setEditable() would
+    // also build the drop-down list, which is built anyway when first shown.
+    if (typing) c->setLineEdit(new QLineEdit(c));
     if (minWidth) c->setMinimumWidth(minWidth);
     return c;
 }
@@ -102,6 +106,9 @@ void frmExerciseLog::buildLayout() {
     setObjectName(QStringLiteral("frmExerciseLog"));
     setWindowTitle(QStringLiteral("Exercise/Sports Planning and Log"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // The theme's back colour, given before the controls are made so they
+    // take it on as they are made rather than in a pass over them all.
+    applyFormBackColor(this);
 
     Picture1 = ui::make<QLabel>(this, QStringLiteral("Picture1"));
     Picture1->setFixedSize(40, 40);
@@ -142,10 +149,20 @@ void frmExerciseLog::buildLayout() {
     top->addWidget(cmdPreviewExercise, 0, Qt::AlignBottom);
 
     Tab1 = ui::make<tabs::TabStrip>(this, QStringLiteral("Tab1"));
+    // The tabs keep the plain window colour, on which their many captions read well.
+    Tab1->setBackColor(QApplication::palette().color(QPalette::Window));
     Tab1->addTab(QStringLiteral("Performance"), buildPerformanceTab());
-    Psych = new endurance::QuestionnairePanel(endurance::PsychLog::Endurance);
-    Tab1->addTab(QStringLiteral("Psychology"), Psych);
-    Tab1->addTab(QStringLiteral("History"), buildHistoryTab());
+    // Pages whose controls are made when the tab is first chosen.
+    psychPage_ = new QWidget;
+    (new QVBoxLayout(psychPage_))->setContentsMargins(0, 0, 0, 0);
+    Tab1->addTab(QStringLiteral("Psychology"), psychPage_);
+    historyPage_ = new QWidget;
+    historyPage_->setObjectName(QStringLiteral("History"));
+    Tab1->addTab(QStringLiteral("History"), historyPage_);
+    connect(Tab1, &tabs::TabStrip::beforeTabChange, this, [this](int tab, bool*) {
+        if (tab == 2) psych();
+        if (tab == 3) historyTab();
+    });
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 8, 8, 8);
@@ -242,9 +259,19 @@ QWidget* frmExerciseLog::buildPerformanceTab() {
 
     Tab2 = ui::make<tabs::TabStrip>(page, QStringLiteral("Tab2"));
     Tab2->addTab(QStringLiteral("Details"), buildDetailsTab());
-    Tab2->addTab(QStringLiteral("Fields"), buildFieldsTab());
-    Tab2->addTab(QStringLiteral("Intervals"), buildIntervalsTab());
-    Tab2->addTab(QStringLiteral("Heart Rate"), buildHeartRateTab());
+    // The other inner pages are made when first chosen.
+    const struct {
+        const char* caption;
+        const char* name;
+    } later[InnerPageCount] = {{"Fields", "Fields"}, {"Intervals", "Intervals"}, {"Heart Rate", "HeartRate"}};
+    for (int i = 0; i < InnerPageCount; ++i) {
+        inner_[i].page = new QWidget;
+        inner_[i].page->setObjectName(QString::fromLatin1(later[i].name));
+        Tab2->addTab(QString::fromLatin1(later[i].caption), inner_[i].page);
+    }
+    connect(Tab2, &tabs::TabStrip::beforeTabChange, this, [this](int tab, bool*) {
+        if (tab >= 2 && tab < 2 + InnerPageCount) makePage(InnerPage(tab - 2));
+    });
 
     auto* v = new QVBoxLayout(page);
     v->addLayout(upper);
@@ -286,9 +313,7 @@ QWidget* frmExerciseLog::buildDetailsTab() {
     return page;
 }
 
-QWidget* frmExerciseLog::buildFieldsTab() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("Fields"));
+void frmExerciseLog::buildFieldsTab(QWidget* page) {
     txtRows = countBox(page, QStringLiteral("txtRows"), 0, 20);
     SS2 = ui::make<grid::Grid>(page, QStringLiteral("SS2"));
     SSCommand2 = ui::button(page, QStringLiteral("SSCommand2"), QStringLiteral("Delete Row"));
@@ -304,12 +329,9 @@ QWidget* frmExerciseLog::buildFieldsTab() {
     auto* h = new QHBoxLayout(page);
     h->addWidget(SS2, 1);
     h->addLayout(side);
-    return page;
 }
 
-QWidget* frmExerciseLog::buildIntervalsTab() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("Intervals"));
+void frmExerciseLog::buildIntervalsTab(QWidget* page) {
     Spin1 = countBox(page, QStringLiteral("Spin1"), 1, 50);
     cboIntervals = combo(page, QStringLiteral("cboIntervals"), true, 260);
     SS1 = ui::make<grid::Grid>(page, QStringLiteral("SS1"));
@@ -330,12 +352,9 @@ QWidget* frmExerciseLog::buildIntervalsTab() {
     auto* v = new QVBoxLayout(page);
     v->addLayout(bar);
     v->addWidget(SS1, 1);
-    return page;
 }
 
-QWidget* frmExerciseLog::buildHeartRateTab() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("HeartRate"));
+void frmExerciseLog::buildHeartRateTab(QWidget* page) {
     FB1 = ui::button(page, QStringLiteral("FB1"), QStringLiteral("Enter/Import Heart Rate Data "));
     FB1->setToolTip(QStringLiteral("Heart Rate Monitor"));
     txtRHR = number(page, QStringLiteral("txtRHR"), 0, endurance::MaxHeartRate, 60);
@@ -365,5 +384,4 @@ QWidget* frmExerciseLog::buildHeartRateTab() {
     h->addSpacing(30);
     h->addLayout(zones);
     h->addStretch(1);
-    return page;
 }

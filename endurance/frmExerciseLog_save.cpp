@@ -79,6 +79,11 @@ endurance::WorkoutRecord frmExerciseLog::readWorkout(const QDate& day) const {
 }
 
 void frmExerciseLog::cmdSave_Click() {
+    // Every page is read: those not yet made are made now.
+    fieldsTab();
+    intervalsTab();
+    heartRateTab();
+    psych();
     // A figure past what its box takes is refused, never stored at its limit.
     if (!NumbersFit({{txtDistance, QStringLiteral("Distance")},
                      {txtPlannedDistance, QStringLiteral("Planned distance")},
@@ -150,7 +155,7 @@ bool frmExerciseLog::SaveDate(const QDate& day) {
             d.fields.push_back({SS2->text(1, r), computed ? QString() : SS2->text(2, r),
                                 computed ? SS2->formula(2, r) : QString(), SS2->text(3, r)});
         }
-        d.psych = Psych->answers();
+        d.psych = psych()->answers();
         if (newEntry_) d.heartRate = heartRate_;
         endurance::writeWorkoutDay(UserDb, d);
         t.commit();

@@ -40,6 +40,13 @@ namespace {
 
 using Script = std::function<void(frmExerciseLog*)>;
 
+// Looks through the inner pages of the Performance tab as a user does before
+// working on them (each makes its controls when first chosen), back to Details.
+inline void lookThroughInnerTabs(frmExerciseLog* w) {
+    for (int tab = 2; tab <= w->Tab2->tabCount(); ++tab) w->Tab2->setSelectedTab(tab);
+    w->Tab2->setSelectedTab(1);
+}
+
 class ExerciseLogTest : public AppTest {
 protected:
     void SetUp() override {
@@ -85,6 +92,7 @@ protected:
         p()->ListView1->setListIndex(index);
         ASSERT_TRUE(p()->cmdAddEndurance->isEnabled());
         responders.expectModal("frmExerciseLog", [script](QDialog* d) {
+            lookThroughInnerTabs(static_cast<frmExerciseLog*>(d));
             script(static_cast<frmExerciseLog*>(d));
             return int(QDialog::Accepted);
         });
@@ -99,6 +107,7 @@ protected:
         ASSERT_TRUE(found) << name.toStdString();
         p()->DayView->setSelected(found);
         responders.expectModal("frmExerciseLog", [script](QDialog* d) {
+            lookThroughInnerTabs(static_cast<frmExerciseLog*>(d));
             script(static_cast<frmExerciseLog*>(d));
             return int(QDialog::Accepted);
         });
@@ -125,6 +134,7 @@ inline frmExerciseLog* openLog(bool isNew, const QString& name, const QString& k
     NewEntryStart = QDateTime(QDate(1899, 12, 30), QTime(9, 0));
     frmExerciseLog* w = frmExerciseLog::instance();
     w->show();
+    lookThroughInnerTabs(w);
     return w;
 }
 

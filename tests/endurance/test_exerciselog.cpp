@@ -2,6 +2,8 @@
 // day view, through the window's named controls, down to the rows it writes.
 
 #include "exerciselog_support.h"
+#include "platform/chart/chart.h"
+#include "platform/edits/dateedit.h"
 #include "platform/text/numtext.h"
 
 namespace {
@@ -33,9 +35,9 @@ void planRun(frmExerciseLog* w) {
     w->txtRows->stepUp();
     w->SS2->setText(1, 5, "Temperature C");
     w->SS2->setFormula(2, 5, "(B3-32)*5/9");
-    w->Psych->optGoals[0]->click();
-    w->Psych->cboRating[0]->setListIndex(3);
-    w->Psych->txtRating->setText("8");
+    w->psych()->optGoals[0]->click();
+    w->psych()->cboRating[0]->setListIndex(3);
+    w->psych()->txtRating->setText("8");
 }
 
 }  // namespace
@@ -148,8 +150,8 @@ TEST_P(ExerciseLogUnitTest, NewRunOnThreeSelectedDaysThenLoggedAsDone) {
         EXPECT_TRUE(w->SS2->hasFormula(2, 5));
         EXPECT_EQ(w->SS2->text(2, 5), "20");
         EXPECT_EQ(w->SS2->textTip(2, 5).value_or(""), "Formula =(B3-32)*5/9");
-        EXPECT_TRUE(w->Psych->optGoals[0]->isChecked());
-        EXPECT_EQ(w->Psych->txtRating->text(), "8");
+        EXPECT_TRUE(w->psych()->optGoals[0]->isChecked());
+        EXPECT_EQ(w->psych()->txtRating->text(), "8");
 
         w->txtDistance->setText("10");
         w->cboDistUnit->setListIndex(w->cboDistUnit->findText("km"));
@@ -589,6 +591,7 @@ TEST_F(ExerciseLogTest, DoubleClickOnAnExerciseBarOpensThatWorkout) {
         EXPECT_EQ(w->lblExercise->text(), "Cycling");
         EXPECT_EQ(w->txtDistance->value(), 25);
         EXPECT_EQ(w->cboDistUnit->text(), "miles");
+        w->Tab2->setSelectedTab(2);
         EXPECT_EQ(w->SS2->text(1, 3), "Cadence");  // no stored fields: the exercise's template
         return int(QDialog::Rejected);
     });
@@ -675,4 +678,79 @@ TEST_F(ExerciseLogTest, DurationsAreStoredWithTwoDigitsInEveryPart) {
     const db::Rows r = UserDb.select("SELECT duration, PlannedDuration, Zone1, TimetoRHR FROM Daily_Exercise");
     EXPECT_EQ(texts(r.first()), QStringList({"01:15:00", "00:50:00", "00:00:00", "00:00:00"}));
     EXPECT_EQ(UserDb.scalar("SELECT duration FROM calendar WHERE \"Key\" = 5").toString(), "01:15:00");
+}
+
+// Pages made on first choice (the inner pages, the questionnaire, History)
+// show what every load before then read, load after load: a day change that
+// reads no intervals keeps the earlier ones, an unanswered question keeps the
+// earlier answer, as on pages made at once.
+TEST_F(ExerciseLogTest, PagesMadeOnFirstChoiceShowWhatEachLoadRead) {
+    signInAthlete();
+    UserDb.exec("INSERT INTO hrm_info (User_ID, RESTING_HR, MAXIMUM_HR) VALUES (?, 58, 188)", {user});
+    const QDate first(2026, 3, 10), second(2026, 3, 11);
+    storeWorkout(user, first, "Running", 7, "2026-03-10 06:15:00", "2026-03-10 07:00:00",
+                 ", Zone1, avgHR, DistanceUnit, duration", {"00:12:00", 140, "km", "00:30:00"});
+    storeWorkout(user, second, "Running", 8, "2026-03-11 06:15:00", "2026-03-11 07:00:00", ", Zone2, avgHR",
+                 {"101:00:00", 150});
+    UserDb.exec("INSERT INTO Daily_Intervals (User_ID, \"Date\", Name, \"Key\", \"Set\", Description) VALUES "
+                "(?, '2026-03-10', 'Carry ladder', '7', '1', '20 m')",
+                {user});
+    UserDb.exec("INSERT INTO Daily_Templates (User_ID, \"Date\", Name, \"Key\", field_name, \"Value\", Formula, Units, "
+                "worder) VALUES (?, '2026-03-11', 'Running', '8', 'Load', '40', '', 'kg', 1)",
+                {user});
+    UserDb.exec("INSERT INTO Daily_Psych (User_ID, \"Date\", Name, \"Key\", AccomplishGoals, AccompishText, "
+                "LevelRating) VALUES (?, '2026-03-10', 'Running', '7', -1, 'cramp', '6'), "
+                "(?, '2026-03-11', 'Running', '8', NULL, 'none', '9')",
+                {user, user});
+
+    pickDay(first);
+    NewEntry = false;
+    PassedText = EntryName = "Running";
+    EntryKey = "7";
+    frmExerciseLog* w = frmExerciseLog::instance();
+    w->show();
+    QApplication::processEvents();
+    EXPECT_EQ(w->SS2, nullptr);
+    EXPECT_EQ(w->SS1, nullptr);
+    EXPECT_EQ(w->txtZone[0], nullptr);
+    EXPECT_EQ(w->Graph1, nullptr);
+    // The next day's workout loaded into the open window.
+    pickDay(second);
+    EntryKey = "8";
+    w->LoadEntry();
+
+    w->Tab2->setSelectedTab(2);
+    ASSERT_TRUE(w->SS2);
+    EXPECT_TRUE(w->SS2->isVisible());
+    ASSERT_EQ(w->SS2->maxRows(), 1);
+    EXPECT_EQ(w->SS2->text(1, 1), "Load");
+    EXPECT_EQ(w->txtRows->value(), 1);
+    w->Tab2->setSelectedTab(3);
+    ASSERT_TRUE(w->SS1);
+    EXPECT_EQ(w->cboIntervals->currentText(), "Carry ladder");
+    EXPECT_EQ(w->cboIntervals->listCount(), 3);  // the library's plans
+    ASSERT_EQ(w->SS1->maxRows(), 1);
+    EXPECT_EQ(w->SS1->text(2, 1), "20 m");
+    w->Tab2->setSelectedTab(4);
+    ASSERT_TRUE(w->txtZone[1]);
+    EXPECT_EQ(w->txtRHR->value(), 58);
+    EXPECT_EQ(w->txtMHR->value(), 188);
+    EXPECT_EQ(w->txtZone[1]->text(), "101:00:00");
+    EXPECT_EQ(w->txtAvgHR->value(), 150);
+
+    w->Tab1->setSelectedTab(2);
+    EXPECT_TRUE(w->psych()->isVisible());
+    EXPECT_TRUE(w->psych()->optGoals[0]->isChecked());
+    EXPECT_EQ(w->psych()->txtGoals->toPlainText(), "none");
+    EXPECT_EQ(w->psych()->txtRating->text(), "9");
+
+    // History keeps the day and exercise the window opened on.
+    w->Tab1->setSelectedTab(3);
+    ASSERT_TRUE(w->Graph1);
+    EXPECT_TRUE(w->Graph1->isVisible());
+    EXPECT_EQ(w->txtStart->value(), first);
+    EXPECT_EQ(w->cboHistUnit->text(), "km");
+    EXPECT_EQ(w->txtWorkouts->text(), "1");
+    EXPECT_EQ(w->Graph1->title(), "Running - Distance(km)");
+    w->close();
 }

@@ -54,6 +54,9 @@ TEST_F(HistoryWindowTest, TotalsAndChartOfAnExerciseLoggedInMilesAndKilometres) 
     logged("Swimming", Day, "12:00:00", 2000, "meters", "00:45:00", 6);
     pickDay(Day);
     frmExerciseLog* w = openLog(false, "Running", "5");
+    // The tab's controls, made before it is chosen.
+    ASSERT_EQ(w->Graph1, nullptr);
+    w->historyTab();
     chart::Chart* g = w->Graph1;
 
     // Only the units of this exercise; the first is chosen; nothing is worked out off the tab.
@@ -164,6 +167,7 @@ TEST_F(HistoryWindowTest, ANewWorkoutOfAnExerciseNeverLoggedHasNoUnitsAndNoDista
     signInAthlete();
     pickDay(Day);
     frmExerciseLog* w = openLog(true, "Rowing");
+    w->historyTab();
     EXPECT_EQ(w->cboHistUnit->listCount(), 0);
     EXPECT_EQ(w->lblAvgSpeed->text(), "");
     // With no measure chosen, a style or a date draws nothing.

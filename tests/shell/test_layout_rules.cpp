@@ -39,14 +39,13 @@ const Opened Windows[] = {
 };
 
 // Every date box of `w` is wide enough for the longest date its format shows,
-// looked at on the tab that shows it (a box on a tab never opened has no layout yet).
+// looked at on the tab that shows it (a box on a tab never opened has no layout yet;
+// a tab may make its boxes only when it is first chosen).
 void expectDateBoxesFit(QWidget* w, const char* window, double scale) {
-    const QList<edits::DateEdit*> boxes = w->findChildren<edits::DateEdit*>();
-    EXPECT_FALSE(boxes.isEmpty()) << window;
     QSet<edits::DateEdit*> seen;
     const auto lookAtShown = [&] {
         QApplication::processEvents();
-        for (edits::DateEdit* box : boxes) {
+        for (edits::DateEdit* box : w->findChildren<edits::DateEdit*>()) {
             if (!box->isVisibleTo(w) || seen.contains(box)) continue;
             seen.insert(box);
             // Whatever the format: "Wednesday, September 30, 2026" or "12/31/2026".
@@ -66,6 +65,8 @@ void expectDateBoxesFit(QWidget* w, const char* window, double scale) {
         }
         strip->setSelectedTab(first);
     }
+    const QList<edits::DateEdit*> boxes = w->findChildren<edits::DateEdit*>();
+    EXPECT_FALSE(boxes.isEmpty()) << window;
     for (edits::DateEdit* box : boxes)
         EXPECT_TRUE(seen.contains(box)) << window << "." << box->objectName().toStdString() << " never shown";
 }

@@ -37,6 +37,8 @@ TEST_F(AppTest, ExerciseLogTabsPictures) {
     w->txtPlannedDuration->setText("00:50:00");
     w->cmdCalc->click();
     for (int i = 0; i < 3; ++i) w->txtLaps->stepUp();
+    w->fieldsTab();
+    w->intervalsTab();
     w->SS2->setText(2, 2, "80");
     w->cboIntervals->setListIndex(w->cboIntervals->findText("Pyramid 200-400-800-400-200 m"));
     const char* inner[] = {"details", "fields", "intervals", "heartrate"};
