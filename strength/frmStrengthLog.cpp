@@ -35,6 +35,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -74,6 +75,18 @@ QPushButton* toolButton(QWidget* parent, const QString& name, const QString& cap
     return b;
 }
 
+// Puts a tab's content, built on its first use, into the tab's page.
+void fillTab(QWidget* tab, QWidget* content) {
+    auto* layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    content->show();
+}
+
+bool samePsychKey(const endurance::PsychKey& a, const endurance::PsychKey& b) {
+    return a.userId == b.userId && a.day == b.day && a.name == b.name && a.key == b.key;
+}
+
 // The time part of a stored start or end: what follows its first blank.
 QString timePart(const QString& stored) {
     const int blank = stored.indexOf(u' ');
@@ -109,10 +122,13 @@ frmStrengthLog::frmStrengthLog() : Window(mainWindow()) {
 
     Tab1 = ui::make<tabs::TabStrip>(this, QStringLiteral("Tab1"));
     Tab1->addTab(QStringLiteral("Workout"), buildWorkoutPage());
-    Psychology = new endurance::QuestionnairePanel(endurance::PsychLog::Strength);
-    whiteTexts(Psychology);
-    Tab1->addTab(QStringLiteral("Psychology"), Psychology);
-    Tab1->addTab(QStringLiteral("History"), buildHistoryPage());
+    // The questionnaire and the chart are built when their tab is first chosen.
+    psychologyPage_ = new QWidget;
+    psychologyPage_->setObjectName(QStringLiteral("tabPsychology"));
+    Tab1->addTab(QStringLiteral("Psychology"), psychologyPage_);
+    historyPage_ = new QWidget;
+    historyPage_->setObjectName(QStringLiteral("tabHistory"));
+    Tab1->addTab(QStringLiteral("History"), historyPage_);
 
     auto* head = new QGridLayout;
     head->setHorizontalSpacing(8);
@@ -226,6 +242,32 @@ QWidget* frmStrengthLog::buildWorkoutPage() {
     return page;
 }
 
+endurance::QuestionnairePanel* frmStrengthLog::psychology() {
+    if (Psychology) return Psychology;
+    Psychology = new endurance::QuestionnairePanel(endurance::PsychLog::Strength);
+    whiteTexts(Psychology);
+    fillTab(psychologyPage_, Psychology);
+    // The answers of every workout loaded meanwhile, in their order: a load
+    // that finds no row leaves what the one before it showed.
+    for (const endurance::PsychKey& key : std::exchange(pendingPsych_, {})) Psychology->load(key);
+    return Psychology;
+}
+
+QWidget* frmStrengthLog::historyPage() {
+    if (cboReport) return historyPage_;
+    fillTab(historyPage_, buildHistoryPage());
+    connect(cboReport, &lists::ComboBox::click, this, &frmStrengthLog::cboReport_Click);
+    connect(cbofield, &lists::ComboBox::click, this, &frmStrengthLog::cbofield_Click);
+    connect(cboStyle_0, &lists::ComboBox::click, this, [this] { cboStyle_Click(0); });
+    connect(txtStart, &edits::DateEdit::dateSelected, this, &frmStrengthLog::cbofield_Click);
+    connect(txtEnd, &edits::DateEdit::dateSelected, this, &frmStrengthLog::cbofield_Click);
+    connect(cmdPrintGraph, &QPushButton::clicked, this, &frmStrengthLog::cmdPrintGraph_Click);
+    connect(Graph1, &chart::Chart::mouseMoved, this, &frmStrengthLog::Graph1_MouseMove);
+    connect(Graph1, &chart::Chart::zoomChanged, this, &frmStrengthLog::Graph1_ZoomChange);
+    SetupHistory();
+    return historyPage_;
+}
+
 QWidget* frmStrengthLog::buildHistoryPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("pageHistory"));
@@ -289,17 +331,8 @@ void frmStrengthLog::connectHandlers() {
     connect(SS1, &grid::Grid::keyPress, this, &frmStrengthLog::SS1_KeyPress);
     connect(SS1, &grid::Grid::change, this, &frmStrengthLog::SetEdited);
     connect(chkComplete, &QCheckBox::clicked, this, &frmStrengthLog::SetEdited);
-    connect(Psychology, &endurance::QuestionnairePanel::edited, this, &frmStrengthLog::SetEdited);
     connect(txtDuration, &edits::MaskedEdit::change, this, &frmStrengthLog::txtDuration_Change);
     connect(cboIntensity, &lists::ComboBox::click, this, &frmStrengthLog::cboIntensity_Click);
-    connect(cboReport, &lists::ComboBox::click, this, &frmStrengthLog::cboReport_Click);
-    connect(cbofield, &lists::ComboBox::click, this, &frmStrengthLog::cbofield_Click);
-    connect(cboStyle_0, &lists::ComboBox::click, this, [this] { cboStyle_Click(0); });
-    connect(txtStart, &edits::DateEdit::dateSelected, this, &frmStrengthLog::cbofield_Click);
-    connect(txtEnd, &edits::DateEdit::dateSelected, this, &frmStrengthLog::cbofield_Click);
-    connect(cmdPrintGraph, &QPushButton::clicked, this, &frmStrengthLog::cmdPrintGraph_Click);
-    connect(Graph1, &chart::Chart::mouseMoved, this, &frmStrengthLog::Graph1_MouseMove);
-    connect(Graph1, &chart::Chart::zoomChanged, this, &frmStrengthLog::Graph1_ZoomChange);
     connect(Timer1, &QTimer::timeout, this, &frmStrengthLog::Timer1_Timer);
 }
 
@@ -318,7 +351,6 @@ void frmStrengthLog::Form_Load() {
         weighsInKg_ = endurance::weighsInKilograms(UserDb, CurrentUserID);
         WeightUnit = athlete_.weightUnit;
         FormatGrid();
-        SetupHistory();
         optExercise[0]->setChecked(true);
         optExercise_Click(0);
         if (logged_) {
@@ -416,7 +448,15 @@ void frmStrengthLog::LoadStrength() {
     FormatData();
 }
 
-void frmStrengthLog::LoadPsych() { Psychology->load({CurrentUserID, SelectedDay(), workoutName(), EntryKey}); }
+void frmStrengthLog::LoadPsych() {
+    const endurance::PsychKey key{CurrentUserID, SelectedDay(), workoutName(), EntryKey};
+    if (Psychology) {
+        Psychology->load(key);
+        return;
+    }
+    // Loading the same workout again shows the same answers.
+    if (pendingPsych_.empty() || !samePsychKey(pendingPsych_.back(), key)) pendingPsych_.push_back(key);
+}
 
 void frmStrengthLog::LoadStrengthTemplate() {
     SS1->setMaxRows(0);
@@ -463,7 +503,9 @@ void frmStrengthLog::txtDuration_Change() {
 }
 
 void frmStrengthLog::Tab1_Click() {
+    if (Tab1->selectedCaption() == QStringLiteral("Psychology")) psychology();
     if (Tab1->selectedCaption() != QStringLiteral("History")) return;
+    historyPage();
     txtStart->setValue(SelectedDay());
     txtEnd->setValue(SelectedDay());
     cboReport->setListIndex(0);

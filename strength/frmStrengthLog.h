@@ -11,6 +11,7 @@
 // frmStrengthLog_sheet.cpp (the workout sheet and the exercise information).
 
 #include "base/forms.h"
+#include "endurance/questionnaire.h"
 #include "strength/strengthdata.h"
 
 #include <QDialog>
@@ -69,10 +70,14 @@ public:
     QCheckBox* chkComplete = nullptr;
 
     // ---- Psychology tab: the post-workout questionnaire (its controls keep
-    // their names: optGoals_0, txtGoals, cboRating_0 ... txtRating)
+    // their names: optGoals_0, txtGoals, cboRating_0 ... txtRating). Built
+    // when the tab is first chosen (or by psychology()); null until then.
     endurance::QuestionnairePanel* Psychology = nullptr;
+    endurance::QuestionnairePanel* psychology();
 
-    // ---- History tab
+    // ---- History tab: built when the tab is first chosen (or by
+    // historyPage()); its controls are null until then.
+    QWidget* historyPage();
     lists::ComboBox* cboReport = nullptr;
     lists::ComboBox* cbofield = nullptr;
     QLabel* lbltype = nullptr;
@@ -153,6 +158,10 @@ private:
     bool logged_ = false;  // an existing calendar entry, not a new workout
     bool weighsInKg_ = false;
     bool refillingField_ = false;
+    QWidget* psychologyPage_ = nullptr;
+    QWidget* historyPage_ = nullptr;
+    // Workouts whose answers were loaded before the questionnaire was built.
+    std::vector<endurance::PsychKey> pendingPsych_;
 };
 
 // Shows the strength log modally for the hand-over state the planner set.

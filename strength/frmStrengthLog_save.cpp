@@ -116,7 +116,7 @@ bool frmStrengthLog::SaveDate(const QDate& day) {
         w.calories = txt::val(lblCal->text());
         w.intensity = cboIntensity->listIndex() >= 0 ? txt::val(cboIntensity->text()) : 0.0;
         strength::saveWorkoutDay(UserDb, CurrentUserID, w);
-        Psychology->save({CurrentUserID, day, name, EntryKey});
+        psychology()->save({CurrentUserID, day, name, EntryKey});
         t.commit();
         return true;
     } catch (const std::exception& e) {

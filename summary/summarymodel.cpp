@@ -39,10 +39,12 @@ bool hasTemporaryTmpDate(const db::Database& user) {
                .toInt() > 0;
 }
 
-template <class Row>
-std::optional<double> optionalNumber(const Row& r, int column) {
-    if (r.isNull(column)) return std::nullopt;
-    return r.number(column);
+// A number, none for a Null. A Null reads as 0, so only a 0 is asked
+// further: every question to the cursor takes the connection's lock.
+std::optional<double> optionalNumber(const db::RowCursor& r, int column) {
+    const double v = r.number(column);
+    if (v == 0 && r.isNull(column)) return std::nullopt;
+    return v;
 }
 
 template <class T>
@@ -113,24 +115,26 @@ public:
     void readSources() {
         const db::Params byText{m_.athlete, from_, to_};
         const db::Params byNumber{m_.athlete.toLongLong(), from_, to_};
-        eachRowInRange(QStringLiteral("SELECT \"Date\", FeelWell, txtFeelWell, Accomplish, txtAccomplish, sleep, wakeup "
-                                      "FROM Wellness WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? ORDER BY \"Date\""),
+        eachRowInRange(QStringLiteral("SELECT \"Date\", FeelWell, txtFeelWell, Accomplish, txtAccomplish, sleep, "
+                                      "wakeup FROM Wellness WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? "
+                                      "ORDER BY \"Date\""),
                        byText, [&](const QDate& day, const db::RowCursor& r) {
                            m_.wellness.push_back({day, whole(r, 1) != 0, r.text(2), whole(r, 3) != 0, r.text(4),
                                                   optionalNumber(r, 5), r.text(6)});
                        });
-        eachRowInRange(QStringLiteral("SELECT \"Date\", BMR FROM WeighIn WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? "
-                                      "ORDER BY \"Date\""),
+        eachRowInRange(QStringLiteral("SELECT \"Date\", BMR FROM WeighIn WHERE User_ID = ? AND \"Date\" BETWEEN ? "
+                                      "AND ? ORDER BY \"Date\""),
                        byText, [&](const QDate& day, const db::RowCursor& r) {
                            m_.weighIns.push_back({day, optionalNumber(r, 1)});
                        });
         readDayCalories();
         for (const db::Row r : user_.select(
-                 QStringLiteral("SELECT Meal_ID, meal FROM setup_meals WHERE User_ID = ? ORDER BY \"Position\", Meal_ID"),
+                 QStringLiteral("SELECT Meal_ID, meal FROM setup_meals WHERE User_ID = ? "
+                                "ORDER BY \"Position\", Meal_ID"),
                  {m_.athlete.toLongLong()}))
             m_.mealSlots.push_back({r.integer(0), r.text(1)});
-        eachRowInRange(QStringLiteral("SELECT \"Date\", water FROM daily_water WHERE User_ID = ? AND \"Date\" BETWEEN ? "
-                                      "AND ? ORDER BY \"Date\""),
+        eachRowInRange(QStringLiteral("SELECT \"Date\", water FROM daily_water WHERE User_ID = ? AND \"Date\" "
+                                      "BETWEEN ? AND ? ORDER BY \"Date\""),
                        byNumber, [&](const QDate& day, const db::RowCursor& r) {
                            m_.water.push_back({day, optionalNumber(r, 1)});
                        });
@@ -247,9 +251,10 @@ private:
     void readDayCalories() {
         eachRowInRange(foodQuery(false), {m_.athlete, from_, to_, SavedMealRows},
                        [&](const QDate& day, const db::RowCursor& r) {
+                           ++m_.foodRowCount;
                            if (m_.foods.empty() || m_.foods.back().day != day) m_.foods.push_back({day, std::nullopt});
-                           if (!r.isNull(1))
-                               m_.foods.back().calories = m_.foods.back().calories.value_or(0) + r.number(1);
+                           if (const std::optional<double> calories = optionalNumber(r, 1))
+                               m_.foods.back().calories = m_.foods.back().calories.value_or(0) + *calories;
                        });
     }
 
@@ -261,8 +266,8 @@ private:
                          {m_.athlete, from_, to_}, [&](const db::RowCursor& r) {
                              sets[{r.date(0), r.text(1)}] = {optionalNumber(r, 2), whole(r, 3)};
                          });
-        eachRowInRange(QStringLiteral("SELECT \"Date\", \"Key\", Name, duration, Intensity, Cals, Complete FROM calendar "
-                                      "WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? AND WorkoutType = ? "
+        eachRowInRange(QStringLiteral("SELECT \"Date\", \"Key\", Name, duration, Intensity, Cals, Complete FROM "
+                                      "calendar WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? AND WorkoutType = ? "
                                       "ORDER BY \"Date\", Name"),
                        {m_.athlete, from_, to_, planner::TypeStrength}, [&](const QDate& day, const db::RowCursor& r) {
                            StrengthWorkout s;
@@ -335,6 +340,7 @@ void readFoodRows(const db::Database& user, Model& model) {
     if (model.foodRowsRead) return;
     constexpr double Null = std::numeric_limits<double>::quiet_NaN();
     std::vector<FoodRow> rows;
+    rows.reserve(model.foodRowCount);  // the same rows, unless the logs changed since the build
     user.forEachRow(foodQuery(true), {model.athlete, txt::isoDate(model.range.start), txt::isoDate(model.range.end),
                                       SavedMealRows},
                     [&](const db::RowCursor& r) {
@@ -354,12 +360,11 @@ void readFoodRows(const db::Database& user, Model& model) {
                         if (!r.isNull(10)) f.foodId = qint64(r.number(10));
                         for (int k = 0; k < NutrientCount; ++k) {
                             const int c = FoodNutrientColumn + k;
-                            double v = Null;
+                            double& v = f.nutrients[std::size_t(k)];
                             if (const std::optional<QByteArrayView> text = r.textBytes(c))
                                 v = QVariant(QString::fromUtf8(*text)).toDouble();  // a number kept as text
-                            else if (!r.isNull(c))
-                                v = r.number(c);
-                            f.nutrients[std::size_t(k)] = v;
+                            else
+                                v = optionalNumber(r, c).value_or(Null);
                         }
                         rows.push_back(std::move(f));
                     });

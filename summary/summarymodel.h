@@ -177,6 +177,7 @@ struct Model {
     std::vector<WeighInDay> weighIns;
     std::vector<FoodDay> foods;
     std::vector<FoodRow> foodRows;  // read by readFoodRows()
+    std::size_t foodRowCount = 0;   // foods of the range the build counted, for readFoodRows()'s room
     bool foodRowsRead = false;
     std::vector<MealSlot> mealSlots;  // the athlete's
     std::vector<JournalEntry> journal;

@@ -39,6 +39,8 @@ TEST_F(StrengthLogTest, HistoryChartsEachReportOverTheRange) {
     pickDay(Day);
     addWorkout("Empty Day", [](frmStrengthLog* f) {
         f->show();
+        EXPECT_EQ(f->Graph1, nullptr);  // built with its tab
+        f->historyPage();
         chart::Chart* g = f->Graph1;
         EXPECT_EQ(f->cboReport->listCount(), 6);
         EXPECT_EQ(f->cboReport->listIndex(), -1);

@@ -144,6 +144,7 @@ TEST_F(StrengthLogTest, NewWorkoutOnSeveralDaysThenLoggedAndReopened) {
         EXPECT_EQ(f->cboIntensity->text(), "5");
         EXPECT_EQ(f->lblCal->text(), "900");
         EXPECT_FALSE(ChangesPending);
+        f->Tab1->setSelectedTab(2);
         EXPECT_TRUE(f->findChild<QRadioButton*>("optGoals_0")->isChecked());
         EXPECT_EQ(f->findChild<lists::ComboBox*>("cboRating_2")->text(), "medium");
         f->findChild<QRadioButton*>("optGoals_1")->click();
@@ -258,6 +259,7 @@ TEST_F(StrengthLogTest, ADayThatCannotBeWrittenLeavesNothingOfItself) {
     pickDay(Day.addDays(1));
     pickDay(Day, Qt::ControlModifier);
     addWorkout("Leg Day", [this](frmStrengthLog* f) {
+        f->Tab1->setSelectedTab(2);
         f->findChild<QLineEdit*>("txtRating")->setText("9");
         responders.expectMessage("database or disk is full");
         responders.expectMessage("Workout Scheduled.");
