@@ -193,7 +193,7 @@ void Grid::Private::scheduleFlush() {
 void Grid::Private::flush() {
     if (structureDirty && editing) {
         view->commitAndCloseEditor();
-        frozen->commitAndCloseEditor();
+        if (frozen) frozen->commitAndCloseEditor();
     }
     if (structureDirty) {
         structureDirty = false;
@@ -235,6 +235,7 @@ void Grid::Private::flush() {
         const int before = int(headerPx.size()) == store.headerRows() ? std::accumulate(headerPx.begin(), headerPx.end(), 0) : -1;
         if (before != headerHeightPx())
             for (GridView* v : {view, frozen}) {
+                if (!v) continue;
                 v->gridHeader()->updateGeometry();
                 v->relayout();
             }
@@ -243,6 +244,7 @@ void Grid::Private::flush() {
     if (repaintDirty) {
         repaintDirty = false;
         for (GridView* v : {view, frozen}) {
+            if (!v) continue;
             v->viewport()->update();
             v->gridHeader()->viewport()->update();
         }
@@ -258,6 +260,7 @@ void Grid::Private::applyGeometry() {
     ensureColVector();
     const int rowPx = defaultRowPx();
     for (GridView* v : {view, frozen}) {
+        if (!v) continue;
         v->verticalHeader()->setDefaultSectionSize(rowPx);
         for (int c = 0; c <= shownCols; ++c) {
             const int w = px(colTwips[c]);
@@ -277,6 +280,7 @@ void Grid::Private::applyGeometry() {
 
 void Grid::Private::applySpans() {
     for (GridView* v : {view, frozen}) {
+        if (!v) continue;
         v->clearSpans();
         for (const detail::Span& s : store.spans()) {
             if (s.row < 1 || s.row + s.rows - 1 > shownRows || s.col + s.cols - 1 > shownCols) continue;
@@ -286,17 +290,48 @@ void Grid::Private::applySpans() {
 }
 
 void Grid::Private::updateFrozenGeometry() {
-    if (!frozen || !view) return;
+    if (!view) return;
     int w = 0;
     for (int c = 0; c <= std::min(colsFrozen, shownCols); ++c)
         if (!view->isColumnHidden(c)) w += view->columnWidth(c);
     if (w <= 0) {
-        frozen->hide();
+        if (frozen) frozen->hide();
         return;
+    }
+    if (!frozen) {
+        // Made when the table is shown, if the grid's own widths (which the
+        // views take on at the next flush) still give those columns a width.
+        if (!view->isVisible()) return;
+        ensureColVector();
+        bool wanted = false;
+        for (int c = 0; c <= std::min(colsFrozen, store.cols()); ++c) wanted = wanted || px(colTwips[c]) > 0;
+        if (!wanted) return;
+        makeFrozen();
     }
     const int fw = view->frameWidth();
     frozen->setGeometry(fw, fw, w, view->viewport()->height() + view->horizontalHeader()->height());
     frozen->show();
+}
+
+void Grid::Private::makeFrozen() {
+    frozen = new GridView(this, true, view);
+    frozen->setObjectName(QStringLiteral("gridFrozen"));
+    frozen->setModel(model);
+    // Each view needs a delegate of its own: a delegate's commit and close
+    // signals go to every view that uses it.
+    frozen->setItemDelegate(new GridDelegate(this, q));
+    QItemSelectionModel* own = frozen->selectionModel();
+    frozen->setSelectionModel(view->selectionModel());
+    delete own;
+    view->viewport()->stackUnder(frozen);
+    QObject::connect(frozen->verticalScrollBar(), &QAbstractSlider::valueChanged, view->verticalScrollBar(),
+                     &QAbstractSlider::setValue);
+    QObject::connect(view->verticalScrollBar(), &QAbstractSlider::valueChanged, frozen->verticalScrollBar(),
+                     &QAbstractSlider::setValue);
+    // What the scrolling table already has: column widths, row heights, spans.
+    applyGeometry();
+    applySpans();
+    frozen->verticalScrollBar()->setValue(view->verticalScrollBar()->value());
 }
 
 void Grid::Private::beginEdit(int col, int row) {
@@ -473,21 +508,6 @@ Grid::Grid(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>(this)
     d->view->setModel(d->model);
     d->view->setItemDelegate(d->delegate);
     layout->addWidget(d->view);
-
-    d->frozen = new GridView(d.get(), true, d->view);
-    d->frozen->setObjectName(QStringLiteral("gridFrozen"));
-    d->frozen->setModel(d->model);
-    // Each view needs a delegate of its own: a delegate's commit and close
-    // signals go to every view that uses it.
-    d->frozen->setItemDelegate(new GridDelegate(d.get(), this));
-    QItemSelectionModel* own = d->frozen->selectionModel();
-    d->frozen->setSelectionModel(d->view->selectionModel());
-    delete own;
-    d->view->viewport()->stackUnder(d->frozen);
-    connect(d->frozen->verticalScrollBar(), &QAbstractSlider::valueChanged, d->view->verticalScrollBar(),
-            &QAbstractSlider::setValue);
-    connect(d->view->verticalScrollBar(), &QAbstractSlider::valueChanged, d->frozen->verticalScrollBar(),
-            &QAbstractSlider::setValue);
     setFocusProxy(d->view);
 
     d->tipFont = font();
@@ -929,7 +949,7 @@ void Grid::setEditMode(bool editing) {
         if (!d->editing) d->startEditing(activeCol(), activeRow());
     } else {
         d->view->commitAndCloseEditor();
-        d->frozen->commitAndCloseEditor();
+        if (d->frozen) d->frozen->commitAndCloseEditor();
     }
 }
 
@@ -963,7 +983,8 @@ std::optional<QString> Grid::textTip(int col, int row) const {
 
 QRect Grid::cellRect(int col, int row) const {
     d->flush();
-    const bool inFrozen = d->frozen->isVisible() && col <= d->colsFrozen && !d->frozen->isColumnHidden(col);
+    const bool inFrozen =
+        d->frozen && d->frozen->isVisible() && col <= d->colsFrozen && !d->frozen->isColumnHidden(col);
     GridView* v = inFrozen ? d->frozen : d->view;
     const int h = d->store.headerIndex(row);
     if (h >= 0) {

@@ -104,6 +104,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -123,7 +124,10 @@ struct Grid::Private {
     GridModel* model = nullptr;
     GridDelegate* delegate = nullptr;
     GridView* view = nullptr;    // the scrolling table
-    GridView* frozen = nullptr;  // overlay over column 0 and the frozen columns
+    // Overlay over column 0 and the frozen columns: made when the table is
+    // shown with one of them having a width (many grids hide column 0 and
+    // freeze nothing, and many are never shown).
+    GridView* frozen = nullptr;
 
     // What the model last announced to the views.
     int shownRows = 0;
@@ -198,6 +202,7 @@ struct Grid::Private {
     void applyGeometry();
     void applySpans();
     void updateFrozenGeometry();
+    void makeFrozen();
     void ensureColVector();
 
     // ---- user actions

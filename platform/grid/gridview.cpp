@@ -128,7 +128,9 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
             QMetaObject::invokeMethod(
                 const_cast<GridDelegate*>(this),
                 [this, picked] {
-                    if (!picked || (picked != d_->view->activeEditor() && picked != d_->frozen->activeEditor())) return;
+                    if (!picked || (picked != d_->view->activeEditor() &&
+                                     (!d_->frozen || picked != d_->frozen->activeEditor())))
+                        return;
                     auto* self = const_cast<GridDelegate*>(this);
                     emit self->commitData(picked);
                     emit self->closeEditor(picked, QAbstractItemDelegate::NoHint);
@@ -242,7 +244,7 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
     // An editor already closed (a list pick ends the edit at once) must not
     // commit again when it loses the focus on its way out.
     if (event->type() == QEvent::FocusOut && editor && editor != d_->view->activeEditor() &&
-        editor != d_->frozen->activeEditor())
+        (!d_->frozen || editor != d_->frozen->activeEditor()))
         return false;
     return QStyledItemDelegate::eventFilter(object, event);
 }
@@ -461,6 +463,11 @@ void GridView::mousePressEvent(QMouseEvent* event) {
 
 void GridView::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
+    if (!overlay_) d_->updateFrozenGeometry();
+}
+
+void GridView::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
     if (!overlay_) d_->updateFrozenGeometry();
 }
 

@@ -279,6 +279,36 @@ TEST_F(GridEvents, FrozenColumnsStayWhileTheRestScrolls) {
     EXPECT_EQ(g->text(1, 2), "2024-01-01");
 }
 
+TEST_F(GridEvents, ColumnsFrozenAfterScrollingShowTheRowsTheTableShows) {
+    // A grid without row numbers that freezes nothing goes without the overlay.
+    g = std::make_unique<Grid>();
+    g->resize(520, 260);
+    g->setMaxCols(4);
+    g->setMaxRows(60);
+    g->setColWidth(0, 0);
+    g->setText(1, 40, QStringLiteral("Date"));
+    g->show();
+    g->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g.get()));
+    EXPECT_EQ(g->findChild<QTableView*>(QStringLiteral("gridFrozen")), nullptr);
+    view()->verticalScrollBar()->setValue(500);
+    QApplication::processEvents();
+    g->setColsFrozen(1);
+    QApplication::processEvents();
+    ASSERT_NE(g->findChild<QTableView*>(QStringLiteral("gridFrozen")), nullptr);
+    EXPECT_EQ(g->cellRect(1, 40).top(), g->cellRect(2, 40).top());
+    ASSERT_TRUE(at(1, 40).first);
+    EXPECT_EQ(at(1, 40).first->parentWidget()->objectName(), QStringLiteral("gridFrozen"));
+    clickCell(1, 40);
+    type(QStringLiteral("9"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(g->text(1, 40), "9");
+    // Frozen cells go on scrolling with the table.
+    view()->verticalScrollBar()->setValue(400);
+    QApplication::processEvents();
+    EXPECT_EQ(g->cellRect(1, 40).top(), g->cellRect(2, 40).top());
+}
+
 TEST_F(GridEvents, TextTipShowsBesideTheCellUnderThePointer) {
     g->setText(3, 2, QStringLiteral("Tempo run"));
     g->setFormula(2, 2, QStringLiteral("4*5"));
