@@ -64,7 +64,6 @@ edits::NumberEdit* number(QWidget* parent, const QString& name, int width = 58) 
     e->setFixedWidth(width);
     e->setAlignment(Qt::AlignRight);
     e->setSelectAllOnFocus(true);
-    e->setValue(0);
     return e;
 }
 
@@ -147,7 +146,12 @@ QWidget* frmWeighIn::buildWeighInTab() {
     auto* g = new QGridLayout(Frame1);
     g->setVerticalSpacing(3);
     for (int i = 0; i < 23; ++i) txtData[i] = number(Frame1, QStringLiteral("txtData_%1").arg(i));
-    for (int i = 0; i < 16; ++i) txtGoal[i] = number(Frame1, QStringLiteral("txtGoal_%1").arg(i));
+    // The weigh-in's own boxes get their values from the date the window opens
+    // on (ClearWeighIn); the goals stay 0 unless a goal is stored.
+    for (int i = 0; i < 16; ++i) {
+        txtGoal[i] = number(Frame1, QStringLiteral("txtGoal_%1").arg(i));
+        txtGoal[i]->setValue(0);
+    }
     for (int i = 0; i < 18; ++i)
         lblMeasure[i] = caption(Frame1, QStringLiteral("in."), QStringLiteral("lblMeasure_%1").arg(i));
     txtHeight = number(Frame1, QStringLiteral("txtHeight"));
@@ -289,11 +293,7 @@ void frmWeighIn::connectHandlers() {
     connect(Command2, &QPushButton::clicked, this, &frmWeighIn::Command2_Click);
     connect(command3, &QPushButton::clicked, this, &frmWeighIn::command3_Click);
     connect(SSActiveTabs1, &tabs::TabStrip::click, this, &frmWeighIn::SSActiveTabs1_Click);
-    connect(cboGraph, &lists::ComboBox::click, this, &frmWeighIn::cboGraph_Click);
-    connect(txtStartDate, &edits::DateEdit::dateSelected, this, &frmWeighIn::cboGraph_Click);
-    connect(txtEndDate, &edits::DateEdit::dateSelected, this, &frmWeighIn::cboGraph_Click);
     connect(Timer2, &QTimer::timeout, this, &frmWeighIn::Timer2_Timer);
-    connect(cmdPrintGraph, &QPushButton::clicked, this, &frmWeighIn::cmdPrintGraph_Click);
 
     // Edits enable Save.
     connect(cboCondition, &lists::ComboBox::click, this, &frmWeighIn::edited);
@@ -336,7 +336,6 @@ void frmWeighIn::Form_Load() {
     }
 
     cboDate->setValue(SelectedDay());  // shows that day's weigh-in
-    for (const QString& measure : body::chartMeasures()) cboGraph->addItem(measure);
     LoadDates();
 }
 

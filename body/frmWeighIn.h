@@ -74,12 +74,12 @@ public:
     QPushButton* SSCommand1 = nullptr;   // "&Remove Photo"
     QLabel* Picture1 = nullptr;
 
-    // ---- "History" tab
+    // ---- "History" tab: made on its first selection (or graph())
     edits::DateEdit* txtStartDate = nullptr;
     edits::DateEdit* txtEndDate = nullptr;
     lists::ComboBox* cboGraph = nullptr;
     QPushButton* cmdPrintGraph = nullptr;
-    chart::Chart* Graph1 = nullptr;  // made on the History tab's first selection (or graph())
+    chart::Chart* Graph1 = nullptr;
     QTimer* Timer2 = nullptr;
 
     // The calculator the FB1 button shows modally; set by the program at start-up.
@@ -115,7 +115,7 @@ public:
     // Any edit of the record enables Save.
     void edited();
 
-    // The History chart, made on first use.
+    // The History tab's chart, the tab made first when it has not been selected yet.
     chart::Chart* graph();
 
     // The profile values the window read when it opened.
@@ -141,7 +141,7 @@ private:
     std::vector<NumberBox> numberBoxes() const;
 
     body::BodyProfile profile_;
-    QWidget* graphArea_ = nullptr;  // holds Graph1 once made
+    QWidget* historyPage_ = nullptr;  // empty until graph() fills it
     bool unloading_ = false;
 };
 

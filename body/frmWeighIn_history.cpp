@@ -26,10 +26,20 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 QWidget* frmWeighIn::buildHistoryTab() {
-    auto* page = new QWidget;
+    // The tab's controls (the chart the dearest of the window) are made when
+    // it is first selected, before it shows.
+    historyPage_ = new QWidget;
+    connect(SSActiveTabs1, &tabs::TabStrip::beforeTabChange, this, [this](int tab, bool*) {
+        if (SSActiveTabs1->tabCaption(tab) == QStringLiteral("History")) graph();
+    });
+    return historyPage_;
+}
+
+chart::Chart* frmWeighIn::graph() {
+    if (Graph1) return Graph1;
+    QWidget* page = historyPage_;
     auto* g = new QGridLayout(page);
     txtStartDate = new edits::DateEdit(page);
     txtStartDate->setObjectName(QStringLiteral("txtStartDate"));
@@ -38,15 +48,18 @@ QWidget* frmWeighIn::buildHistoryTab() {
     cboGraph = new lists::ComboBox(page);
     cboGraph->setObjectName(QStringLiteral("cboGraph"));
     cboGraph->setMinimumWidth(120);
+    for (const QString& measure : body::chartMeasures()) cboGraph->addItem(measure);
     cmdPrintGraph = new QPushButton(QStringLiteral("Print Graph"), page);
     cmdPrintGraph->setObjectName(QStringLiteral("cmdPrintGraph"));
     cmdPrintGraph->setAutoDefault(false);
-    // The chart (the dearest control to build) waits for the tab's first
-    // selection; its place keeps the page's size meanwhile.
-    graphArea_ = new QWidget(page);
-    graphArea_->setMinimumSize(420, 300);
-    auto* area = new QVBoxLayout(graphArea_);
-    area->setContentsMargins(0, 0, 0, 0);
+    Graph1 = new chart::Chart(page);
+    Graph1->setObjectName(QStringLiteral("Graph1"));
+    Graph1->setSeriesCount(1);
+    Graph1->setKind(chart::Kind::Line);
+    Graph1->setLegendVisible(false);
+    Graph1->setSeriesColor(1, QColor(58, 110, 165));
+    Graph1->setMinimumSize(420, 300);
+    chart::prepareTip(Graph1, body::WeighInTip);
 
     g->addWidget(new QLabel(QStringLiteral("Start Date"), page), 0, 0);
     g->addWidget(txtStartDate, 0, 1);
@@ -55,23 +68,15 @@ QWidget* frmWeighIn::buildHistoryTab() {
     g->addWidget(new QLabel(QStringLiteral("Graph"), page), 0, 4);
     g->addWidget(cboGraph, 0, 5);
     g->addWidget(cmdPrintGraph, 0, 6);
-    g->addWidget(graphArea_, 1, 0, 1, 8);
+    g->addWidget(Graph1, 1, 0, 1, 8);
     g->setColumnStretch(7, 1);
     g->setRowStretch(1, 1);
-    return page;
-}
 
-chart::Chart* frmWeighIn::graph() {
-    if (Graph1) return Graph1;
-    Graph1 = new chart::Chart(graphArea_);
-    Graph1->setObjectName(QStringLiteral("Graph1"));
-    Graph1->setSeriesCount(1);
-    Graph1->setKind(chart::Kind::Line);
-    Graph1->setLegendVisible(false);
-    Graph1->setSeriesColor(1, QColor(58, 110, 165));
-    chart::prepareTip(Graph1, body::WeighInTip);
-    graphArea_->layout()->addWidget(Graph1);
+    connect(cboGraph, &lists::ComboBox::click, this, &frmWeighIn::cboGraph_Click);
+    connect(txtStartDate, &edits::DateEdit::dateSelected, this, &frmWeighIn::cboGraph_Click);
+    connect(txtEndDate, &edits::DateEdit::dateSelected, this, &frmWeighIn::cboGraph_Click);
     connect(Graph1, &chart::Chart::mouseMoved, this, &frmWeighIn::Graph1_MouseMove);
+    connect(cmdPrintGraph, &QPushButton::clicked, this, &frmWeighIn::cmdPrintGraph_Click);
     return Graph1;
 }
 

@@ -365,11 +365,15 @@ struct Chart::Private {
         const int angle = view.xLabelAngle;
         const double rad = std::abs(angle) * M_PI / 180.0;
         const double step = angle == 0 ? 0 : fm.height() / std::max(0.2, std::sin(rad));
+        // x follows the point number in a straight line: mapped twice, not
+        // once per label (years of daily labels, few of them drawn).
+        const double x0 = backend->mapValue(QPointF(0, 0)).x();
+        const double perPoint = backend->mapValue(QPointF(1, 0)).x() - x0;
         double lastX = -1e9;
         for (int i = 0; i < data->pointLabels.size(); ++i) {
             const QString& text = data->pointLabels[i];
             if (text.isEmpty()) continue;
-            const double x = backend->mapValue(QPointF(i + 1, 0)).x();
+            const double x = x0 + (i + 1) * perPoint;
             if (x < plot.left() - 0.5 || x > plot.right() + 0.5) continue;
             const double need = angle == 0 ? fm.horizontalAdvance(text) + 4 : step;
             if (x - lastX < need) continue;
@@ -411,6 +415,14 @@ struct Chart::Private {
             }
             return best;
         }
+        // The mapping is a straight line on each axis: taken once, not asked
+        // of the engine for each of thousands of points.
+        const QPointF origin = backend->mapValue(QPointF(0, 0));
+        const double perX = backend->mapValue(QPointF(1, 0)).x() - origin.x();
+        const double perY = backend->mapValue(QPointF(0, 1)).y() - origin.y();
+        auto mapValue = [&](const QPointF& value) {
+            return QPointF(origin.x() + value.x() * perX, origin.y() + value.y() * perY);
+        };
         const int n = int(data->values.size());
         for (int s = 1; s <= n; ++s) {
             const auto& v = data->values[s - 1];
@@ -420,13 +432,13 @@ struct Chart::Private {
                 if (view.kind == Kind::Bar) {
                     const double slot = 0.8 / std::max(1, n);
                     const double left = p - 0.4 + slot * (s - 1);
-                    QRectF bar(backend->mapValue(QPointF(left, v[p - 1])), backend->mapValue(QPointF(left + slot, 0)));
+                    QRectF bar(mapValue(QPointF(left, v[p - 1])), mapValue(QPointF(left + slot, 0)));
                     bar = bar.normalized();
                     const double ddx = std::max({bar.left() - pos.x(), 0.0, pos.x() - bar.right()});
                     const double ddy = std::max({bar.top() - pos.y(), 0.0, pos.y() - bar.bottom()});
                     dist = focus == HitFocus::X ? ddx : std::hypot(ddx, ddy);
                 } else {
-                    const QPointF at = backend->mapValue(QPointF(p, v[p - 1]));
+                    const QPointF at = mapValue(QPointF(p, v[p - 1]));
                     dist = focus == HitFocus::X ? std::abs(at.x() - pos.x()) : std::hypot(at.x() - pos.x(), at.y() - pos.y());
                 }
                 if (dist < best.distance) best = {s, p, dist};

@@ -244,18 +244,26 @@ public:
 
     void draw(const ChartData& data, const ViewSettings& view) override {
         if (chart_->isZoomed()) chart_->zoomReset();
-        chart_->removeAllSeries();
+        // The series of the last drawing go, but for the empty carrier on the
+        // axes: taking it off and on again would lay the chart out anew.
+        const bool pie = view.kind == Kind::Pie;
+        for (QAbstractSeries* series : chart_->series()) {
+            if (series == carrier_ && !pie) continue;
+            chart_->removeSeries(series);
+            delete series;
+        }
+        if (pie) carrier_ = nullptr;
         series_->clear();
-        chart_->setTitle(data.title);
-        if (view.titleFontSet) chart_->setTitleFont(view.titleFont);
-        chart_->setMargins(view.margins);
+        // Each of these lays the chart out anew, changed or not.
+        if (chart_->title() != data.title) chart_->setTitle(data.title);
+        if (view.titleFontSet && chart_->titleFont() != view.titleFont) chart_->setTitleFont(view.titleFont);
+        if (chart_->margins() != view.margins) chart_->setMargins(view.margins);
         chart_->legend()->setVisible(view.legend);
         auto colorOf = [&](int s) {
             const auto it = view.colors.find(s);
             return it != view.colors.end() ? it->second : defaultColor(s);
         };
         const int seriesCount = int(data.values.size());
-        const bool pie = view.kind == Kind::Pie;
         // A pie has no axes: they give their room back to it.
         if (pie && axesShown_) {
             chart_->removeAxis(xAxis_);
@@ -290,7 +298,8 @@ public:
             for (QValueAxis* a : {xAxis_, yAxis_}) {
                 const double step = (a->max() - a->min()) / std::max(1, a->tickCount() - 1);
                 const int decimals = step > 0 ? std::clamp(int(std::ceil(-std::log10(step))) + 1, 0, 6) : 0;
-                a->setLabelFormat(QStringLiteral("%.%1f").arg(std::max(0, decimals)));
+                const QString format = QStringLiteral("%.%1f").arg(std::max(0, decimals));
+                if (a->labelFormat() != format) a->setLabelFormat(format);
             }
             xAxis_->setTitleText(data.axisTitles[0]);
             yAxis_->setTitleText(data.axisTitles[1]);
@@ -311,10 +320,12 @@ public:
                 series->attachAxis(xAxis_);
                 series->attachAxis(yAxis_);
             };
-            auto* carrier = new QLineSeries();
-            carrier->setPen(Qt::NoPen);
-            attach(carrier);
-            for (QLegendMarker* marker : chart_->legend()->markers(carrier)) marker->setVisible(false);
+            if (!carrier_) {
+                carrier_ = new QLineSeries();
+                carrier_->setPen(Qt::NoPen);
+                attach(carrier_);
+                for (QLegendMarker* marker : chart_->legend()->markers(carrier_)) marker->setVisible(false);
+            }
             if (view.legend) {
                 if (view.kind == Kind::Line) {
                     for (int s = 1; s <= seriesCount; ++s) {
@@ -374,6 +385,7 @@ private:
     QChartView* view_;
     OverlayItem* overlay_;
     SeriesItem* series_;
+    QLineSeries* carrier_ = nullptr;  // empty: the axes' series (see draw)
     QValueAxis* xAxis_;
     QValueAxis* yAxis_;
     bool axesShown_ = true;

@@ -184,7 +184,13 @@ double RowCursor::number(int column) const {
     }
 }
 
-QString RowCursor::text(int column) const { return variantText(columnValue(stmt_, column)); }
+QString RowCursor::text(int column) const {
+    // Stored text (dates, names: the most read) straight from its bytes.
+    if (sqlite3_column_type(stmt_, column) == SQLITE_TEXT)
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column)),
+                                 sqlite3_column_bytes(stmt_, column));
+    return variantText(columnValue(stmt_, column));
+}
 
 QDate RowCursor::date(int column) const {
     if (sqlite3_column_type(stmt_, column) != SQLITE_TEXT) return txt::parseIsoDate(text(column));

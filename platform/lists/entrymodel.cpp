@@ -6,7 +6,11 @@ namespace lists {
 
 namespace {
 
-QStringList fieldsOf(const QString& line) { return line.split(QLatin1Char('\t')); }
+QStringList fieldsOf(const QString& line) {
+    // Most lines are one field (a date, a name): shared, not split and copied.
+    if (!line.contains(QLatin1Char('\t'))) return QStringList{line};
+    return line.split(QLatin1Char('\t'));
+}
 
 bool lessIgnoringCase(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
 

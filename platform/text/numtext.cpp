@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QVarLengthArray>
 #include <optional>
 #include <algorithm>
 #include <cmath>
@@ -511,15 +512,19 @@ std::vector<DatePiece> numericDatePieces(const QString& pattern) {
     return pieces;
 }
 
-void appendNumber(QString& out, int n, int width) {
+// The text is put together in a buffer and made a QString once: thousands
+// of labels, one allocation each.
+using DateText = QVarLengthArray<char16_t, 32>;
+
+void appendNumber(DateText& out, int n, int width) {
     char digits[8];
     int count = 0;
     do {
         digits[count++] = char('0' + n % 10);
         n /= 10;
     } while (n > 0 && count < 8);
-    for (int k = count; k < width; ++k) out += u'0';
-    while (count > 0) out += QLatin1Char(digits[--count]);
+    for (int k = count; k < width; ++k) out.append(u'0');
+    while (count > 0) out.append(char16_t(digits[--count]));
 }
 
 }  // namespace
@@ -541,8 +546,7 @@ QString shortDate(const QDate& date) {
     }
     if (pieces.empty() || !date.isValid() || date.year() < 1000 || date.year() > 9999)
         return locale.toString(date, pattern);
-    QString out;
-    out.reserve(12);
+    DateText out;
     int year = 0, month = 0, day = 0;
     date.getDate(&year, &month, &day);
     for (const DatePiece& p : pieces) {
@@ -550,10 +554,10 @@ QString shortDate(const QDate& date) {
         case u'd': appendNumber(out, day, p.width); break;
         case u'M': appendNumber(out, month, p.width); break;
         case u'y': appendNumber(out, year, 4); break;
-        default: out += p.separator;
+        default: out.append(reinterpret_cast<const char16_t*>(p.separator.constData()), p.separator.size());
         }
     }
-    return out;
+    return QString(reinterpret_cast<const QChar*>(out.constData()), out.size());
 }
 
 namespace {

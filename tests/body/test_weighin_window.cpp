@@ -75,6 +75,7 @@ TEST_F(WeighInWindow, OpensOnThePlannersDayWithTheProfilesValues) {
     EXPECT_EQ(w->lblMeasure[0]->text(), "in.");
     EXPECT_EQ(w->Label2_2->text(), "Measurements - inches");
     EXPECT_EQ(w->cboCondition->listCount(), 7);
+    w->SSActiveTabs1->setSelectedTab(3);  // History: its controls come with its first selection
     EXPECT_EQ(w->cboGraph->listCount(), 17);
     EXPECT_EQ(w->cboGraph->list(16), "Calf_Right");
 }
