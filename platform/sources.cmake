@@ -36,6 +36,7 @@ verbeno_platform(
   chart/charttip.cpp
   chart/charttip.h
   chart/qtchartsbackend.cpp
+  chart/piebackend.cpp
   dayview/dayview.cpp
   dayview/dayview.h
   edits/dateedit.cpp

@@ -131,7 +131,11 @@ struct Chart::Private {
     std::shared_ptr<ChartData> data;
     QMetaObject::Connection dataConnection;
     detail::ViewSettings view;
+    // Made with the first drawing, for what is drawn then: a pie without a
+    // legend is painted by a plain widget, anything else by the graphics
+    // engine, which takes over for good when the plain pie no longer does.
     std::unique_ptr<detail::Backend> backend;
+    bool plainPie = false;
     std::vector<std::unique_ptr<Label>> labels;
     bool batched = false;
     bool dirty = true;
@@ -166,10 +170,30 @@ struct Chart::Private {
             Qt::QueuedConnection);
     }
 
+    bool wantsPlainPie() const { return view.kind == Kind::Pie && !view.legend; }
+
+    detail::Backend* be() {
+        if (backend && (!plainPie || wantsPlainPie())) return backend.get();
+        if (backend) {
+            backend->setOverlayPainter({});
+            delete backend->widget();
+        }
+        plainPie = wantsPlainPie();
+        backend = plainPie ? detail::makePieBackend(q) : detail::makeBackend(q);
+        QWidget* w = backend->widget();
+        q->layout()->addWidget(w);
+        q->setFocusProxy(w);
+        backend->setOverlayPainter([this](QPainter* p) { paintOverlay(p); });
+        backend->mouseSurface()->installEventFilter(q);
+        w->installEventFilter(q);
+        w->show();
+        return backend.get();
+    }
+
     void redraw() {
         dirty = false;
         const bool wasZoomed = zoomed;
-        backend->draw(*data, effectiveView());
+        be()->draw(*data, effectiveView());
         backend->fitTo(q->size());
         ++redraws;
         zoomed = false;
@@ -207,11 +231,11 @@ struct Chart::Private {
 
     void ensureDrawn() {
         if (dirty && !batched) redraw();
-        backend->fitTo(q->size());
+        be()->fitTo(q->size());
     }
 
     void overlayChanged() {
-        if (!batched) backend->updateOverlay();
+        if (!batched && backend) backend->updateOverlay();
     }
 
     double valueAt(int s, int p) const {
@@ -474,23 +498,17 @@ QRect Label::rect() const {
 
 Chart::Chart(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>()) {
     d->q = this;
-    d->backend = detail::makeBackend(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(d->backend->widget());
     setFocusPolicy(Qt::ClickFocus);
-    setFocusProxy(d->backend->widget());
     d->view.xLabelFont = font();
     d->view.xLabelFont.setPointSizeF(7);
-    d->backend->setOverlayPainter([this](QPainter* p) { d->paintOverlay(p); });
-    d->backend->mouseSurface()->installEventFilter(this);
-    d->backend->widget()->installEventFilter(this);
     d->attachData(std::make_shared<ChartData>());
 }
 
 Chart::~Chart() {
     QObject::disconnect(d->dataConnection);
-    d->backend->setOverlayPainter({});
+    if (d->backend) d->backend->setOverlayPainter({});
 }
 
 // ---- data
@@ -645,7 +663,7 @@ void Chart::setBatched(bool batched) {
     d->batched = batched;
     if (!batched) {
         if (d->dirty) d->redraw();
-        else d->backend->updateOverlay();
+        else d->overlayChanged();
     }
 }
 
@@ -685,7 +703,7 @@ QPointF Chart::pointPosition(int series, int point) const {
 
 QRect Chart::plotArea() const {
     d->ensureDrawn();
-    return d->backend->plotArea().toRect();
+    return d->be()->plotArea().toRect();
 }
 
 void Chart::zoomTo(const QRect& box) {
@@ -693,7 +711,7 @@ void Chart::zoomTo(const QRect& box) {
     if (!d->zoomEnabled || d->view.kind == Kind::Pie) return;
     const QRect r = box.normalized().intersected(plotArea());
     if (r.width() < 3 || r.height() < 3) return;
-    d->backend->zoomTo(r);
+    d->be()->zoomTo(r);
     const bool was = d->zoomed;
     d->zoomed = true;
     if (!was) emit zoomChanged(false);
@@ -701,7 +719,7 @@ void Chart::zoomTo(const QRect& box) {
 
 void Chart::resetZoom() {
     if (!d->zoomed) return;
-    d->backend->resetZoom();
+    d->be()->resetZoom();
     d->zoomed = false;
     emit zoomChanged(true);
 }
@@ -713,7 +731,7 @@ void Chart::setZoomEnabled(bool enabled) { d->zoomEnabled = enabled; }
 void Chart::panBy(int dx, int dy) {
     d->ensureDrawn();
     if (d->view.kind == Kind::Pie || (dx == 0 && dy == 0)) return;
-    d->backend->scroll(dx, -dy);
+    d->be()->scroll(dx, -dy);
 }
 
 void Chart::attachScrollBar(QScrollBar* bar, Qt::Orientation orientation) {
@@ -753,7 +771,7 @@ void Chart::attachScrollBar(QScrollBar* bar, Qt::Orientation orientation) {
 
 void Chart::render(QPainter* painter, const QRectF& target) {
     d->ensureDrawn();
-    d->backend->render(painter, target);
+    d->be()->render(painter, target);
 }
 
 QImage Chart::toImage(const QSize& size) {
@@ -788,7 +806,7 @@ bool Chart::printWithDialog(QPrinter* printer) {
 // ---- events
 
 bool Chart::eventFilter(QObject* object, QEvent* event) {
-    if (object == d->backend->mouseSurface()) {
+    if (d->backend && object == d->backend->mouseSurface()) {
         switch (event->type()) {
         case QEvent::MouseMove: {
             auto* me = static_cast<QMouseEvent*>(event);
@@ -843,6 +861,7 @@ bool Chart::eventFilter(QObject* object, QEvent* event) {
 
 void Chart::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (!d->backend) return;
     d->backend->fitTo(size());
     d->backend->updateOverlay();
 }

@@ -91,5 +91,7 @@ public:
 };
 
 std::unique_ptr<Backend> makeBackend(QWidget* parent);
+// A pie without a legend only (platform/chart/piebackend.cpp).
+std::unique_ptr<Backend> makePieBackend(QWidget* parent);
 
 }  // namespace chart::detail

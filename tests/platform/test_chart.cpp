@@ -111,6 +111,29 @@ TEST(Chart, AxesPutAwayForAPieGoWithTheChart) {
     EXPECT_EQ(destroyed, 2);
 }
 
+TEST(Chart, APieBecomesALineOrGetsALegendAndStillShowsTheSameData) {
+    Chart c;
+    makePie(c, 50, 25, 25);
+    const QImage pie = c.toImage();
+    EXPECT_EQ(c.findChild<QChartView*>(), nullptr);  // a plain pie needs no graphics engine
+    // A legend, then a line: the same values drawn the new way.
+    c.setLegendVisible(true);
+    c.setSeriesLabel(1, "Carbs");
+    const QImage withLegend = c.toImage();
+    EXPECT_NE(withLegend, pie);
+    EXPECT_NE(c.findChild<QChartView*>(), nullptr);
+    std::array<int, 3> n = colorCounts(withLegend);
+    ASSERT_GT(n[0], 200);
+    EXPECT_NEAR(double(n[1]) / n[0], 0.5, 0.1);
+    c.setLegendVisible(false);
+    c.setKind(Kind::Line);
+    const QImage line = c.toImage();
+    EXPECT_EQ(c.value(1, 1), 50);
+    EXPECT_GT(colorCounts(line)[0], 0);
+    EXPECT_LT(colorCounts(line)[0], n[0] / 2);
+    EXPECT_EQ(c.findChild<QChartView*>()->chart()->axes().size(), 2);
+}
+
 TEST(Chart, PieHitTestNamesTheSliceUnderThePointer) {
     Chart c;
     makePie(c, 50, 25, 25);  // clockwise from 12 o'clock: series 1 right half
