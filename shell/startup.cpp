@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "base/databases.h"
+#include "base/forms.h"
 #include "shell/frmMain.h"
 #include "shell/frmOpen.h"
 #include "base/globals.h"
@@ -199,6 +200,7 @@ StartResult Main() {
     if (!frmMain::isLoaded()) return StartResult::SignInClosed;
     frmMain::instance()->action(QStringLiteral("itemOpen"))->setEnabled(false);
     frmMain::instance()->action(QStringLiteral("itemClose"))->setEnabled(true);
+    forms::keepSpares(true);
     StartupInProgress = false;
     return StartResult::Running;
 }
