@@ -88,7 +88,9 @@ std::function<void()>& frmWeighIn::calculatorOpener() {
     return opener;
 }
 
-frmWeighIn::frmWeighIn() : Window(mainWindow()) {
+frmWeighIn::frmWeighIn() : frmWeighIn(forms::Unloaded{}) { Form_Load(); }
+
+frmWeighIn::frmWeighIn(forms::Unloaded) : Window(mainWindow()) {
     setObjectName(QStringLiteral("frmWeighIn"));
     setWindowTitle(QStringLiteral("Weigh In"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -131,7 +133,6 @@ frmWeighIn::frmWeighIn() : Window(mainWindow()) {
     Timer2->setInterval(2000);
 
     connectHandlers();
-    Form_Load();
 }
 
 QWidget* frmWeighIn::buildWeighInTab() {

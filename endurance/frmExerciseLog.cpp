@@ -42,9 +42,14 @@ void ShowExerciseLog() {
     msg::execModal(log);
 }
 
-frmExerciseLog::frmExerciseLog() : Window(mainWindow()) {
+frmExerciseLog::frmExerciseLog() : frmExerciseLog(forms::Unloaded{}) { loadBuilt(); }
+
+frmExerciseLog::frmExerciseLog(forms::Unloaded) : Window(mainWindow()) {
     buildLayout();
     connectHandlers();
+}
+
+void frmExerciseLog::loadBuilt() {
     try {
         Form_Load();
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "base/databases.h"
+#include "base/forms.h"
 #include "shell/frmMain.h"
 #include "shell/frmOpen.h"
 #include "base/globals.h"
@@ -235,6 +236,7 @@ StartResult Main() {
     frmMain::instance()->show();
     frmMain::instance()->action(QStringLiteral("itemOpen"))->setEnabled(false);
     frmMain::instance()->action(QStringLiteral("itemClose"))->setEnabled(true);
+    forms::keepSpares(true);
     StartupInProgress = false;
     return StartResult::Running;
 }

@@ -103,7 +103,9 @@ constexpr ColumnDesign Columns[] = {{"Muscle Group", 0}, {"Exercise", 2600}, {"S
 
 }  // namespace
 
-frmStrengthLog::frmStrengthLog() : Window(mainWindow()) {
+frmStrengthLog::frmStrengthLog() : frmStrengthLog(forms::Unloaded{}) { Form_Load(); }
+
+frmStrengthLog::frmStrengthLog(forms::Unloaded) : Window(mainWindow()) {
     setObjectName(QStringLiteral("frmStrengthLog"));
     setWindowTitle(QStringLiteral("Strength Training Log"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -153,7 +155,6 @@ frmStrengthLog::frmStrengthLog() : Window(mainWindow()) {
 
     setFixedSize(std::max(pixels(14400), sizeHint().width()), std::max(pixels(8400), sizeHint().height()));
     connectHandlers();
-    Form_Load();
 }
 
 QWidget* frmStrengthLog::buildWorkoutPage() {
