@@ -3,6 +3,12 @@
 #include "base/mainframe.h"
 #include "platform/text/numtext.h"
 
+#include <QCoreApplication>
+#include <QLayout>
+#include <QTimer>
+
+#include <vector>
+
 void CenterForm(QWidget* form) {
     QWidget* main = mainWindow();
     if (!form || !main || form == main) return;
@@ -15,3 +21,94 @@ void CenterForm(QWidget* form) {
     if (top < 0) top = 0;
     form->move(static_cast<int>(left), static_cast<int>(top));
 }
+
+namespace forms {
+namespace {
+
+struct Spare {
+    bool (*build)();  // false when the window already has one
+    void (*drop)();
+};
+
+struct Spares {
+    std::vector<Spare> windows;
+    bool keeping = false;
+    QTimer* idle = nullptr;  // builds one missing spare per tick
+    std::size_t next = 0;
+};
+
+Spares& spares() {
+    static Spares s;
+    return s;
+}
+
+// Long enough after an opening for its first paint and the athlete's first
+// keys; each tick builds one window, so input gets in between.
+constexpr int IdleDelayMs = 400;
+
+void buildNext() {
+    Spares& s = spares();
+    if (!s.keeping) return;
+    while (s.next < s.windows.size() && !s.windows[s.next].build()) ++s.next;
+    if (++s.next < s.windows.size()) s.idle->start();
+}
+
+}  // namespace
+
+void registerSpare(bool (*build)(), void (*drop)()) {
+    Spares& s = spares();
+    for (const Spare& w : s.windows)
+        if (w.build == build) return;
+    s.windows.push_back({build, drop});
+}
+
+void keepSpares(bool on) {
+    Spares& s = spares();
+    static const bool followsTheme = [] {
+        // Controls take the window colour as they are made.
+        if (MainFrameEvents* events = mainFrameEvents())
+            QObject::connect(events, &MainFrameEvents::themeChanged, events, &dropSpares);
+        return true;
+    }();
+    (void)followsTheme;
+    s.keeping = on;
+    if (on)
+        sparesWanted();
+    else
+        dropSpares();
+}
+
+bool keepingSpares() { return spares().keeping; }
+
+void sparesWanted() {
+    Spares& s = spares();
+    if (!s.keeping || s.windows.empty()) return;
+    if (!s.idle) {
+        s.idle = new QTimer(QCoreApplication::instance());
+        s.idle->setSingleShot(true);
+        s.idle->setInterval(IdleDelayMs);
+        QObject::connect(s.idle, &QTimer::timeout, s.idle, &buildNext);
+    }
+    s.next = 0;  // building is skipped for the windows that have one
+    s.idle->start();
+}
+
+void buildSpares() {
+    Spares& s = spares();
+    if (!s.keeping) return;
+    for (const Spare& w : s.windows) w.build();
+}
+
+void prepareToShow(QWidget* form) {
+    form->ensurePolished();
+    if (QLayout* l = form->layout()) l->activate();
+}
+
+void dropSpares() {
+    Spares& s = spares();
+    if (s.idle) s.idle->stop();
+    for (const Spare& w : s.windows) w.drop();
+    if (s.keeping) sparesWanted();
+}
+
+}  // namespace forms

@@ -32,15 +32,48 @@ protected:
 };
 }  // namespace forms
 
+namespace forms {
+// Tag of the constructor that builds a window's controls without loading it.
+struct Unloaded {};
+
+// A window that is slow to build can keep one spare: built, never shown,
+// not yet loaded. Opening the window then takes the spare and only loads it,
+// and a new spare is built when the program is next idle. The program turns
+// this on once an athlete is signed in; nothing keeps spares otherwise.
+// Spares are thrown away whenever what their controls were built from
+// changes (the athlete, the window colour).
+void registerSpare(bool (*build)(), void (*drop)());
+void keepSpares(bool on);
+bool keepingSpares();
+// Builds the missing spares soon, one per idle moment.
+void sparesWanted();
+// Builds every missing spare now (what an idle moment would do).
+void buildSpares();
+void dropSpares();
+// What the first showing of a window would do before it paints: polish its
+// controls and place them.
+void prepareToShow(QWidget* form);
+}  // namespace forms
+
 template <class Form>
 class FormSlot {
 public:
     static Form* get() {
         if (slot_ && forms::CloseWatcher::unloaded(slot_)) slot_ = nullptr;
         if (!slot_) {
+            if constexpr (requires { Form::KeepsSpare; }) {
+                if (spare_ && forms::keepingSpares()) {
+                    slot_ = spare_.data();
+                    spare_ = nullptr;
+                    // As a new instance: loaded before it is watched, so a
+                    // load that fails and closes it leaves it unloaded.
+                    slot_->loadBuilt();
+                    forms::sparesWanted();
+                    return watch(slot_);
+                }
+            }
             slot_ = new Form();
-            slot_->setAttribute(Qt::WA_DeleteOnClose);
-            slot_->installEventFilter(forms::CloseWatcher::instance());
+            watch(slot_);
         }
         return slot_;
     }
@@ -51,8 +84,26 @@ public:
     // Unloads the form now (no close handling runs).
     static void unload() { delete slot_.data(); }
 
+    // The spare of a window that keeps one (see forms::keepSpares).
+    static void keepSpare() { forms::registerSpare(&buildSpare, &dropSpare); }
+    static bool buildSpare() {
+        if (spare_) return false;
+        spare_ = new Form(forms::Unloaded{});
+        forms::prepareToShow(spare_);
+        return true;
+    }
+    static void dropSpare() { delete spare_.data(); }
+    static bool hasSpare() { return !spare_.isNull(); }
+
 private:
+    static Form* watch(Form* form) {
+        if (!form) return form;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->installEventFilter(forms::CloseWatcher::instance());
+        return form;
+    }
     inline static QPointer<Form> slot_;
+    inline static QPointer<Form> spare_;
 };
 
 // Base of every window class: `class frmX : public Window<frmX> { Q_OBJECT ... }`

@@ -179,6 +179,7 @@ void OpenEnduranceLog(benchmark::State& state) {
         w->close();
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        forms::buildSpares();  // the idle moment before the athlete opens it again
         state.ResumeTiming();
     }
 }
@@ -257,6 +258,8 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     InstallMainFrame();
     ConnectWindows();
+    FormSlot<frmExerciseLog>::keepSpare();  // as the program does once an athlete is signed in
+    forms::keepSpares(true);
     benchmark::Initialize(&argc, argv);
     // The monitor brand goes into a store of the run's own.
     settingsstore::setStoreFile(tenYears().dir.filePath(QStringLiteral("settings-store.conf")));

@@ -8,6 +8,7 @@
 #include "generated.h"
 #include "rawquery.h"
 
+#include "base/forms.h"
 #include "base/databases.h"
 #include "base/globals.h"
 #include "planner/frmSched2.h"
@@ -158,6 +159,7 @@ void OpenStrengthLog(benchmark::State& state) {
         f->close();
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        forms::buildSpares();  // the idle moment before the athlete opens it again
         state.ResumeTiming();
     }
 }
@@ -193,6 +195,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Verbeno"));
     benchmark::Initialize(&argc, argv);
+    FormSlot<frmStrengthLog>::keepSpare();  // as the program does once an athlete is signed in
+    forms::keepSpares(true);
     tenYearsOfWorkouts();
     profileFromHere();
     benchmark::RunSpecifiedBenchmarks();

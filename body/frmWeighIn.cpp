@@ -88,7 +88,9 @@ std::function<void()>& frmWeighIn::calculatorOpener() {
     return opener;
 }
 
-frmWeighIn::frmWeighIn() : Window(mainWindow()) {
+frmWeighIn::frmWeighIn() : frmWeighIn(forms::Unloaded{}) { Form_Load(); }
+
+frmWeighIn::frmWeighIn(forms::Unloaded) : Window(mainWindow()) {
     setObjectName(QStringLiteral("frmWeighIn"));
     setWindowTitle(QStringLiteral("Weigh In"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -131,7 +133,7 @@ frmWeighIn::frmWeighIn() : Window(mainWindow()) {
     Timer2->setInterval(2000);
 
     connectHandlers();
-    Form_Load();
+    applyFormBackColor(Frame1);  // a spare window is built again when the colour changes
 }
 
 QWidget* frmWeighIn::buildWeighInTab() {
@@ -309,7 +311,6 @@ void frmWeighIn::edited() { cmdSave->setEnabled(true); }
 
 void frmWeighIn::Form_Load() {
     CenterForm(this);
-    applyFormBackColor(Frame1);
     for (const char* c : Conditions) cboCondition->addItem(QString::fromLatin1(c));
 
     profile_ = body::loadBodyProfile(UserDb, CurrentUserID);

@@ -126,7 +126,10 @@ protected:
 
 private:
     friend class FormSlot<frmWeighIn>;
+    static constexpr bool KeepsSpare = true;
     frmWeighIn();
+    explicit frmWeighIn(forms::Unloaded);
+    void loadBuilt() { Form_Load(); }
     QWidget* buildWeighInTab();
     QWidget* buildPhotoTab();
     QWidget* buildHistoryTab();

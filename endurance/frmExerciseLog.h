@@ -213,7 +213,10 @@ public:
 
 private:
     friend class FormSlot<frmExerciseLog>;
+    static constexpr bool KeepsSpare = true;
     frmExerciseLog();
+    explicit frmExerciseLog(forms::Unloaded);
+    void loadBuilt();
     void Form_Load();
     void buildLayout();
     QWidget* buildPerformanceTab();

@@ -153,7 +153,11 @@ public:
 
 private:
     friend class FormSlot<frmNutrition>;
+    static constexpr bool KeepsSpare = true;
     frmNutrition();
+    // Building loads nothing: the log is loaded by whoever shows it (ShowNutrition).
+    explicit frmNutrition(forms::Unloaded) : frmNutrition() {}
+    void loadBuilt() {}
     void buildPicker();
     void buildDay();
     void layoutDateRow();

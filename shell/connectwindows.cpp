@@ -40,6 +40,11 @@ QList<planner::DayItem> repeated(int count, const QString& text, int picture) {
 }  // namespace
 
 void ConnectWindows() {
+    // The logs that take longest to build keep a spare once an athlete is signed in.
+    FormSlot<frmNutrition>::keepSpare();
+    FormSlot<frmExerciseLog>::keepSpare();
+    FormSlot<frmStrengthLog>::keepSpare();
+    FormSlot<frmWeighIn>::keepSpare();
     // What each part has on the planner's day: weigh-ins, wellness entries, meal slots.
     planner::dayItemsSources() = {
         [](const QString& user, const QDate& day) {

@@ -462,6 +462,7 @@ void frmMain::itemHelpPage(const QString& page, bool modeless) {
 
 void frmMain::itemClose_Click() {
     setWindowTitle(QStringLiteral("Verbeno"));
+    forms::keepSpares(false);
     UnloadPlanner();
     Picture1->hide();
     action(QStringLiteral("itemClose"))->setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "shell/athletedata.h"
 #include "base/failure.h"
+#include "base/forms.h"
 #include "shell/frmCreateAthelete1.h"
 #include "shell/frmMain.h"
 #include "shell/frmOpen.h"
@@ -107,6 +108,7 @@ void frmOpen::command4_Click() {
     QApplication::processEvents();
     frmMain::instance()->action(QStringLiteral("itemOpen"))->setEnabled(false);
     frmMain::instance()->action(QStringLiteral("itemClose"))->setEnabled(true);
+    forms::keepSpares(true);
     msg::msgBox(QStringLiteral("Welcome to the ") + QStringLiteral("Verbeno") + QStringLiteral(" ") + CurrentUserName +
                     QStringLiteral(".  We hope that this software will help you achieve and maintain your fitness goals."),
                 msg::OkOnly | msg::Information, QStringLiteral("Welcome"));

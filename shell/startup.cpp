@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "base/databases.h"
+#include "base/forms.h"
 #include "shell/frmMain.h"
 #include "shell/frmOpen.h"
 #include "base/globals.h"
@@ -17,6 +18,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QThread>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -58,6 +60,39 @@ void tellUser(const QString& text) {
     // Also on the terminal, for a start from the command line.
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     msg::msgBox(text, msg::OkOnly | msg::Exclamation, QStringLiteral("Message"));
+}
+
+// The athlete needs the sign-in window first: the main window is shown
+// behind it once it has been painted, and the sign-in window kept above it
+// (also where no window manager keeps a dialog above its main window).
+class MainWindowAfterFirstPaint : public QObject {
+public:
+    explicit MainWindowAfterFirstPaint(QWidget* signIn) : QObject(signIn), signIn_(signIn) {}
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == signIn_ && event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            QTimer::singleShot(0, this, [this] {
+                if (!frmMain::isLoaded()) return;
+                frmMain::instance()->show();
+                if (signIn_->isVisible()) {
+                    signIn_->raise();
+                    signIn_->activateWindow();
+                }
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(object, event);
+    }
+
+private:
+    QWidget* signIn_;
+    bool done_ = false;
+};
+
+void ShowMainWindowAfterFirstPaintOf(QWidget* signIn) {
+    signIn->installEventFilter(new MainWindowAfterFirstPaint(signIn));
 }
 
 void bringWindowsForward() {
@@ -194,11 +229,14 @@ StartResult Main() {
     // The files' keys are derived while the windows are built; the sign-in
     // window takes the open files (or the failure) when it lists the athletes.
     BeginOpeningDatabases();
-    frmMain::instance()->show();
-    msg::execModal(frmOpen::instance());
+    frmOpen* signIn = frmOpen::instance();
+    ShowMainWindowAfterFirstPaintOf(signIn);
+    msg::execModal(signIn);
     if (!frmMain::isLoaded()) return StartResult::SignInClosed;
+    frmMain::instance()->show();
     frmMain::instance()->action(QStringLiteral("itemOpen"))->setEnabled(false);
     frmMain::instance()->action(QStringLiteral("itemClose"))->setEnabled(true);
+    forms::keepSpares(true);
     StartupInProgress = false;
     return StartResult::Running;
 }

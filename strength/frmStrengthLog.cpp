@@ -103,7 +103,9 @@ constexpr ColumnDesign Columns[] = {{"Muscle Group", 0}, {"Exercise", 2600}, {"S
 
 }  // namespace
 
-frmStrengthLog::frmStrengthLog() : Window(mainWindow()) {
+frmStrengthLog::frmStrengthLog() : frmStrengthLog(forms::Unloaded{}) { Form_Load(); }
+
+frmStrengthLog::frmStrengthLog(forms::Unloaded) : Window(mainWindow()) {
     setObjectName(QStringLiteral("frmStrengthLog"));
     setWindowTitle(QStringLiteral("Strength Training Log"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -153,7 +155,10 @@ frmStrengthLog::frmStrengthLog() : Window(mainWindow()) {
 
     setFixedSize(std::max(pixels(14400), sizeHint().width()), std::max(pixels(8400), sizeHint().height()));
     connectHandlers();
-    Form_Load();
+    // The window colour (a spare window is built again when it changes).
+    applyFormBackColor(this);
+    Tab1->setBackColor(oleColor(FormBackColor));
+    SS1->setHeaderBackColor(oleColor(FormBackColor));
 }
 
 QWidget* frmStrengthLog::buildWorkoutPage() {
@@ -342,9 +347,6 @@ QString frmStrengthLog::workoutName() const { return logged_ ? EntryName : lblWo
 
 void frmStrengthLog::Form_Load() {
     CenterForm(this);
-    applyFormBackColor(this);
-    Tab1->setBackColor(oleColor(FormBackColor));
-    SS1->setHeaderBackColor(oleColor(FormBackColor));
     logged_ = !NewEntry;
     try {
         athlete_ = strength::athleteSettings(UserDb, CurrentUserID);

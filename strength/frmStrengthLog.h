@@ -142,7 +142,10 @@ public:
 
 private:
     friend class FormSlot<frmStrengthLog>;
+    static constexpr bool KeepsSpare = true;
     frmStrengthLog();
+    explicit frmStrengthLog(forms::Unloaded);
+    void loadBuilt() { Form_Load(); }
     QWidget* buildWorkoutPage();
     QWidget* buildHistoryPage();
     void connectHandlers();

@@ -88,6 +88,8 @@ protected:
 TEST_F(LifecycleTest, AnAthleteCreatedFromAnEmptyFolderIsSignedIn) {
     startWithNewAthlete();
     EXPECT_EQ(CurrentUserName, "Maria");
+    // Signed in before the sign-in window was first painted: the main window shows all the same.
+    EXPECT_TRUE(frmMain::instance()->isVisible());
     EXPECT_TRUE(frmMain::instance()->action("itemClose")->isEnabled());
     EXPECT_FALSE(StartupInProgress);
     EXPECT_EQ(UserDb.scalar("SELECT sex FROM User_Info WHERE Name = 'Maria'").toString(), "F");

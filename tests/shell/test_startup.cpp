@@ -1,9 +1,11 @@
 #include "shell/frmMain.h"
+#include "shell/frmOpen.h"
 #include "shell/startup.h"
 #include "harness.h"
 #include "platform/paths/paths.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -141,6 +143,27 @@ TEST_F(StartupTest, ASecondInstanceSaysOneIsRunningAndBringsItForward) {
     running.unlock();
     EXPECT_EQ(ClaimProgramFolder(), FolderClaim::Claimed);
     EXPECT_FALSE(AnotherInstanceRunning());
+}
+
+TEST_F(StartupTest, TheSignInWindowComesFirstAndTheMainWindowFollowsBehindIt) {
+    bool mainHiddenAtFirst = false, mainShownBehind = false, signInStaysModal = false;
+    responders.expectModal("frmOpen", [&](QDialog* d) {
+        mainHiddenAtFirst = !frmMain::instance()->isVisible();
+        QElapsedTimer waited;
+        waited.start();
+        while (!frmMain::instance()->isVisible() && waited.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        mainShownBehind = frmMain::instance()->isVisible();
+        signInStaysModal = d->isVisible() && QApplication::activeModalWidget() == d;
+        d->close();
+        return int(QDialog::Rejected);
+    });
+    Main();
+    EXPECT_TRUE(responders.allUsed());
+    EXPECT_EQ(responders.endProgramCalls(), 1);  // closing the sign-in ended the program
+    EXPECT_TRUE(mainHiddenAtFirst);
+    EXPECT_TRUE(mainShownBehind);
+    EXPECT_TRUE(signInStaysModal);
 }
 
 TEST(Startup, ARefusedStartEndsWithAFailureStatus) {
