@@ -373,6 +373,7 @@ struct Chart::Private {
         // once per label (years of daily labels, few of them drawn).
         const double x0 = backend->mapValue(QPointF(0, 0)).x();
         const double perPoint = backend->mapValue(QPointF(1, 0)).x() - x0;
+        const QTransform base = p->worldTransform();
         double lastX = -1e9;
         for (int i = 0; i < data->labelCount(); ++i) {
             if (data->pointLabel(i).isEmpty()) continue;
@@ -382,18 +383,19 @@ struct Chart::Private {
             const double need = angle == 0 ? laid->width + 4 : step;
             if (x - lastX < need) continue;
             lastX = x;
-            p->save();
-            p->translate(x, plot.bottom() + 4);
+            // Only the transformation changes from label to label.
+            QTransform at = base;
+            at.translate(x, plot.bottom() + 4);
             // Text ends at the axis and runs away from it, upwards to the left.
-            if (angle != 0) p->rotate(-std::abs(angle));
-            const QPointF at = angle == 0 ? QPointF(-laid->width / 2.0, fm.ascent())
-                                          : QPointF(-laid->width, fm.ascent() / 2.0);
+            if (angle != 0) at.rotate(-std::abs(angle));
+            p->setWorldTransform(at);
+            const QPointF start = angle == 0 ? QPointF(-laid->width / 2.0, fm.ascent())
+                                             : QPointF(-laid->width, fm.ascent() / 2.0);
             if (laid->runs.isEmpty()) {
-                p->drawText(at, data->pointLabel(i).toString());
+                p->drawText(start, data->pointLabel(i).toString());
             } else {
-                for (const QGlyphRun& run : laid->runs) p->drawGlyphRun(at, run);
+                for (const QGlyphRun& run : laid->runs) p->drawGlyphRun(start, run);
             }
-            p->restore();
         }
         p->restore();
     }

@@ -47,6 +47,12 @@ std::vector<DatePiece> numericDatePieces(const QString& pattern) {
 using DateText = QVarLengthArray<char16_t, 32>;
 
 void appendNumber(DateText& out, int n, int width) {
+    // Days and months (most of what is written) digit by digit.
+    if (n >= 0 && n < 100 && width <= 2) {
+        if (n >= 10 || width == 2) out.append(char16_t(u'0' + n / 10));
+        out.append(char16_t(u'0' + n % 10));
+        return;
+    }
     char digits[8];
     int count = 0;
     do {
