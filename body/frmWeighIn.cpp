@@ -133,6 +133,7 @@ frmWeighIn::frmWeighIn(forms::Unloaded) : Window(mainWindow()) {
     Timer2->setInterval(2000);
 
     connectHandlers();
+    applyFormBackColor(Frame1);  // a spare window is built again when the colour changes
 }
 
 QWidget* frmWeighIn::buildWeighInTab() {
@@ -310,7 +311,6 @@ void frmWeighIn::edited() { cmdSave->setEnabled(true); }
 
 void frmWeighIn::Form_Load() {
     CenterForm(this);
-    applyFormBackColor(Frame1);
     for (const char* c : Conditions) cboCondition->addItem(QString::fromLatin1(c));
 
     profile_ = body::loadBodyProfile(UserDb, CurrentUserID);

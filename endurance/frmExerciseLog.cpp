@@ -47,6 +47,15 @@ frmExerciseLog::frmExerciseLog() : frmExerciseLog(forms::Unloaded{}) { loadBuilt
 frmExerciseLog::frmExerciseLog(forms::Unloaded) : Window(mainWindow()) {
     buildLayout();
     connectHandlers();
+    // The back colours were given as the controls were made (buildLayout; a
+    // spare window is built again when the colour changes). The title and
+    // times stand on the theme's colour.
+    for (QLabel* l : {lblExercise, lblTime, Label1_30, Label1_31}) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(pal);
+    }
+    SS3->setHeaderBackColor(oleColor(FormBackColor));
 }
 
 void frmExerciseLog::loadBuilt() {
@@ -139,14 +148,6 @@ void frmExerciseLog::setCount(QSpinBox* box, int value) {
 
 void frmExerciseLog::Form_Load() {
     CenterForm(this);
-    // The back colours were given as the controls were made (buildLayout).
-    // The title and times stand on the theme's colour.
-    for (QLabel* l : {lblExercise, lblTime, Label1_30, Label1_31}) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, Qt::white);
-        l->setPalette(pal);
-    }
-    SS3->setHeaderBackColor(oleColor(FormBackColor));
     newEntry_ = NewEntry;
     day_ = SelectedDay();
     if (!PassedText.isEmpty()) lblExercise->setText(PassedText);

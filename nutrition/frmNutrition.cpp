@@ -77,6 +77,13 @@ frmNutrition::frmNutrition() : Window(mainWindow()) {
     buildDay();
     setFixedSize(pixels(12000), pixels(7200));
     connectHandlers();
+    // The window colour, given as the controls are made (a spare window is
+    // built again when the colour changes).
+    applyFormBackColor(this);
+    const QColor theme = oleColor(FormBackColor);
+    SS1->setHeaderBackColor(theme);
+    List2->header()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: %1; color: white; padding: 2px; }").arg(theme.name()));
 }
 
 void frmNutrition::buildPicker() {
@@ -289,12 +296,6 @@ void frmNutrition::Form_Load() {
     try {
         CenterForm(this);
         setWindowTitle(QStringLiteral("Nutrition for ") + txt::longDate(SelectedDay()));
-        applyFormBackColor(this);
-        const QColor theme = oleColor(FormBackColor);
-        SS1->setHeaderBackColor(theme);
-        List2->header()->setStyleSheet(
-            QStringLiteral("QHeaderView::section { background-color: %1; color: white; padding: 2px; }")
-                .arg(theme.name()));
 
         loading_ = true;
         SetupNutrition();

@@ -12,6 +12,8 @@ verbeno_platform_core(
   paths/paths.h
   text/numtext.cpp
   text/numtext.h
+  text/shortdates.cpp
+  text/shortdates.h
   colors/olecolor.cpp
   colors/olecolor.h
   ftp/ftpclient.cpp

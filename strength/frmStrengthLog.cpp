@@ -155,6 +155,10 @@ frmStrengthLog::frmStrengthLog(forms::Unloaded) : Window(mainWindow()) {
 
     setFixedSize(std::max(pixels(14400), sizeHint().width()), std::max(pixels(8400), sizeHint().height()));
     connectHandlers();
+    // The window colour (a spare window is built again when it changes).
+    applyFormBackColor(this);
+    Tab1->setBackColor(oleColor(FormBackColor));
+    SS1->setHeaderBackColor(oleColor(FormBackColor));
 }
 
 QWidget* frmStrengthLog::buildWorkoutPage() {
@@ -343,9 +347,6 @@ QString frmStrengthLog::workoutName() const { return logged_ ? EntryName : lblWo
 
 void frmStrengthLog::Form_Load() {
     CenterForm(this);
-    applyFormBackColor(this);
-    Tab1->setBackColor(oleColor(FormBackColor));
-    SS1->setHeaderBackColor(oleColor(FormBackColor));
     logged_ = !NewEntry;
     try {
         athlete_ = strength::athleteSettings(UserDb, CurrentUserID);

@@ -9,11 +9,14 @@
 #include <QPrinter>
 #include <QRubberBand>
 #include <QScrollBar>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace chart {
@@ -29,22 +32,23 @@ int ChartData::maxPointCount() const {
 }
 
 namespace {
-// The width of the widest text in a font. Point labels are mostly dates and
+// The width of the widest point label in a font. Point labels are mostly dates and
 // numbers, thousands of them: the width of a text of simple characters is
 // the sum of its characters' advances, each character measured once (kerning,
 // which only narrows such texts, is left out); a text of other characters is
 // measured whole.
-int widestText(const QStringList& texts, const QFont& font) {
+int widestLabel(const ChartData& data, const QFont& font) {
     const QFontMetrics fm(font);
     constexpr char16_t Simple = 0x250;  // Latin letters, digits, signs
     std::array<int, Simple> advances;
     advances.fill(-1);
     int widest = 0;
-    for (const QString& text : texts) {
+    for (int i = 0; i < data.labelCount(); ++i) {
+        const QStringView text = data.pointLabel(i);
         int width = 0;
         for (const QChar c : text) {
             if (c.unicode() >= Simple) {
-                width = fm.horizontalAdvance(text);
+                width = fm.horizontalAdvance(QString::fromRawData(text.data(), text.size()));
                 break;
             }
             int& advance = advances[c.unicode()];
@@ -205,7 +209,7 @@ struct Chart::Private {
     // The view as drawn: the room under the plot holds the turned point labels.
     detail::ViewSettings effectiveView() const {
         detail::ViewSettings v = view;
-        if (v.kind == Kind::Pie || data->pointLabels.isEmpty()) return v;
+        if (v.kind == Kind::Pie || data->labelEnds.empty()) return v;
         const QFontMetrics fm(v.xLabelFont);
         const double rad = std::abs(v.xLabelAngle) * M_PI / 180.0;
         const int need = int(std::ceil(longestPointLabel() * std::sin(rad) + fm.height() * std::cos(rad))) + 8;
@@ -224,7 +228,7 @@ struct Chart::Private {
         if (longestLabel.stamp != data->labelsStamp || longestLabel.font != view.xLabelFont) {
             longestLabel.stamp = data->labelsStamp;
             longestLabel.font = view.xLabelFont;
-            longestLabel.width = detail::widestText(data->pointLabels, view.xLabelFont);
+            longestLabel.width = detail::widestLabel(*data, view.xLabelFont);
         }
         return longestLabel.width;
     }
@@ -356,7 +360,7 @@ struct Chart::Private {
     // The point labels under the x axis, turned; a label that would run into
     // the one before it is left out, so a long series stays readable.
     void paintPointLabels(QPainter* p) {
-        if (view.kind == Kind::Pie || data->pointLabels.isEmpty()) return;
+        if (view.kind == Kind::Pie || data->labelEnds.empty()) return;
         const QRectF plot = backend->plotArea();
         p->save();
         p->setFont(view.xLabelFont);
@@ -370,26 +374,77 @@ struct Chart::Private {
         const double x0 = backend->mapValue(QPointF(0, 0)).x();
         const double perPoint = backend->mapValue(QPointF(1, 0)).x() - x0;
         double lastX = -1e9;
-        for (int i = 0; i < data->pointLabels.size(); ++i) {
-            const QString& text = data->pointLabels[i];
-            if (text.isEmpty()) continue;
+        for (int i = 0; i < data->labelCount(); ++i) {
+            if (data->pointLabel(i).isEmpty()) continue;
             const double x = x0 + (i + 1) * perPoint;
             if (x < plot.left() - 0.5 || x > plot.right() + 0.5) continue;
-            const double need = angle == 0 ? fm.horizontalAdvance(text) + 4 : step;
+            const LaidOutLabel* laid = angle == 0 || x - lastX >= step ? &laidOutLabel(i, p->device(), fm) : nullptr;
+            const double need = angle == 0 ? laid->width + 4 : step;
             if (x - lastX < need) continue;
             lastX = x;
             p->save();
             p->translate(x, plot.bottom() + 4);
-            if (angle == 0) {
-                p->drawText(QPointF(-fm.horizontalAdvance(text) / 2.0, fm.ascent()), text);
+            // Text ends at the axis and runs away from it, upwards to the left.
+            if (angle != 0) p->rotate(-std::abs(angle));
+            const QPointF at = angle == 0 ? QPointF(-laid->width / 2.0, fm.ascent())
+                                          : QPointF(-laid->width, fm.ascent() / 2.0);
+            if (laid->runs.isEmpty()) {
+                p->drawText(at, data->pointLabel(i).toString());
             } else {
-                // Text ends at the axis and runs away from it, upwards to the left.
-                p->rotate(-std::abs(angle));
-                p->drawText(QPointF(-fm.horizontalAdvance(text), fm.ascent() / 2.0), text);
+                for (const QGlyphRun& run : laid->runs) p->drawGlyphRun(at, run);
             }
             p->restore();
         }
         p->restore();
+    }
+
+    // The point labels drawn, laid out once per set of labels, font and
+    // resolution: shaping a text is the dear part of drawing it, and repaints
+    // (the hover label, the same days drawn again) only place them. Texts of
+    // other than simple characters (another script, right to left) are
+    // measured here and drawn as texts.
+    struct LaidOutLabel {
+        QList<QGlyphRun> runs;  // the baseline at y = 0; none: drawn as a text
+        int width = 0;          // as the font's metrics give it
+    };
+    mutable struct {
+        quint64 stamp = 0;
+        QFont font;
+        int dpiX = 0, dpiY = 0;
+        std::unordered_map<int, LaidOutLabel> labels;
+    } laidOut;
+    const LaidOutLabel& laidOutLabel(int i, QPaintDevice* device, const QFontMetrics& fm) const {
+        const int dpiX = device ? device->logicalDpiX() : 0, dpiY = device ? device->logicalDpiY() : 0;
+        if (laidOut.stamp != data->labelsStamp || laidOut.font != view.xLabelFont || laidOut.dpiX != dpiX ||
+            laidOut.dpiY != dpiY) {
+            laidOut.stamp = data->labelsStamp;
+            laidOut.font = view.xLabelFont;
+            laidOut.dpiX = dpiX;
+            laidOut.dpiY = dpiY;
+            laidOut.labels.clear();
+        }
+        if (const auto it = laidOut.labels.find(i); it != laidOut.labels.end()) return it->second;
+        const QString text = data->pointLabel(i).toString();
+        LaidOutLabel laid;
+        laid.width = fm.horizontalAdvance(text);
+        const bool simple = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x250; });
+        if (simple) {
+            QTextLayout layout(text, view.xLabelFont, device);
+            QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+            option.setWrapMode(QTextOption::NoWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(0);
+            layout.endLayout();
+            for (QGlyphRun run : layout.glyphRuns()) {
+                QList<QPointF> positions = run.positions();
+                for (QPointF& at : positions) at.ry() -= line.ascent();
+                run.setPositions(positions);
+                laid.runs.append(run);
+            }
+        }
+        return laidOut.labels.emplace(i, std::move(laid)).first->second;
     }
 
     void cancelBand() {
@@ -552,22 +607,43 @@ void Chart::setValues(int series, const std::vector<double>& values) {
 }
 
 void Chart::setPointLabels(const QStringList& labels) {
-    if (labels == d->data->pointLabels) return;
-    d->data->pointLabels = labels;
+    QString texts;
+    std::vector<qsizetype> ends;
+    ends.reserve(size_t(labels.size()));
+    for (const QString& label : labels) {
+        texts += label;
+        ends.push_back(texts.size());
+    }
+    setPointLabels(std::move(texts), std::move(ends));
+}
+
+void Chart::setPointLabels(QString texts, std::vector<qsizetype> ends) {
+    // The same labels again (a redraw of the same days) are no change: nothing
+    // to measure again.
+    if (ends == d->data->labelEnds && texts == d->data->labelText) return;
+    d->data->labelText = std::move(texts);
+    d->data->labelEnds = std::move(ends);
     d->data->labelsChanged();
 }
 
 void Chart::clearPointLabels() {
-    d->data->pointLabels.clear();
+    d->data->labelText.clear();
+    d->data->labelEnds.clear();
     d->data->labelsChanged();
 }
 
 void Chart::addPointLabel(const QString& text) {
-    d->data->pointLabels.append(text);
+    d->data->labelText += text;
+    d->data->labelEnds.push_back(d->data->labelText.size());
     d->data->labelsChanged();
 }
 
-QStringList Chart::pointLabels() const { return d->data->pointLabels; }
+QStringList Chart::pointLabels() const {
+    QStringList labels;
+    labels.reserve(d->data->labelCount());
+    for (int i = 0; i < d->data->labelCount(); ++i) labels.append(d->data->pointLabel(i).toString());
+    return labels;
+}
 
 QString Chart::seriesLabel(int series) const {
     return series >= 1 && series <= int(d->data->seriesLabels.size()) ? d->data->seriesLabels[series - 1] : QString();

@@ -136,6 +136,9 @@ public:
     void setValues(int series, const std::vector<double>& values);
     void clearPointLabels();
     void setPointLabels(const QStringList& labels);
+    // The same given as one text holding the labels one after another, label
+    // i ending at ends[i]: years of daily labels without a string each.
+    void setPointLabels(QString texts, std::vector<qsizetype> ends);
     void addPointLabel(const QString& text);
     QStringList pointLabels() const;
     QString seriesLabel(int series) const;

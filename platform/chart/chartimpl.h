@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
+#include <QStringView>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -22,9 +24,12 @@ class ChartData : public QObject {
 public:
     std::vector<std::vector<double>> values;  // [series - 1][point - 1]
     std::vector<QString> seriesLabels;
-    QStringList pointLabels;
-    // Changes with every change of pointLabels (unique among all data sets),
-    // so that what is measured of the labels is measured once per set.
+    // The point labels one after another in one text, label i ending at
+    // labelEnds[i]: years of daily labels without a string each.
+    QString labelText;
+    std::vector<qsizetype> labelEnds;
+    // Changes with every change of the point labels (unique among all data
+    // sets), so that what is measured of them is measured once per set.
     quint64 labelsStamp = nextStamp();
     QString title;
     QString axisTitles[2];
@@ -32,6 +37,12 @@ public:
     double maxs[2] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
 
     int maxPointCount() const;
+    int labelCount() const { return int(labelEnds.size()); }
+    QStringView pointLabel(int i) const {
+        const qsizetype start = i > 0 ? std::min(labelEnds[size_t(i) - 1], labelText.size()) : 0;
+        const qsizetype end = std::clamp(labelEnds[size_t(i)], start, labelText.size());
+        return QStringView(labelText).sliced(start, end - start);
+    }
     void touch() { emit changed(); }
     void labelsChanged() {
         labelsStamp = nextStamp();

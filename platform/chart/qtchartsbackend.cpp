@@ -205,6 +205,14 @@ public:
         view_->viewport()->setMouseTracking(true);
         chart_->legend()->hide();
         chart_->setBackgroundRoundness(0);
+        // The theme's background is a gradient from white to white: the same
+        // white filled plainly, without working out a gradient per pixel.
+        if (const QGradient* g = chart_->backgroundBrush().gradient()) {
+            const QGradientStops stops = g->stops();
+            const bool plain = std::all_of(stops.begin(), stops.end(),
+                                           [&](const QGradientStop& stop) { return stop.second == stops.front().second; });
+            if (!stops.isEmpty() && plain) chart_->setBackgroundBrush(stops.front().second);
+        }
         chart_->layout()->setContentsMargins(0, 0, 0, 0);
         overlay_ = new OverlayItem(chart_);
         chart_->scene()->addItem(overlay_);
@@ -305,7 +313,7 @@ public:
             yAxis_->setTitleText(data.axisTitles[1]);
             // Point labels are the overlay's; the numbers show only without them.
             // An axis title keeps the numbers' room (unseen), or the axis squeezes it to nothing.
-            const bool numbers = data.pointLabels.isEmpty();
+            const bool numbers = data.labelEnds.empty();
             const bool keepRoom = !numbers && !data.axisTitles[0].isEmpty();
             xAxis_->setLabelsVisible(numbers || keepRoom);
             xAxis_->setLabelsBrush(numbers ? yAxis_->labelsBrush() : QBrush(Qt::transparent));

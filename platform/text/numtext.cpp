@@ -2,7 +2,6 @@
 
 #include <QLocale>
 #include <QRegularExpression>
-#include <QVarLengthArray>
 #include <optional>
 #include <algorithm>
 #include <cmath>
@@ -476,89 +475,6 @@ QString mediumDate(const QDate& date) {
 }
 
 QString longDate(const QDate& date) { return QLocale().toString(date, QLocale::LongFormat); }
-
-namespace {
-
-// A short date pattern of numbers only (d, dd, M, MM, yyyy and separators), as
-// pieces: a field letter with its width, or a separator (letter 0). Empty when
-// the pattern holds anything else (names, eras, quoted text): those dates are
-// left to QLocale.
-struct DatePiece {
-    char16_t field = 0;
-    int width = 0;
-    QString separator;
-};
-
-std::vector<DatePiece> numericDatePieces(const QString& pattern) {
-    std::vector<DatePiece> pieces;
-    for (qsizetype i = 0; i < pattern.size();) {
-        const QChar c = pattern[i];
-        qsizetype run = 1;
-        while (i + run < pattern.size() && pattern[i + run] == c) ++run;
-        if (c == u'd' || c == u'M') {
-            if (run > 2) return {};
-            pieces.push_back({c.unicode(), int(run), {}});
-        } else if (c == u'y') {
-            if (run != 4) return {};
-            pieces.push_back({c.unicode(), 4, {}});
-        } else if (c.isLetter() || c == u'\'') {
-            return {};
-        } else {
-            if (pieces.empty() || pieces.back().field != 0) pieces.push_back({});
-            pieces.back().separator += pattern.mid(i, run);
-        }
-        i += run;
-    }
-    return pieces;
-}
-
-// The text is put together in a buffer and made a QString once: thousands
-// of labels, one allocation each.
-using DateText = QVarLengthArray<char16_t, 32>;
-
-void appendNumber(DateText& out, int n, int width) {
-    char digits[8];
-    int count = 0;
-    do {
-        digits[count++] = char('0' + n % 10);
-        n /= 10;
-    } while (n > 0 && count < 8);
-    for (int k = count; k < width; ++k) out.append(u'0');
-    while (count > 0) out.append(char16_t(digits[--count]));
-}
-
-}  // namespace
-
-QString shortDate(const QDate& date) {
-    // The pattern of the regional short date, worked out once per locale
-    // (charts label thousands of points with it). A pattern of numbers in
-    // ASCII digits is filled in here, the same text QLocale gives, without
-    // its general formatter.
-    thread_local QLocale patternLocale(QLocale::c());
-    thread_local QString pattern;
-    thread_local std::vector<DatePiece> pieces;
-    const QLocale locale;
-    if (pattern.isEmpty() || locale != patternLocale) {
-        patternLocale = locale;
-        pattern = locale.dateFormat(QLocale::ShortFormat);
-        if (!pattern.contains(QStringLiteral("yyyy"))) pattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-        pieces = locale.zeroDigit() == QStringLiteral("0") ? numericDatePieces(pattern) : std::vector<DatePiece>{};
-    }
-    if (pieces.empty() || !date.isValid() || date.year() < 1000 || date.year() > 9999)
-        return locale.toString(date, pattern);
-    DateText out;
-    int year = 0, month = 0, day = 0;
-    date.getDate(&year, &month, &day);
-    for (const DatePiece& p : pieces) {
-        switch (p.field) {
-        case u'd': appendNumber(out, day, p.width); break;
-        case u'M': appendNumber(out, month, p.width); break;
-        case u'y': appendNumber(out, year, 4); break;
-        default: out.append(reinterpret_cast<const char16_t*>(p.separator.constData()), p.separator.size());
-        }
-    }
-    return QString(reinterpret_cast<const QChar*>(out.constData()), out.size());
-}
 
 namespace {
 QString timeFormatWithoutZone(QLocale::FormatType type) {

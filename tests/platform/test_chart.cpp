@@ -255,6 +255,22 @@ TEST(Chart, RoomUnderThePlotFitsTheLongestLabel) {
     // A redraw without new labels keeps the room.
     c.setKind(Kind::Bar);
     EXPECT_EQ(c.height() - c.plotArea().bottom(), room);
+    // The same labels given in one text are no change; any labels so given
+    // read back one by one, empty ones and all; ends going back or past the
+    // text give empty or cut labels, never a read outside it.
+    const QStringList before = c.pointLabels();
+    QString texts;
+    std::vector<qsizetype> ends;
+    for (const QString& label : before) ends.push_back((texts += label).size());
+    const int redraws = c.redrawCount();
+    c.setPointLabels(texts, ends);
+    EXPECT_EQ(c.redrawCount(), redraws);
+    EXPECT_EQ(c.pointLabels(), before);
+    c.setPointLabels(QStringLiteral("3/1/20263/20/2026"), {8, 8, 17});
+    EXPECT_EQ(c.pointLabels(), QStringList({"3/1/2026", "", "3/20/2026"}));
+    c.setPointLabels(QStringLiteral("abcdef"), {4, 2, 99});
+    EXPECT_EQ(c.pointLabels(), QStringList({"abcd", "", "cdef"}));
+    EXPECT_FALSE(c.toImage().isNull());
 }
 
 TEST(Chart, NamingASeriesGivesItNoPoint) {

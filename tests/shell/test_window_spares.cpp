@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -66,11 +67,16 @@ const Log Logs[] = {
      [] { return FormSlot<frmWeighIn>::hasSpare(); }},
 };
 
-QStringList openLookAndClose(const Log& log) {
+struct Seen {
+    QStringList controls;
+    QImage picture;
+};
+
+Seen openLookAndClose(const Log& log) {
     QWidget* w = log.open();
     w->show();
     QApplication::processEvents();
-    const QStringList seen = looks(w);
+    const Seen seen{looks(w), w->grab().toImage()};
     w->close();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -96,15 +102,16 @@ protected:
 
 TEST_F(WindowSpares, ASpareOpensAsAFreshlyBuiltWindow) {
     for (const Log& log : Logs) {
-        const QStringList fresh = openLookAndClose(log);
-        ASSERT_FALSE(fresh.isEmpty()) << log.window;
+        const Seen fresh = openLookAndClose(log);
+        ASSERT_FALSE(fresh.controls.isEmpty()) << log.window;
 
         forms::keepSpares(true);
         forms::buildSpares();
         ASSERT_TRUE(log.hasSpare()) << log.window;
-        const QStringList spare = openLookAndClose(log);
+        const Seen spare = openLookAndClose(log);
         EXPECT_FALSE(log.hasSpare()) << log.window << ": opening takes the spare";
-        EXPECT_EQ(spare, fresh) << log.window;
+        EXPECT_EQ(spare.controls, fresh.controls) << log.window;
+        EXPECT_TRUE(spare.picture == fresh.picture) << log.window << ": drawn alike";
         forms::keepSpares(false);
     }
 }

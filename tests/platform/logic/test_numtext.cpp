@@ -1,4 +1,5 @@
 #include "platform/text/numtext.h"
+#include "platform/text/shortdates.h"
 
 #include <QLocale>
 #include <array>
@@ -174,8 +175,15 @@ TEST(NumText, ShortDateReadsAsTheLocaleWritesIt) {
         QLocale::setDefault(locale);
         QString pattern = locale.dateFormat(QLocale::ShortFormat);
         if (!pattern.contains(QStringLiteral("yyyy"))) pattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-        for (const QDate& day : days)
+        // Many dates into one text (a chart's labels) read the same, one after another.
+        const ShortDateWriter writer;
+        QString all, expected;
+        for (const QDate& day : days) {
             EXPECT_EQ(shortDate(day), locale.toString(day, pattern)) << region << " " << day.toString().toStdString();
+            writer.append(all, day);
+            expected += locale.toString(day, pattern);
+        }
+        EXPECT_EQ(all, expected) << region;
     }
     QLocale::setDefault(before);
 }
