@@ -3,12 +3,16 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <future>
+#include <utility>
 
-QPixmap productBanner(QSize size, const QString& shippedPicture) {
-    QPixmap shipped(shippedPicture);
-    if (!shipped.isNull()) return shipped.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+namespace {
+// The format of an opaque pixmap, which the picture becomes.
+QImage bannerCanvas(QSize size) { return QImage(size, QImage::Format_RGB32); }
+
+void paintBanner(QImage& p) {
+    const QSize size = p.size();
     const QColor blue(58, 110, 165);  // the classic blue, whatever the theme
-    QPixmap p(size);
     QPainter painter(&p);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, size.width(), size.height());
@@ -37,5 +41,45 @@ QPixmap productBanner(QSize size, const QString& shippedPicture) {
     painter.setFont(QFont(QStringLiteral("Sans Serif"), 11));
     painter.drawText(QRect(26, 80, size.width() - 26, 24), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Training and nutrition log"));
-    return p;
 }
+
+struct PreparedBanner {
+    QSize size;
+    std::future<QImage> image;
+};
+
+PreparedBanner& prepared() {
+    static PreparedBanner banner;
+    return banner;
+}
+}  // namespace
+
+void PrepareDrawnBanner(QSize size) {
+    PreparedBanner& p = prepared();
+    if (p.image.valid()) p.image.wait();
+    p.size = size;
+    // Made here: a new picture takes the screen's resolution, which is the
+    // application's to read; the thread only paints it.
+    QImage canvas = bannerCanvas(size);
+    p.image = std::async(std::launch::async, [canvas = std::move(canvas)]() mutable {
+        paintBanner(canvas);
+        return canvas;
+    });
+}
+
+QPixmap productBanner(QSize size, const QString& shippedPicture) {
+    QPixmap shipped(shippedPicture);
+    PreparedBanner& p = prepared();
+    // Taken also when a shipped picture makes it unneeded, so no thread outlives the windows.
+    QImage drawn = p.image.valid() ? p.image.get() : QImage();
+    if (!shipped.isNull()) return shipped.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (drawn.isNull() || p.size != size) drawn = drawnBanner(size);
+    return QPixmap::fromImage(std::move(drawn));
+}
+
+QImage drawnBanner(QSize size) {
+    QImage canvas = bannerCanvas(size);
+    paintBanner(canvas);
+    return canvas;
+}
+

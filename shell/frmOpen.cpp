@@ -25,6 +25,7 @@
 namespace {
 const char* const OpenFailure = "Unable to open database, please check your installation.";
 constexpr QRgb SignInBlue = qRgb(58, 110, 165);  // always the default blue, whatever the theme
+QSize BannerSize() { return {pixels(7125), pixels(2475)}; }
 
 }  // namespace
 
@@ -38,7 +39,7 @@ frmOpen::frmOpen() : Window(frmMain::instance()) {
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(pixels(180), pixels(120), pixels(7125), pixels(2475));
+    Picture1->setGeometry(QRect(QPoint(pixels(180), pixels(120)), BannerSize()));
     Picture1->setPixmap(productBanner(Picture1->size(), QStringLiteral(":/pictures/banner.png")));
 
     lblVersion = new QLabel(this);
@@ -89,6 +90,8 @@ frmOpen::frmOpen() : Window(frmMain::instance()) {
 
     Form_Load();
 }
+
+void frmOpen::prepareBanner() { PrepareDrawnBanner(BannerSize()); }
 
 void frmOpen::Form_Load() {
     CenterForm(this);

@@ -18,6 +18,9 @@ public:
     // Unloads the window from code: the normal end of a sign-in (no settings
     // written, the program goes on).
     void unloadFromCode();
+    // Starts drawing the window's banner on a thread of its own, to be taken
+    // by the next sign-in window (the start-up builds the main window meanwhile).
+    static void prepareBanner();
 
     void LoadUsers();
     void UpdateDatabase();

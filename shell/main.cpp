@@ -4,6 +4,7 @@
 #include "shell/startup.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QEvent>
 #include <QLocale>
 #include <QTimer>
@@ -44,6 +45,11 @@ int main(int argc, char* argv[]) {
     // library is safe for that, and takes over what was read).
     std::jthread fonts([] { FcInit(); });
     VerbenoApplication app(argc, argv);
+    // The first window built connects the accessibility bridge to the session
+    // bus. Where no bus runs, the bus library first tries to start one, which
+    // takes a while: the connection is made on a thread of its own meanwhile
+    // (Qt shares it with the bridge, also when it failed).
+    std::jthread bus([] { QDBusConnection::sessionBus(); });
     QApplication::setApplicationName(QStringLiteral("Verbeno"));
     QApplication::setOrganizationName(QStringLiteral("Verbeno"));
     InstallMainFrame();

@@ -213,6 +213,8 @@ StartResult Main() {
     }
     ListenForLaterStarts(bringWindowsForward);
     StartupInProgress = true;
+    // Drawn while the folder is prepared and the main window is built.
+    frmOpen::prepareBanner();
     try {
         const QStringList notCopied = PrepareProgramFolder();
         // Once for all of them: the program runs without the missing ones.

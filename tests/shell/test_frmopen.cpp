@@ -1,6 +1,7 @@
 #include "base/databases.h"
 #include "base/forms.h"
 #include "shell/frmMain.h"
+#include "shell/banner.h"
 #include "shell/frmOpen.h"
 #include "base/procedures.h"
 #include "base/globals.h"
@@ -32,6 +33,26 @@ TEST_F(SignInTest, EmptyListDisablesOkButKeepsNewAndDelete) {
     EXPECT_TRUE(f->command3->isEnabled());
     EXPECT_TRUE(f->Command5->isEnabled());
     EXPECT_EQ(f->Command5->toolTip(), "(Optional) Select your database location if you are on a lan.");
+}
+
+TEST_F(SignInTest, TheBannerDrawnAheadOnAThreadIsTheSamePicture) {
+    const QImage drawnHere = drawnBanner(QSize(475, 165));
+    // The drawing has the name in white on the blue.
+    EXPECT_GT(drawnHere.pixelColor(5, 5).blue(), drawnHere.pixelColor(5, 5).red());
+    bool white = false;
+    for (int x = 22; x < 200 && !white; ++x)
+        for (int y = 14; y < 78 && !white; ++y) white = drawnHere.pixel(x, y) == qRgb(255, 255, 255);
+    EXPECT_TRUE(white);
+
+    frmOpen::prepareBanner();
+    frmOpen* f = frmOpen::instance();
+    EXPECT_EQ(f->Picture1->pixmap().size(), f->Picture1->size());
+    EXPECT_EQ(f->Picture1->pixmap().toImage(), drawnBanner(f->Picture1->size()).convertToFormat(
+                                                   f->Picture1->pixmap().toImage().format()));
+    // One drawn ahead for another size is not taken.
+    PrepareDrawnBanner(QSize(100, 40));
+    EXPECT_EQ(productBanner(QSize(475, 165), ":/pictures/none.png").toImage(),
+              drawnHere.convertToFormat(productBanner(QSize(475, 165), ":/none.png").toImage().format()));
 }
 
 TEST_F(SignInTest, AthletesAreListedByNameWithTheFirstSelected) {
