@@ -92,10 +92,6 @@ protected:
         frmMain::instance()->show();
         SetSelectedDay(QDate(2026, 3, 14));
     }
-    void TearDown() override {
-        forms::keepSpares(false);
-        AppTest::TearDown();
-    }
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "harness.h"
 
+#include "base/forms.h"
 #include "platform/filedialogs/filedialogs.h"
 #include "platform/messages/messages.h"
 #include "shell/startup.h"
@@ -73,6 +74,8 @@ void AppTest::SetUp() {
 }
 
 void AppTest::TearDown() {
+    // A sign-in the test made keeps spare windows: the next test starts without.
+    forms::keepSpares(false);
     // Close every window the test left open, then the databases.
     QList<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets()) windows << w;
