@@ -18,6 +18,7 @@
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
 #include "platform/lists/combobox.h"
+#include "platform/style/appstyle.h"
 #include "platform/tabs/tabstrip.h"
 #include "shell/frmMain.h"
 
@@ -160,6 +161,7 @@ BENCHMARK(OpenTheWellnessWindow)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    appstyle::install();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     InstallMainFrame();  // the planner holds the selected day
     FormSlot<frmWeighIn>::keepSpare();  // as the program does once an athlete is signed in

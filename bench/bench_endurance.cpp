@@ -23,6 +23,7 @@
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"
 #include "platform/messages/messages.h"
+#include "platform/style/appstyle.h"
 #include "platform/tabs/tabstrip.h"
 #include "shell/connectwindows.h"
 #include "shell/frmMain.h"
@@ -255,6 +256,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    appstyle::install();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     InstallMainFrame();
     ConnectWindows();

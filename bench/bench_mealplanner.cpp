@@ -28,6 +28,7 @@
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"
 #include "platform/messages/messages.h"
+#include "platform/style/appstyle.h"
 #include "platform/text/numtext.h"
 #include "shell/frmMain.h"
 
@@ -205,6 +206,7 @@ BENCHMARK(BuildAMonthsShoppingList_Window)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    appstyle::install();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     InstallMainFrame();
     benchmark::Initialize(&argc, argv);

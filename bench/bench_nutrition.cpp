@@ -23,6 +23,7 @@
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"
 #include "platform/messages/messages.h"
+#include "platform/style/appstyle.h"
 #include "platform/tabs/tabstrip.h"
 #include "platform/text/numtext.h"
 #include "shell/frmMain.h"
@@ -255,6 +256,7 @@ BENCHMARK(GraphTenYears)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    appstyle::install();
     InstallMainFrame();
     FormSlot<frmNutrition>::keepSpare();  // as the program does once an athlete is signed in
     forms::keepSpares(true);

@@ -14,6 +14,7 @@
 #include "platform/calendar/monthcalendar.h"
 #include "platform/dayview/dayview.h"
 #include "platform/lists/combobox.h"
+#include "platform/style/appstyle.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    appstyle::install();
     InstallMainFrame();
     ConnectWindows();
     benchmark::Initialize(&argc, argv);

@@ -11,6 +11,7 @@
 #include "meals/frmRecipe.h"
 #include "meals/recipes.h"
 #include "platform/messages/messages.h"
+#include "platform/style/appstyle.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -89,6 +90,7 @@ BENCHMARK(SaveARecipeOfTwentyIngredients)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    appstyle::install();
     InstallMainFrame();
     benchmark::Initialize(&argc, argv);
     data();

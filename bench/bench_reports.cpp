@@ -14,6 +14,7 @@
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"
 #include "platform/messages/messages.h"
+#include "platform/style/appstyle.h"
 #include "platform/text/numtext.h"
 #include "reports/nutritionreports.h"
 #include "shell/frmMain.h"
@@ -122,6 +123,7 @@ BENCHMARK(LoadASavedMeal)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    appstyle::install();
     InstallMainFrame();
     benchmark::Initialize(&argc, argv);
     data();

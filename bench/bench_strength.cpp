@@ -18,6 +18,7 @@
 #include "platform/edits/dateedit.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
+#include "platform/style/appstyle.h"
 #include "platform/tabs/tabstrip.h"
 #include "shell/frmMain.h"
 #include "shell/frmOpen.h"
@@ -193,6 +194,7 @@ BENCHMARK(DayChangeStrengthLog)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    appstyle::install();
     QApplication::setApplicationName(QStringLiteral("Verbeno"));
     benchmark::Initialize(&argc, argv);
     FormSlot<frmStrengthLog>::keepSpare();  // as the program does once an athlete is signed in

@@ -8,6 +8,7 @@
 #include "base/globals.h"
 #include "platform/grid/grid.h"
 #include "platform/messages/messages.h"
+#include "platform/style/appstyle.h"
 #include "strength/frmStrengthGoals.h"
 
 #include <QApplication>
@@ -64,6 +65,7 @@ BENCHMARK(GenerateAndSaveAThousandGoals)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    appstyle::install();
     benchmark::Initialize(&argc, argv);
     catalogue();
     benchmark::RunSpecifiedBenchmarks();

@@ -4,6 +4,7 @@
 
 #include "platform/chart/chart.h"
 #include "platform/grid/grid.h"
+#include "platform/style/appstyle.h"
 
 #include <QApplication>
 #include <QDate>
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    appstyle::install();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -6,6 +6,7 @@
 // measures it.
 
 #include "platform/messages/messages.h"
+#include "platform/style/appstyle.h"
 #include "shell/connectwindows.h"
 #include "shell/frmMain.h"
 
@@ -18,6 +19,7 @@ int runWindowBenchmarks(int argc, char** argv, Prepare prepare) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    appstyle::install();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     InstallMainFrame();
     ConnectWindows();

@@ -24,6 +24,8 @@ verbeno_platform_core(
 
 verbeno_platform(
   controlevents.h
+  style/appstyle.cpp
+  style/appstyle.h
   browser/pageview.cpp
   browser/pageview.h
   buttons/floodbar.cpp

@@ -2,6 +2,7 @@
 #include "shell/connectwindows.h"
 #include "shell/frmMain.h"
 #include "shell/startup.h"
+#include "platform/style/appstyle.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -52,6 +53,7 @@ int main(int argc, char* argv[]) {
     std::jthread bus([] { QDBusConnection::sessionBus(); });
     QApplication::setApplicationName(QStringLiteral("Verbeno"));
     QApplication::setOrganizationName(QStringLiteral("Verbeno"));
+    appstyle::install();
     InstallMainFrame();
     ConnectWindows();
     StartupProbe probe;

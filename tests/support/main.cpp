@@ -1,5 +1,6 @@
 #include "shell/connectwindows.h"
 #include "shell/frmMain.h"
+#include "platform/style/appstyle.h"
 
 #include <QApplication>
 #include <QFont>
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
+    appstyle::install();
     QApplication::setApplicationName(QStringLiteral("Verbeno"));
     // Pictures at a larger desktop font (VERBENO_FONT_SCALE=1.25: a quarter larger).
     if (const double scale = qEnvironmentVariable("VERBENO_FONT_SCALE").toDouble(); scale > 0) {
