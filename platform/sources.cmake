@@ -63,6 +63,8 @@ verbeno_platform(
   grid/gridstore.cpp
   grid/gridstore.h
   grid/gridview.cpp
+  lists/celltext.cpp
+  lists/celltext.h
   lists/combobox.cpp
   lists/combobox.h
   lists/distinctelide.cpp

@@ -1,4 +1,5 @@
 #include "platform/grid/gridimpl.h"
+#include "platform/lists/celltext.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -181,10 +182,14 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     const int col = index.column();
     const int row = d_->rowOf(index);
     const detail::Format& f = d_->store.format(col, row);
+    if (f.type != CellType::CheckBox) {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        lists::paintCell(painter, cell);
+    }
     if (f.type == CellType::List) {
         // A list cell shows its arrow, so that it reads as one.
         const int arrow = std::min(option.rect.height() - 4, 12);
-        QStyledItemDelegate::paint(painter, option, index);
         const QVariant back = index.data(Qt::BackgroundRole);
         const QBrush under = (option.state & QStyle::State_Selected) ? option.palette.highlight()
                              : back.isValid()                         ? back.value<QBrush>()
@@ -198,10 +203,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &a, painter, option.widget);
         return;
     }
-    if (f.type != CellType::CheckBox) {
-        QStyledItemDelegate::paint(painter, option, index);
-        return;
-    }
+    if (f.type != CellType::CheckBox) return;
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     opt.text.clear();

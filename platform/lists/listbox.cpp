@@ -1,6 +1,7 @@
 #include "platform/lists/listbox.h"
 
 #include "platform/controlevents.h"
+#include "platform/lists/celltext.h"
 #include "platform/lists/distinctelide.h"
 #include "platform/lists/entrymodel.h"
 
@@ -35,7 +36,7 @@ public:
     static int roomFor(const QStyleOptionViewItem& option) {
         const QWidget* widget = option.widget;
         const QStyle* style = widget ? widget->style() : QApplication::style();
-        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &option, widget);
+        const QRect textRect = cellTextRect(option);
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         return textRect.width() - 2 * margin;
     }
@@ -47,12 +48,18 @@ public:
         return option.text;
     }
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& cell, const QModelIndex& index) const override {
+        QStyleOptionViewItem option = cell;
+        initStyleOption(&option, index);
+        paintCell(painter, option);
+    }
+
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         if (option->text.isEmpty() || option->rect.width() <= 0) return;
         const int room = roomFor(*option);
-        if (option->fontMetrics.horizontalAdvance(option->text) <= room) return;
+        if (textAdvance(option->font, option->text) <= room) return;
         const int column = index.column();
         QStringList& texts = texts_[column];
         if (texts.isEmpty()) {
