@@ -6,12 +6,14 @@
 #include "base/globals.h"
 #include "base/mainframe.h"
 #include "base/theme.h"
+#include "endurance/librarydata.h"
 #include "endurance/questionnairepanel.h"
 #include "endurance/speed.h"
 #include "endurance/workoutdata.h"
 #include "planner/planner.h"
 #include "planner/calendarentries.h"
 #include "planner/pictures.h"
+#include "platform/db/database.h"
 #include "platform/edits/dateedit.h"
 #include "platform/edits/maskededit.h"
 #include "platform/edits/numberedit.h"
@@ -42,6 +44,35 @@ void ShowExerciseLog() {
     msg::execModal(log);
 }
 
+struct frmExerciseLog::FileLists {
+    // When they were read: the connections and the rows each had changed by then.
+    const sqlite3* user = nullptr;
+    qint64 userChanges = -1;
+    const sqlite3* library = nullptr;
+    qint64 libraryChanges = -1;
+    QString athlete;
+    // What the load takes besides the lists it fills.
+    std::optional<std::pair<qint64, qint64>> heartRateLimits;
+    QStringList planNames;
+
+    static FileLists stamped() {
+        FileLists f;
+        f.user = UserDb.handle();
+        f.userChanges = UserDb.changeCount();
+        f.library = MainDb.handle();
+        f.libraryChanges = MainDb.changeCount();
+        f.athlete = CurrentUserID;
+        return f;
+    }
+    bool current() const {
+        const FileLists now = stamped();
+        return user == now.user && userChanges == now.userChanges && library == now.library &&
+               libraryChanges == now.libraryChanges && athlete == now.athlete;
+    }
+};
+
+frmExerciseLog::~frmExerciseLog() = default;
+
 frmExerciseLog::frmExerciseLog() : frmExerciseLog(forms::Unloaded{}) { loadBuilt(); }
 
 frmExerciseLog::frmExerciseLog(forms::Unloaded) : Window(mainWindow()) {
@@ -56,6 +87,12 @@ frmExerciseLog::frmExerciseLog(forms::Unloaded) : Window(mainWindow()) {
         l->setPalette(pal);
     }
     SS3->setHeaderBackColor(oleColor(FormBackColor));
+    fillFixedLists();
+    try {
+        fillFileLists();
+    } catch (const std::exception&) {
+        fileLists_.reset();  // the load reads them again, and reports what fails
+    }
 }
 
 void frmExerciseLog::loadBuilt() {
@@ -156,7 +193,7 @@ void frmExerciseLog::Form_Load() {
     FormatGrid();
     LoadIntervals();
 
-    if (const auto limits = endurance::heartRateLimits(UserDb, CurrentUserID)) {
+    if (const auto limits = fileLists_->heartRateLimits) {
         onPage(HeartRatePage, [this, limits = *limits] {
             txtRHR->setValue(double(limits.first));
             txtMHR->setValue(double(limits.second));
@@ -208,7 +245,7 @@ endurance::QuestionnairePanel* frmExerciseLog::psych() {
     return psych_;
 }
 
-void frmExerciseLog::FillCombos() {
+void frmExerciseLog::fillFixedLists() {
     // The questionnaire's rating lists hold their entries from the start.
     cboTraining->clear();
     for (const char* t : {"", "Competition", "Practice", "Testing", "Base Training", "Advanced Training",
@@ -221,12 +258,35 @@ void frmExerciseLog::FillCombos() {
     cboBaseUnit->addItem(QStringLiteral("mph"));
     cboBaseUnit->setListIndex(0);
 
+    // Earlier texts are filled when the exercise is known (FillCombos).
+    for (lists::ComboBox* list : {cboRoute, cboFacility, cboEquipment}) {
+        list->clear();
+        list->addItem(QString());
+        list->setEditText(QString());
+    }
+}
+
+void frmExerciseLog::fillFileLists() {
+    fileLists_.reset();
+    FileLists read = FileLists::stamped();
+
     cboIntensity->clear();
     for (const auto& [level, rate] : endurance::intensityLevels(UserDb, CurrentUserID)) cboIntensity->addItem(level, rate);
     if (cboIntensity->listCount() > 0) cboIntensity->setListIndex(0);
 
     cboDistUnit->clear();
     for (const QString& unit : endurance::distanceUnits(MainDb)) cboDistUnit->addItem(unit);
+
+    read.heartRateLimits = endurance::heartRateLimits(UserDb, CurrentUserID);
+    read.planNames = endurance::intervalPlanNames(MainDb);
+    fileLists_ = std::make_unique<FileLists>(std::move(read));
+}
+
+const QStringList& frmExerciseLog::libraryPlanNames() const { return fileLists_->planNames; }
+
+void frmExerciseLog::FillCombos() {
+    // The window read the files' lists as it was built; again if either has been written since.
+    if (!fileLists_ || !fileLists_->current()) fillFileLists();
 
     const struct {
         lists::ComboBox* list;
@@ -236,9 +296,6 @@ void frmExerciseLog::FillCombos() {
                    {cboEquipment, endurance::EarlierText::Equipment}};
     // Earlier texts are only seen in the drop-down list: read when the box is first used.
     for (const auto& e : earlier) {
-        e.list->clear();
-        e.list->addItem(QString());
-        e.list->setEditText(QString());
         e.list->fillOnFirstUse([list = e.list, which = e.which, exercise = PassedText] {
             for (const QString& text : endurance::earlierTexts(UserDb, which, exercise)) list->addItem(text);
         });

@@ -24,6 +24,7 @@
 #include <QDate>
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -211,12 +212,23 @@ public:
     void Timer1_Timer();
     void cmdPrintGraph_Click();
 
+    ~frmExerciseLog() override;
+
 private:
     friend class FormSlot<frmExerciseLog>;
     static constexpr bool KeepsSpare = true;
     frmExerciseLog();
     explicit frmExerciseLog(forms::Unloaded);
     void loadBuilt();
+    // The lists the load fills from the two files are read as the window is
+    // built (so a spare has them ready); the load reads them again only when
+    // either file has been written since.
+    struct FileLists;
+    std::unique_ptr<FileLists> fileLists_;
+    void fillFileLists();
+    const QStringList& libraryPlanNames() const;  // the interval plans of the library, as read
+    // The lists whose entries never change, filled as the window is built.
+    void fillFixedLists();
     void Form_Load();
     void buildLayout();
     QWidget* buildPerformanceTab();

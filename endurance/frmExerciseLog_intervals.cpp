@@ -100,7 +100,7 @@ void frmExerciseLog::FormatGrid() {
 }
 
 void frmExerciseLog::LoadIntervals() {
-    onPage(IntervalsPage, [this, names = endurance::intervalPlanNames(MainDb)] {
+    onPage(IntervalsPage, [this, names = libraryPlanNames()] {
         for (const QString& name : names) cboIntervals->addItem(name);
         cboIntervals->setEditText(QString());
         cmdSaveInterval->setEnabled(false);

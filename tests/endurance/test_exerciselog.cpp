@@ -754,3 +754,48 @@ TEST_F(ExerciseLogTest, PagesMadeOnFirstChoiceShowWhatEachLoadRead) {
     EXPECT_EQ(w->Graph1->title(), "Running - Distance(km)");
     w->close();
 }
+
+// A spare reads the lists of both files while the program is idle; a file
+// written after that (by the library or the athlete's windows) is read again
+// when the log opens, so it offers what the files hold then.
+TEST_F(ExerciseLogTest, ASpareOffersWhatEitherFileHoldsWhenItOpens) {
+    signInAthlete();
+    UserDb.exec("INSERT INTO hrm_info (User_ID, RESTING_HR, MAXIMUM_HR) VALUES (?, 58, 188)", {user});
+    const struct {
+        const char* written;
+        std::function<void()> write;
+        std::function<void(frmExerciseLog*)> check;
+    } cases[] = {
+        {"the library",
+         [] {
+             MainDb.exec("INSERT INTO units (Name, \"type\", Conversion) VALUES ('laps', 'distance', 0.25)");
+             MainDb.exec("INSERT INTO Intervals (Name, \"Set\", Description) VALUES ('Track 400s', '1', '400 m')");
+         },
+         [](frmExerciseLog* w) {
+             EXPECT_EQ(w->cboDistUnit->list(w->cboDistUnit->listCount() - 1), "laps");
+             EXPECT_EQ(w->cboIntervals->list(w->cboIntervals->listCount() - 1), "Track 400s");
+         }},
+        {"the athlete's file",
+         [this] {
+             UserDb.exec("UPDATE Intensity SET \"Value\" = 9.9 WHERE User_ID = ? AND Intensity = 9", {userId});
+             UserDb.exec("UPDATE hrm_info SET RESTING_HR = 61 WHERE User_ID = ?", {user});
+         },
+         [](frmExerciseLog* w) {
+             EXPECT_EQ(w->cboIntensity->itemData(8), 9900);
+             EXPECT_EQ(w->txtRHR->value(), 61);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        forms::keepSpares(true);
+        forms::buildSpares();
+        ASSERT_TRUE(FormSlot<frmExerciseLog>::hasSpare());
+        c.write();
+        frmExerciseLog* w = openLog(true, "Running");
+        EXPECT_FALSE(FormSlot<frmExerciseLog>::hasSpare());  // the spare was opened
+        c.check(w);
+        w->close();
+        QApplication::processEvents();
+        forms::keepSpares(false);
+    }
+}
