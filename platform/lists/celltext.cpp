@@ -1,6 +1,7 @@
 #include "platform/lists/celltext.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -143,8 +144,19 @@ struct KeptLayout {
     QPointF offset;
 };
 
-const KeptLayout& keptLayout(const QStyleOptionViewItem& option, const QSize& room, int margin) {
+std::unordered_map<LayoutKey, KeptLayout, LayoutKeyHash>& keptLayouts() {
     static std::unordered_map<LayoutKey, KeptLayout, LayoutKeyHash> kept;
+    static const bool dropped = [] {
+        // Layouts hold font engines: they go with the application, not after it.
+        qAddPostRoutine([] { keptLayouts().clear(); });
+        return true;
+    }();
+    Q_UNUSED(dropped);
+    return kept;
+}
+
+const KeptLayout& keptLayout(const QStyleOptionViewItem& option, const QSize& room, int margin) {
+    auto& kept = keptLayouts();
     LayoutKey key{option.text,
                   option.font,
                   room,
