@@ -1,26 +1,46 @@
-// The program's style keeps scroll bars as pictures: whatever the bar's
-// orientation, position, state or colours, what it draws must be what the
-// style itself draws, also when a picture of the bar is already kept.
+// The program's style keeps scroll bars, buttons, boxes, tabs and headers as
+// pictures: whatever their size, state or colours, what it draws must be what
+// the style itself draws, also when a picture is already kept.
 
 #include "platform/style/appstyle.h"
 #include "support/harness.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTabBar>
+#include <QTableWidget>
+#include <functional>
 #include <memory>
 
 namespace {
 
-QImage drawn(QScrollBar& bar) {
-    QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
+QImage drawn(QWidget& widget) {
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
-    bar.render(&image);
+    widget.render(&image);
     return image;
+}
+
+// The desktop's Fusion, or a skip where the desktop's style is another.
+std::unique_ptr<QStyle> plainFusion() {
+    appstyle::install();
+    auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
+    if (!proxy || proxy->baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) return {};
+    return std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 // The largest difference of any colour channel of any pixel.
@@ -47,13 +67,8 @@ struct Bar {
 }  // namespace
 
 TEST(AppStyle, ScrollBarsAreDrawnAsTheStyleDrawsThemFromTheFirstPaintOn) {
-    appstyle::install();
-    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    ASSERT_TRUE(fusion);
-    auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
-    ASSERT_TRUE(proxy) << "the program's style is installed";
-    if (proxy->baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
-        GTEST_SKIP() << "the desktop's style is not Fusion";
+    const std::unique_ptr<QStyle> fusion = plainFusion();
+    if (!fusion) GTEST_SKIP() << "the desktop's style is not Fusion";
 
     const Bar bars[] = {
         {Qt::Vertical, {14, 380}, 0, true, {}},
@@ -89,6 +104,168 @@ TEST(AppStyle, ScrollBarsAreDrawnAsTheStyleDrawsThemFromTheFirstPaintOn) {
             EXPECT_LE(largestDifference(ours, theirs), 1)
                 << "round " << round << ", bar at " << b.value << (b.enabled ? "" : ", disabled")
                 << (b.orientation == Qt::Vertical ? ", vertical" : ", horizontal");
+        }
+    }
+}
+
+TEST(AppStyle, ButtonsBoxesTabsHeadersAndTextsAreDrawnAsTheStyleDrawsThem) {
+    const std::unique_ptr<QStyle> fusion = plainFusion();
+    if (!fusion) GTEST_SKIP() << "the desktop's style is not Fusion";
+
+    struct Control {
+        const char* what;
+        std::function<QWidget*()> make;
+    };
+    const Control controls[] = {
+        {"button", [] { return new QPushButton(QStringLiteral("Save")); }},
+        {"default button",
+         [] {
+             auto* b = new QPushButton(QStringLiteral("OK"));
+             b->setDefault(true);
+             return b;
+         }},
+        {"disabled button",
+         [] {
+             auto* b = new QPushButton(QStringLiteral("Delete"));
+             b->setEnabled(false);
+             return b;
+         }},
+        {"pressed toggle",
+         [] {
+             auto* b = new QPushButton(QStringLiteral("Bold"));
+             b->setCheckable(true);
+             b->setChecked(true);
+             return b;
+         }},
+        {"flat button",
+         [] {
+             auto* b = new QPushButton(QStringLiteral("Flat"));
+             b->setFlat(true);
+             return b;
+         }},
+        {"box", [] { return new QLineEdit(QStringLiteral("182.5")); }},
+        {"read-only box",
+         [] {
+             auto* e = new QLineEdit(QStringLiteral("72"));
+             e->setReadOnly(true);
+             return e;
+         }},
+        {"disabled box",
+         [] {
+             auto* e = new QLineEdit(QStringLiteral("0"));
+             e->setEnabled(false);
+             return e;
+         }},
+        {"list box",
+         [] {
+             auto* c = new QComboBox;
+             c->addItems({QStringLiteral("Running"), QStringLiteral("Cycling")});
+             return c;
+         }},
+        {"typed list box",
+         [] {
+             auto* c = new QComboBox;
+             c->setEditable(true);
+             c->addItems({QStringLiteral("Oats")});
+             return c;
+         }},
+        {"disabled list box",
+         [] {
+             auto* c = new QComboBox;
+             c->addItems({QStringLiteral("Easy")});
+             c->setEnabled(false);
+             return c;
+         }},
+        {"number box",
+         [] {
+             auto* n = new QDoubleSpinBox;
+             n->setValue(12.5);
+             return n;
+         }},
+        {"number box at its least",
+         [] {
+             auto* n = new QDoubleSpinBox;
+             n->setMinimum(3);
+             return n;
+         }},
+        {"date box", [] { return new QDateEdit(QDate(2026, 3, 14)); }},
+        {"tabs",
+         [] {
+             auto* t = new QTabBar;
+             for (const char* name : {"Log", "History", "Goals"}) t->addTab(QString::fromLatin1(name));
+             t->setCurrentIndex(1);
+             return t;
+         }},
+        {"label", [] { return new QLabel(QStringLiteral("Body fat %")); }},
+        {"label with a mnemonic", [] { return new QLabel(QStringLiteral("&Date:")); }},
+        {"right-aligned bold label",
+         [] {
+             auto* l = new QLabel(QStringLiteral("1,850 kcal"));
+             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+             QFont f = l->font();
+             f.setBold(true);
+             l->setFont(f);
+             return l;
+         }},
+        {"wrapped label",
+         [] {
+             auto* l = new QLabel(QStringLiteral("Select a weigh in to view past information about it."));
+             l->setWordWrap(true);
+             l->setFixedWidth(120);
+             return l;
+         }},
+        {"disabled label",
+         [] {
+             auto* l = new QLabel(QStringLiteral("Goal"));
+             l->setEnabled(false);
+             return l;
+         }},
+        {"italic label",
+         [] {
+             auto* l = new QLabel(QStringLiteral("fjord"));
+             QFont f = l->font();
+             f.setItalic(true);
+             f.setPointSize(f.pointSize() + 6);
+             l->setFont(f);
+             return l;
+         }},
+        {"tick box",
+         [] {
+             auto* c = new QCheckBox(QStringLiteral("Pounds"));
+             c->setChecked(true);
+             return c;
+         }},
+        {"choice", [] { return new QRadioButton(QStringLiteral("Kilograms")); }},
+        {"grid with headers",
+         [] {
+             auto* g = new QTableWidget(3, 3);
+             g->setHorizontalHeaderLabels({QStringLiteral("Set"), QStringLiteral("Reps"), QStringLiteral("Weight")});
+             g->setItem(0, 1, new QTableWidgetItem(QStringLiteral("10")));
+             return g;
+         }},
+    };
+    const QColor colours[] = {QColor(), QColor(0x33, 0x66, 0x99)};  // the desktop's, a window colour
+
+    for (int round = 0; round < 2; ++round) {  // the second round draws from the kept pictures
+        for (const QColor& colour : colours) {
+            for (const Control& c : controls) {
+                std::unique_ptr<QWidget> kept(c.make());
+                std::unique_ptr<QWidget> plain(c.make());
+                plain->setStyle(fusion.get());
+                for (QWidget* w : {kept.get(), plain.get()}) {
+                    if (colour.isValid()) {
+                        QPalette p = w->palette();
+                        p.setColor(QPalette::Button, colour);
+                        p.setColor(QPalette::Window, colour.lighter(150));
+                        p.setColor(QPalette::Base, colour.lighter(190));
+                        w->setPalette(p);
+                    }
+                    w->resize(w->sizeHint().expandedTo(QSize(120, 10)));
+                }
+                // A gradient's shade may round one step differently at another origin.
+                EXPECT_LE(largestDifference(drawn(*kept), drawn(*plain)), 1)
+                    << c.what << ", round " << round << (colour.isValid() ? ", coloured" : "");
+            }
         }
     }
 }
