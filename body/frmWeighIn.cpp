@@ -134,6 +134,15 @@ frmWeighIn::frmWeighIn(forms::Unloaded) : Window(mainWindow()) {
 
     connectHandlers();
     applyFormBackColor(Frame1);  // a spare window is built again when the colour changes
+
+    // Years of daily dates: a spare lists them ahead, and loading lists them
+    // again only when a weigh-in changed since.
+    try {
+        LoadDates();
+    } catch (const db::Error&) {
+        lstWeighIns->clear();
+        datesMark_ = {};  // loading lists them
+    }
 }
 
 QWidget* frmWeighIn::buildWeighInTab() {
@@ -337,7 +346,7 @@ void frmWeighIn::Form_Load() {
     }
 
     cboDate->setValue(SelectedDay());  // shows that day's weigh-in
-    LoadDates();
+    if (body::weighInsMark(UserDb, CurrentUserID) != datesMark_) LoadDates();
 }
 
 void frmWeighIn::setRanges(bool pounds) {
@@ -369,6 +378,7 @@ std::vector<NumberBox> frmWeighIn::numberBoxes() const {
 }
 
 void frmWeighIn::LoadDates() {
+    datesMark_ = body::weighInsMark(UserDb, CurrentUserID);
     lstWeighIns->clear();
     lstWeighIns->addItems(body::weighInDates(UserDb, CurrentUserID));  // years of daily dates: one insertion
 }

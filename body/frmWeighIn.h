@@ -144,6 +144,8 @@ private:
     std::vector<NumberBox> numberBoxes() const;
 
     body::BodyProfile profile_;
+    // The weigh-ins as they stood when the list of dates was filled.
+    body::WeighInsMark datesMark_;
     QWidget* historyPage_ = nullptr;  // empty until graph() fills it
     bool unloading_ = false;
 };

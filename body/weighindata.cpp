@@ -135,6 +135,62 @@ QStringList weighInDates(const db::Database& user, const QString& userId) {
     return dates;
 }
 
+namespace {
+
+// Every start of the count of weigh-in changes begins far from any earlier
+// one: a count started again (a new connection, the table made anew) never
+// gives a mark taken before.
+qint64 newCountStart() {
+    static qint64 starts = 0;
+    return ++starts << 40;
+}
+
+const QString ChangeCount = QStringLiteral(
+    "SELECT n, (SELECT count(*) FROM sqlite_temp_master WHERE type = 'trigger' AND tbl_name = 'WeighIn' "
+    "AND name IN ('weighin_added', 'weighin_changed', 'weighin_deleted')) FROM temp.weighin_changes");
+
+// The count, none while it is not kept (no counter yet, or its triggers gone
+// with the table they watched).
+std::optional<qint64> keptChangeCount(const db::Database& user) {
+    try {
+        const db::Rows rows = user.select(ChangeCount);
+        if (rows.size() != 1 || rows.first().number(1) != 3) return std::nullopt;
+        return qint64(rows.first().number(0));
+    } catch (const db::Error&) {
+        return std::nullopt;  // no counter on this connection yet
+    }
+}
+
+qint64 startChangeCount(db::Database& user) {
+    const qint64 start = newCountStart();
+    user.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS weighin_changes (n INTEGER)"));
+    user.exec(QStringLiteral("DELETE FROM temp.weighin_changes"));
+    user.exec(QStringLiteral("INSERT INTO temp.weighin_changes (n) VALUES (?)"), {start});
+    const std::pair<const char*, const char*> triggers[] = {
+        {"weighin_added", "INSERT"}, {"weighin_changed", "UPDATE"}, {"weighin_deleted", "DELETE"}};
+    for (const auto& [name, event] : triggers) {
+        user.exec(QStringLiteral("DROP TRIGGER IF EXISTS temp.%1").arg(QLatin1String(name)));
+        user.exec(QStringLiteral("CREATE TEMP TRIGGER %1 AFTER %2 ON WeighIn BEGIN "
+                                 "UPDATE weighin_changes SET n = n + 1; END")
+                      .arg(QLatin1String(name), QLatin1String(event)));
+    }
+    return start;
+}
+
+}  // namespace
+
+WeighInsMark weighInsMark(db::Database& user, const QString& userId) {
+    WeighInsMark mark{user.handle(), -1, -1, userId};
+    try {
+        const std::optional<qint64> kept = keptChangeCount(user);
+        mark.changes = kept ? *kept : startChangeCount(user);
+        mark.fileVersion = user.scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
+    } catch (const db::Error&) {
+        mark.changes = newCountStart();  // unlike every mark taken before
+    }
+    return mark;
+}
+
 int weighInCount(const db::Database& user, const QString& userId) {
     return int(user.scalar(QStringLiteral("SELECT count(*) FROM WeighIn WHERE User_ID = ?"), {userId}).toLongLong());
 }

@@ -54,6 +54,20 @@ std::optional<QDate> latestWeighInDate(const db::Database& user, const QString& 
 // The athlete's weigh-in dates as "YYYY-MM-DD", newest first, each once.
 QStringList weighInDates(const db::Database& user, const QString& userId);
 int weighInCount(const db::Database& user, const QString& userId);
+
+// A mark of the athlete's weigh-ins as they stand: it moves whenever a
+// weigh-in row is added, changed or deleted through this connection (whoever
+// writes it) or the file is changed through another, so an equal mark means
+// the same weigh-ins. It counts through temporary triggers of the connection
+// (nothing is written to the file). A mark that cannot be taken equals no other.
+struct WeighInsMark {
+    const void* connection = nullptr;
+    qint64 changes = -1;
+    qint64 fileVersion = -1;
+    QString userId;
+    bool operator==(const WeighInsMark&) const = default;
+};
+WeighInsMark weighInsMark(db::Database& user, const QString& userId);
 // The athlete's weigh-in rows of one day (one, unless an old file holds more).
 int weighInsOn(const db::Database& user, const QString& userId, const QDate& day);
 

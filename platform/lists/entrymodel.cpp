@@ -6,10 +6,18 @@ namespace lists {
 
 namespace {
 
+// Most lines are one field (a date, a name): such an entry keeps no list of
+// fields, its line is its one field.
 QStringList fieldsOf(const QString& line) {
-    // Most lines are one field (a date, a name): shared, not split and copied.
-    if (!line.contains(QLatin1Char('\t'))) return QStringList{line};
+    if (!line.contains(QLatin1Char('\t'))) return {};
     return line.split(QLatin1Char('\t'));
+}
+
+int fieldCount(const auto& entry) { return entry.fields.isEmpty() ? 1 : int(entry.fields.size()); }
+
+QString fieldOf(const auto& entry, int field) {
+    if (entry.fields.isEmpty()) return field == 0 ? entry.line : QString();
+    return field < entry.fields.size() ? entry.fields[field] : QString();
 }
 
 bool lessIgnoringCase(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
@@ -39,16 +47,16 @@ void EntryModel::addAll(const QStringList& lines) {
         return;
     }
     if (lines.isEmpty()) return;
-    int widest = 0;
-    std::vector<Entry> added(size_t(lines.size()));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        added[size_t(i)].line = lines[i];
-        added[size_t(i)].fields = fieldsOf(lines[i]);
-        widest = std::max(widest, int(added[size_t(i)].fields.size()));
-    }
+    int widest = 1;
+    for (const QString& line : lines) widest = std::max(widest, int(line.count(QLatin1Char('\t'))) + 1);
     noteFields(widest);
     beginInsertRows(QModelIndex(), count(), count() + int(lines.size()) - 1);
-    entries_.insert(entries_.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    entries_.reserve(entries_.size() + size_t(lines.size()));
+    for (const QString& line : lines) {
+        Entry& e = entries_.emplace_back();
+        e.line = line;
+        e.fields = fieldsOf(line);
+    }
     endInsertRows();
 }
 
@@ -58,7 +66,7 @@ int EntryModel::insert(int row, const QString& line, qint64 itemData) {
     e.line = line;
     e.fields = fieldsOf(line);
     e.data = itemData;
-    noteFields(int(e.fields.size()));
+    noteFields(fieldCount(e));
     beginInsertRows(QModelIndex(), row, row);
     entries_.insert(entries_.begin() + row, std::move(e));
     endInsertRows();
@@ -70,7 +78,7 @@ int EntryModel::replace(int row, const QString& line) {
     Entry& e = entries_[row];
     e.line = line;
     e.fields = fieldsOf(line);
-    noteFields(int(e.fields.size()));
+    noteFields(fieldCount(e));
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     if (!sorted_) return row;
     // Move the entry to its sorted place.
@@ -130,7 +138,7 @@ void EntryModel::setColumnCount(int columns) {
     fixedColumns_ = std::max(0, columns);
     if (fixedColumns_ == 0) {
         autoColumns_ = 1;
-        for (const Entry& e : entries_) autoColumns_ = std::max(autoColumns_, int(e.fields.size()));
+        for (const Entry& e : entries_) autoColumns_ = std::max(autoColumns_, fieldCount(e));
     }
     endResetModel();
 }
@@ -148,7 +156,7 @@ int EntryModel::find(const QString& prefix, int from, int field) const {
     for (int i = 0; i < n; ++i) {
         const int row = (from + i) % n;
         const Entry& e = entries_[row];
-        const QString& text = field < 0 ? e.line : field < e.fields.size() ? e.fields[field] : QString();
+        const QString text = field < 0 ? e.line : fieldOf(e, field);
         if (text.startsWith(prefix, Qt::CaseInsensitive)) return row;
     }
     return -1;
@@ -173,9 +181,9 @@ QVariant EntryModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::EditRole:
         // The last column shows the rest of the line when it has more fields.
-        if (index.column() == columnCount() - 1 && e.fields.size() > columnCount())
+        if (index.column() == columnCount() - 1 && fieldCount(e) > columnCount())
             return e.fields.mid(index.column()).join(QLatin1Char(' '));
-        return index.column() < e.fields.size() ? e.fields[index.column()] : QString();
+        return fieldOf(e, index.column());
     case Qt::DecorationRole:
         return index.column() == 0 && !e.icon.isNull() ? QVariant(e.icon) : QVariant();
     case DataRole:

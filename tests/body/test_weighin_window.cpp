@@ -2,6 +2,7 @@
 // deleting, the latest weigh-in, the calculators, the photo, the calorie
 // target on closing, the History chart and the page.
 
+#include "base/forms.h"
 #include "base/globals.h"
 #include "body/frmWeighIn.h"
 #include "harness.h"
@@ -230,6 +231,57 @@ TEST_F(WeighInWindow, DeleteTakesTheShownDateAndNeverTheLast) {
     responders.expectMessage("The Verbeno must have at least one weight in saved.");
     w->cmdDelete->click();
     EXPECT_EQ(rows("SELECT count(*) FROM WeighIn"), 1);
+}
+
+// A spare window lists the dates ahead: opened, it lists them as they stand,
+// whatever changed the weigh-ins in between.
+TEST_F(WeighInWindow, ASpareListsTheDatesAsTheyStandWhenOpened) {
+    const QString user = QString::number(athlete());
+    const auto add = [&](int day) { body::saveWeighIn(UserDb, user, QDate(2025, 3, day), body::WeighInEntry{}, {}); };
+    const auto reopen = [&](const QDate& day) {
+        forms::buildSpares();  // what an idle moment does
+        EXPECT_TRUE(FormSlot<frmWeighIn>::hasSpare());
+        return open(day);
+    };
+    const auto listed = [](frmWeighIn* w) {
+        QStringList dates;
+        for (int i = 0; i < w->lstWeighIns->listCount(); ++i) dates << w->lstWeighIns->list(i);
+        return dates;
+    };
+    forms::keepSpares(true);
+    add(1);
+    add(2);
+
+    // Unchanged since the spare was built.
+    frmWeighIn* w = reopen(QDate(2025, 3, 1));
+    EXPECT_EQ(listed(w), QStringList({"2025-03-02", "2025-03-01"}));
+    emit w->cboDate->dateSelected(QDate(2025, 3, 1));
+    EXPECT_EQ(w->lstWeighIns->listIndex(), 1);
+    w->close();
+
+    // Added elsewhere (as a new profile does) after the spare was built.
+    forms::buildSpares();
+    add(3);
+    w = open(QDate(2025, 3, 3));
+    EXPECT_EQ(listed(w), QStringList({"2025-03-03", "2025-03-02", "2025-03-01"}));
+
+    // Saved and deleted in the window after the next spare was built: the
+    // list follows, and so does the one the spare shows at the next opening.
+    forms::buildSpares();
+    w->cboDate->setValue(QDate(2025, 3, 4));
+    w->txtData[14]->setText("180");
+    save(w);
+    w->lstWeighIns->setListIndex(3);  // 1 March
+    responders.expectMessage("Delete this Weigh In?", msg::Yes);
+    w->cmdDelete->click();
+    EXPECT_EQ(listed(w), QStringList({"2025-03-04", "2025-03-03", "2025-03-02"}));
+    w->close();
+    w = open(QDate(2025, 3, 4));
+    EXPECT_EQ(listed(w), QStringList({"2025-03-04", "2025-03-03", "2025-03-02"}));
+    emit w->cboDate->dateSelected(QDate(2025, 3, 4));
+    EXPECT_EQ(w->lstWeighIns->listIndex(), 0);
+    w->close();
+    forms::keepSpares(false);
 }
 
 TEST_F(WeighInWindow, CalculatorsWriteIntoTheirBoxes) {

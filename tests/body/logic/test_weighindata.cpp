@@ -1,8 +1,12 @@
 // Weigh-in rows, goals, dates, the calorie target and the chart's series.
 
+#include "base/databases.h"
 #include "base/globals.h"
 #include "body/weighindata.h"
+#include "platform/db/database.h"
 #include "dataharness.h"
+
+#include <functional>
 
 namespace {
 
@@ -87,6 +91,52 @@ TEST_F(WeighInData, DatesNewestFirstAndDeleteKeepsGoals) {
     EXPECT_TRUE(body::loadGoals(UserDb, id));
     EXPECT_EQ(body::weighInCount(UserDb, other), 1);
     EXPECT_EQ(body::latestWeighInDate(UserDb, QStringLiteral("999")), std::nullopt);
+}
+
+// The mark by which the window keeps its list of dates: still while no
+// weigh-in changes, moved by every change, whoever makes it.
+TEST_F(WeighInData, MarkMovesWithEveryChangeOfTheWeighIns) {
+    body::saveWeighIn(UserDb, id, QDate(2025, 3, 1), entry(180), goals(170));
+    const auto mark = [this] { return body::weighInsMark(UserDb, id); };
+    body::WeighInsMark before = mark();
+    // Reading, and writing other tables, leave it.
+    body::weighInDates(UserDb, id);
+    body::updateTargetCalories(UserDb, id);
+    UserDb.exec("UPDATE WeighIn_Goals SET Neck = 3");
+    EXPECT_EQ(mark(), before);
+    EXPECT_NE(body::weighInsMark(UserDb, QString::number(addAthlete("Lee"))), before) << "another athlete";
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a new day saved", [&] { body::saveWeighIn(UserDb, id, QDate(2025, 3, 2), entry(181), goals(170)); }},
+        {"a day saved again", [&] { body::saveWeighIn(UserDb, id, QDate(2025, 3, 2), entry(182), goals(170)); }},
+        {"a day deleted", [&] { body::deleteWeighIn(UserDb, id, QDate(2025, 3, 2)); }},
+        {"a row added elsewhere", [&] { UserDb.exec("INSERT INTO WeighIn (User_ID, \"Date\") VALUES (?, '2025-03-05')", {id}); }},
+        {"a date changed elsewhere", [&] { UserDb.exec("UPDATE WeighIn SET \"Date\" = '2025-03-06' WHERE \"Date\" = '2025-03-05'"); }},
+        {"rows deleted elsewhere", [&] { UserDb.exec("DELETE FROM WeighIn WHERE \"Date\" = '2025-03-06'"); }},
+        {"the table made anew", [&] {
+             UserDb.exec("CREATE TABLE WeighIn_copy AS SELECT * FROM WeighIn");
+             UserDb.exec("DROP TABLE WeighIn");
+             UserDb.exec("ALTER TABLE WeighIn_copy RENAME TO WeighIn");
+         }},
+        {"a row added to the new table", [&] { UserDb.exec("INSERT INTO WeighIn (User_ID, \"Date\") VALUES (?, '2025-03-07')", {id}); }},
+        {"another connection's change", [&] {
+             db::Database other = db::Database::open(UserDbPath, DatabasePassword());
+             other.exec("DELETE FROM WeighIn WHERE \"Date\" = '2025-03-07'");
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        const body::WeighInsMark after = mark();
+        EXPECT_NE(after, before) << what;
+        EXPECT_EQ(mark(), after) << what << ": still again";
+        before = after;
+    }
+    EXPECT_EQ(body::weighInDates(UserDb, id), QStringList({"2025-03-01"}));
+
+    // A connection opened anew never gives a mark of the one before.
+    UserDb.close();
+    UserDb = db::Database::open(UserDbPath, DatabasePassword());
+    EXPECT_NE(mark(), before);
 }
 
 TEST_F(WeighInData, ProfileValuesAndUnit) {
