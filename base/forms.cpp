@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QLayout>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QTimer>
 
 #include <vector>
@@ -99,9 +101,33 @@ void buildSpares() {
     for (const Spare& w : s.windows) w.build();
 }
 
+namespace {
+
+// What Qt sends a hidden window's controls as it is first shown: the moves and
+// resizes its layouts made while it was hidden, each control before those it
+// holds. Views measure their headers and rows on these, lists their items.
+void sendPendingGeometry(QWidget* w) {
+    if (w->testAttribute(Qt::WA_PendingMoveEvent)) {
+        QMoveEvent e(w->geometry().topLeft(), w->geometry().topLeft());
+        QCoreApplication::sendEvent(w, &e);
+        w->setAttribute(Qt::WA_PendingMoveEvent, false);
+    }
+    if (w->testAttribute(Qt::WA_PendingResizeEvent)) {
+        QResizeEvent e(w->size(), QSize());
+        QCoreApplication::sendEvent(w, &e);
+        w->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
+    for (QObject* child : w->children())
+        if (auto* control = qobject_cast<QWidget*>(child); control && !control->isWindow())
+            sendPendingGeometry(control);
+}
+
+}  // namespace
+
 void prepareToShow(QWidget* form) {
     form->ensurePolished();
     if (QLayout* l = form->layout()) l->activate();
+    sendPendingGeometry(form);
 }
 
 void dropSpares() {

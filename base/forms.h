@@ -51,7 +51,7 @@ void sparesWanted();
 void buildSpares();
 void dropSpares();
 // What the first showing of a window would do before it paints: polish its
-// controls and place them.
+// controls, place them and tell each where it now is and how large.
 void prepareToShow(QWidget* form);
 }  // namespace forms
 
