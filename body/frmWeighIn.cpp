@@ -174,6 +174,7 @@ QWidget* frmWeighIn::buildWeighInTab() {
     txtBMR->setAlignment(Qt::AlignRight);
     cboCondition = new lists::ComboBox(Frame1);
     cboCondition->setObjectName(QStringLiteral("cboCondition"));
+    for (const char* c : Conditions) cboCondition->addItem(QString::fromLatin1(c));
     txtBFMeasure = new QLineEdit(Frame1);
     txtBFMeasure->setObjectName(QStringLiteral("txtBFMeasure"));
     txtBFMeasure->setMaxLength(10);
@@ -320,7 +321,6 @@ void frmWeighIn::edited() { cmdSave->setEnabled(true); }
 
 void frmWeighIn::Form_Load() {
     CenterForm(this);
-    for (const char* c : Conditions) cboCondition->addItem(QString::fromLatin1(c));
 
     profile_ = body::loadBodyProfile(UserDb, CurrentUserID);
     setRanges(!profile_.found || profile_.pounds);
@@ -336,14 +336,15 @@ void frmWeighIn::Form_Load() {
             lblMeasure[17]->setText(QStringLiteral("cm"));
             for (int i = 10; i <= 16; ++i) lblMeasure[i]->setText(QStringLiteral("mm"));
         }
-        if (profile_.targetWeight) txtGoal[14]->setValue(*profile_.targetWeight);
-        if (profile_.targetBodyFat) txtGoal[15]->setValue(*profile_.targetBodyFat);
     }
-    // A stored goal row replaces the profile's goals.
-    if (const auto goals = body::loadGoals(UserDb, CurrentUserID)) {
-        for (int i = 0; i < body::GoalCount; ++i)
-            if ((*goals)[i]) txtGoal[i]->setValue(*(*goals)[i]);
+    // The profile's goals, each replaced by a value of a stored goal row; each box set once.
+    body::Goals goals = body::loadGoals(UserDb, CurrentUserID).value_or(body::Goals{});
+    if (profile_.found) {
+        if (!goals[14]) goals[14] = profile_.targetWeight;
+        if (!goals[15]) goals[15] = profile_.targetBodyFat;
     }
+    for (int i = 0; i < body::GoalCount; ++i)
+        if (goals[i]) txtGoal[i]->setValue(*goals[i]);
 
     cboDate->setValue(SelectedDay());  // shows that day's weigh-in
     if (body::weighInsMark(UserDb, CurrentUserID) != datesMark_) LoadDates();
