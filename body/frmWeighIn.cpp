@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -157,8 +158,9 @@ QWidget* frmWeighIn::buildWeighInTab() {
     auto* g = new QGridLayout(Frame1);
     g->setVerticalSpacing(3);
     for (int i = 0; i < 23; ++i) txtData[i] = number(Frame1, QStringLiteral("txtData_%1").arg(i));
-    // The weigh-in's own boxes get their values from the date the window opens
-    // on (ClearWeighIn); the goals stay 0 unless a goal is stored.
+    // The weigh-in's own boxes start clear, as ClearWeighIn leaves them for the
+    // date the window opens on; the goals stay 0 unless a goal is stored.
+    for (edits::NumberEdit* box : txtData) box->setValue(0);
     for (int i = 0; i < 16; ++i) {
         txtGoal[i] = number(Frame1, QStringLiteral("txtGoal_%1").arg(i));
         txtGoal[i]->setValue(0);
@@ -168,6 +170,8 @@ QWidget* frmWeighIn::buildWeighInTab() {
     txtHeight = number(Frame1, QStringLiteral("txtHeight"));
     txtBMI = number(Frame1, QStringLiteral("txtBMI"));
     txtVo2 = number(Frame1, QStringLiteral("txtVo2"));
+    txtBMI->setValue(0);
+    txtVo2->setValue(0);
     txtBMR = new edits::MaskedEdit(QStringLiteral("####"), Frame1);
     txtBMR->setObjectName(QStringLiteral("txtBMR"));
     txtBMR->setFixedWidth(58);
@@ -393,12 +397,15 @@ void frmWeighIn::cboDate_Change() {
 
 void frmWeighIn::ClearWeighIn() {
     // A new date starts empty: no value of the date shown before stays behind.
-    for (edits::NumberEdit* box : txtData) box->setValue(0);
+    // The number boxes of a window just built are clear already.
+    if (!std::exchange(boxesClear_, false)) {
+        for (edits::NumberEdit* box : txtData) box->setValue(0);
+        txtBMI->setValue(0);
+        txtVo2->setValue(0);
+    }
     txtBFMeasure->setText(QString());
     cboCondition->setListIndex(-1);
     txtBMR->setText(QStringLiteral("0000"));
-    txtBMI->setValue(0);
-    txtVo2->setValue(0);
     txtHeight->setValue(profile_.height);
     txtPhoto->setText(QString());
     Picture1->clear();
