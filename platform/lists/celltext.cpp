@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -29,8 +30,13 @@ QStyle* styleOf(const QStyleOptionViewItem& option) {
 // Whether the style under any proxies is Fusion: the style whose cells are
 // known to be drawn as below (Qt's common item-view drawing).
 bool isFusion(const QStyle* style) {
+    static QPointer<const QStyle> last;
+    static bool lastIsFusion = false;
+    if (style && style == last) return lastIsFusion;
+    last = style;
     while (const auto* proxy = qobject_cast<const QProxyStyle*>(style)) style = proxy->baseStyle();
-    return style && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+    lastIsFusion = style && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+    return lastIsFusion;
 }
 
 // Whether the style places everything but the text the same with the text
@@ -44,9 +50,12 @@ bool textFreeGeometry(const QStyleOptionViewItem& option, const QStyle* style) {
            isFusion(style);
 }
 
+// The cell with no text to show: the style then neither lays out nor
+// measures one to place the rest.
 QStyleOptionViewItem withoutText(const QStyleOptionViewItem& option) {
     QStyleOptionViewItem bare = option;
     bare.text.clear();
+    bare.features &= ~QStyleOptionViewItem::HasDisplay;
     return bare;
 }
 

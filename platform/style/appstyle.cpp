@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 #include <initializer_list>
 
 namespace appstyle {
@@ -37,27 +39,27 @@ public:
     }
 
 private:
+    using Colours = std::array<QRgba64, 3 * QPalette::NColorRoles>;
+
     quint32 byColours(const QPalette& palette) {
-        QByteArray colours;
-        colours.reserve(3 * QPalette::NColorRoles * int(sizeof(QRgba64)));
-        for (int group = 0; group < QPalette::NColorGroups; ++group) {
-            if (group == QPalette::Current) continue;
+        Colours colours;
+        int i = 0;
+        for (const auto group : {QPalette::Active, QPalette::Disabled, QPalette::Inactive}) {
             for (int role = 0; role < QPalette::NColorRoles; ++role) {
-                const QBrush& brush = palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
+                const QBrush& brush = palette.brush(group, QPalette::ColorRole(role));
                 if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush) return 0;
-                const QRgba64 c = brush.color().rgba64();
-                colours.append(reinterpret_cast<const char*>(&c), sizeof c);
+                colours[i++] = brush.color().rgba64();
             }
         }
-        const auto it = numbers_.constFind(colours);
-        if (it != numbers_.constEnd()) return *it;
-        const quint32 n = quint32(numbers_.size()) + 1;
-        numbers_.insert(colours, n);
-        return n;
+        // A program has a handful of palettes: the desktop's and a window colour or two.
+        for (std::size_t n = 0; n < numbers_.size(); ++n)
+            if (std::memcmp(numbers_[n].data(), colours.data(), sizeof(Colours)) == 0) return quint32(n + 1);
+        numbers_.push_back(colours);
+        return quint32(numbers_.size());
     }
 
     QHash<qint64, quint32> byKey_;
-    QHash<QByteArray, quint32> numbers_;
+    std::vector<Colours> numbers_;
 };
 
 // A picture's key: the kind of element, then every value its drawing reads,
@@ -252,7 +254,7 @@ public:
         key.add({quint32(rect.width()), quint32(rect.height()), quint32(flags), quint32(enabled), quint32(textRole),
                  palettes_.number(palette), quint32(palette.currentColorGroup())});
         addPainter(key, painter);
-        key.add(painter->font().key());
+        key.add(fontKey(painter->font()));
         key.add(text);
         drawKept(key, rect, palette, painter, TextMargin, [&](const QRect& at, QPainter* p) {
             QProxyStyle::drawItemText(p, at, flags, palette, enabled, text, textRole);
@@ -335,6 +337,16 @@ private:
         return true;
     }
 
+    // QFont::key() writes the whole font out; the windows draw their texts in
+    // a few fonts, so the last ones are remembered.
+    const QString& fontKey(const QFont& font) const {
+        for (const auto& [known, key] : fontKeys_)
+            if (!key.isEmpty() && known == font) return key;
+        auto& slot = fontKeys_[nextFontKey_++ % fontKeys_.size()];
+        slot = {font, font.key()};
+        return slot.second;
+    }
+
     bool isFusion() const {
         if (fusion_ < 0)
             fusion_ = baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 ? 1 : 0;
@@ -377,19 +389,25 @@ private:
             return;
         }
         QPixmap picture;
-        if (!QPixmapCache::find(key.text(), &picture)) {
-            picture = drawn(rect.size(), painter, margin, draw);
+        auto offset = offsets_.constFind(key.text());
+        if (offset == offsets_.constEnd() || !QPixmapCache::find(key.text(), &picture)) {
+            if (offsets_.size() > 20000) offsets_.clear();  // mostly of pictures the cache let go
+            QPoint at;
+            picture = drawn(rect.size(), painter, margin, draw, &at);
             QPixmapCache::insert(key.text(), picture);
+            offset = offsets_.insert(key.text(), at);
         }
-        painter->drawPixmap(rect.topLeft() - QPoint(margin, margin), picture);
+        painter->drawPixmap(rect.topLeft() + *offset, picture);
     }
 
     // The element drawn by the style into a picture of its own, at the
     // picture's origin plus the margin, by a painter set as the caller's was.
+    // The picture keeps only what was drawn (a label's text is often far
+    // shorter than its box); `at` is where it lies from the element's corner.
     // A picture with no see-through pixel is kept without an alpha channel,
     // so that drawing it is a plain copy.
     template <class Draw>
-    QPixmap drawn(const QSize& element, const QPainter* painter, int margin, Draw draw) const {
+    QPixmap drawn(const QSize& element, const QPainter* painter, int margin, Draw draw, QPoint* at) const {
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         const QSize size = element + QSize(2 * margin, 2 * margin);
         QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -409,8 +427,31 @@ private:
         draw(QRect(QPoint(margin, margin), element), &p);
         drawingPicture_ = false;
         p.end();
-        if (margin == 0 && opaque(image)) image.convertTo(QImage::Format_RGB32);
+        *at = -QPoint(margin, margin);
+        if (margin > 0 && ratio == 1.0) {
+            const QRect ink = inkOf(image);
+            *at += ink.topLeft();
+            image = ink.isEmpty() ? QImage(1, 1, QImage::Format_ARGB32_Premultiplied) : image.copy(ink);
+            if (ink.isEmpty()) image.fill(Qt::transparent);
+        }
+        if (opaque(image)) image.convertTo(QImage::Format_RGB32);
         return QPixmap::fromImage(std::move(image));
+    }
+
+    // The smallest rectangle that holds every pixel not wholly see-through.
+    static QRect inkOf(const QImage& image) {
+        int top = image.height(), bottom = -1, left = image.width(), right = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(line[x]) != 0) {
+                    top = std::min(top, y);
+                    bottom = y;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        }
+        return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
     }
 
     static bool opaque(const QImage& image) {
@@ -423,8 +464,11 @@ private:
     }
 
     mutable PaletteNumbers palettes_;
+    mutable QHash<QString, QPoint> offsets_;
     mutable int fusion_ = -1;
     mutable int textKeepsLook_ = -1;
+    mutable std::array<std::pair<QFont, QString>, 4> fontKeys_;
+    mutable std::size_t nextFontKey_ = 0;
     mutable bool drawingPicture_ = false;
 };
 
