@@ -140,6 +140,7 @@ frmWeighIn::frmWeighIn(forms::Unloaded) : Window(mainWindow()) {
     // again only when a weigh-in changed since.
     try {
         LoadDates();
+        lstWeighIns->doItemsLayout();  // placed now, not when the window first shows
     } catch (const db::Error&) {
         lstWeighIns->clear();
         datesMark_ = {};  // loading lists them
