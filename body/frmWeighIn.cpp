@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -139,6 +140,7 @@ frmWeighIn::frmWeighIn(forms::Unloaded) : Window(mainWindow()) {
     // again only when a weigh-in changed since.
     try {
         LoadDates();
+        lstWeighIns->doItemsLayout();  // placed now, not when the window first shows
     } catch (const db::Error&) {
         lstWeighIns->clear();
         datesMark_ = {};  // loading lists them
@@ -157,8 +159,9 @@ QWidget* frmWeighIn::buildWeighInTab() {
     auto* g = new QGridLayout(Frame1);
     g->setVerticalSpacing(3);
     for (int i = 0; i < 23; ++i) txtData[i] = number(Frame1, QStringLiteral("txtData_%1").arg(i));
-    // The weigh-in's own boxes get their values from the date the window opens
-    // on (ClearWeighIn); the goals stay 0 unless a goal is stored.
+    // The weigh-in's own boxes start clear, as ClearWeighIn leaves them for the
+    // date the window opens on; the goals stay 0 unless a goal is stored.
+    for (edits::NumberEdit* box : txtData) box->setValue(0);
     for (int i = 0; i < 16; ++i) {
         txtGoal[i] = number(Frame1, QStringLiteral("txtGoal_%1").arg(i));
         txtGoal[i]->setValue(0);
@@ -168,12 +171,15 @@ QWidget* frmWeighIn::buildWeighInTab() {
     txtHeight = number(Frame1, QStringLiteral("txtHeight"));
     txtBMI = number(Frame1, QStringLiteral("txtBMI"));
     txtVo2 = number(Frame1, QStringLiteral("txtVo2"));
+    txtBMI->setValue(0);
+    txtVo2->setValue(0);
     txtBMR = new edits::MaskedEdit(QStringLiteral("####"), Frame1);
     txtBMR->setObjectName(QStringLiteral("txtBMR"));
     txtBMR->setFixedWidth(58);
     txtBMR->setAlignment(Qt::AlignRight);
     cboCondition = new lists::ComboBox(Frame1);
     cboCondition->setObjectName(QStringLiteral("cboCondition"));
+    for (const char* c : Conditions) cboCondition->addItem(QString::fromLatin1(c));
     txtBFMeasure = new QLineEdit(Frame1);
     txtBFMeasure->setObjectName(QStringLiteral("txtBFMeasure"));
     txtBFMeasure->setMaxLength(10);
@@ -320,7 +326,6 @@ void frmWeighIn::edited() { cmdSave->setEnabled(true); }
 
 void frmWeighIn::Form_Load() {
     CenterForm(this);
-    for (const char* c : Conditions) cboCondition->addItem(QString::fromLatin1(c));
 
     profile_ = body::loadBodyProfile(UserDb, CurrentUserID);
     setRanges(!profile_.found || profile_.pounds);
@@ -336,14 +341,15 @@ void frmWeighIn::Form_Load() {
             lblMeasure[17]->setText(QStringLiteral("cm"));
             for (int i = 10; i <= 16; ++i) lblMeasure[i]->setText(QStringLiteral("mm"));
         }
-        if (profile_.targetWeight) txtGoal[14]->setValue(*profile_.targetWeight);
-        if (profile_.targetBodyFat) txtGoal[15]->setValue(*profile_.targetBodyFat);
     }
-    // A stored goal row replaces the profile's goals.
-    if (const auto goals = body::loadGoals(UserDb, CurrentUserID)) {
-        for (int i = 0; i < body::GoalCount; ++i)
-            if ((*goals)[i]) txtGoal[i]->setValue(*(*goals)[i]);
+    // The profile's goals, each replaced by a value of a stored goal row; each box set once.
+    body::Goals goals = body::loadGoals(UserDb, CurrentUserID).value_or(body::Goals{});
+    if (profile_.found) {
+        if (!goals[14]) goals[14] = profile_.targetWeight;
+        if (!goals[15]) goals[15] = profile_.targetBodyFat;
     }
+    for (int i = 0; i < body::GoalCount; ++i)
+        if (goals[i]) txtGoal[i]->setValue(*goals[i]);
 
     cboDate->setValue(SelectedDay());  // shows that day's weigh-in
     if (body::weighInsMark(UserDb, CurrentUserID) != datesMark_) LoadDates();
@@ -392,12 +398,15 @@ void frmWeighIn::cboDate_Change() {
 
 void frmWeighIn::ClearWeighIn() {
     // A new date starts empty: no value of the date shown before stays behind.
-    for (edits::NumberEdit* box : txtData) box->setValue(0);
+    // The number boxes of a window just built are clear already.
+    if (!std::exchange(boxesClear_, false)) {
+        for (edits::NumberEdit* box : txtData) box->setValue(0);
+        txtBMI->setValue(0);
+        txtVo2->setValue(0);
+    }
     txtBFMeasure->setText(QString());
     cboCondition->setListIndex(-1);
     txtBMR->setText(QStringLiteral("0000"));
-    txtBMI->setValue(0);
-    txtVo2->setValue(0);
     txtHeight->setValue(profile_.height);
     txtPhoto->setText(QString());
     Picture1->clear();

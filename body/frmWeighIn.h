@@ -146,6 +146,7 @@ private:
     body::BodyProfile profile_;
     // The weigh-ins as they stood when the list of dates was filled.
     body::WeighInsMark datesMark_;
+    bool boxesClear_ = true;  // the number boxes as built: 0, never touched
     QWidget* historyPage_ = nullptr;  // empty until graph() fills it
     bool unloading_ = false;
 };
