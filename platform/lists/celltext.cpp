@@ -193,6 +193,15 @@ const KeptLayout& keptLayout(const QStyleOptionViewItem& option, const QSize& ro
 
 // Whether a cell is drawn here: one the style draws as Qt's common item-view
 // drawing does, its text-free parts placed as with the text.
+// A cell the style draws nothing of once its text is left out: no selection,
+// ground, tick box, picture or focus frame (the row's alternate shade is the
+// view's own). Most cells of a grid are such.
+bool plain(const QStyleOptionViewItem& bare) {
+    return !(bare.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing)) &&
+           bare.backgroundBrush.style() == Qt::NoBrush &&
+           !(bare.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration));
+}
+
 bool drawnHere(const QPainter* painter, const QStyleOptionViewItem& option, const QStyle* style) {
     return !(option.state & (QStyle::State_Editing | QStyle::State_HasFocus)) &&  // frame drawn over the text
            painter->worldTransform().isIdentity() && !option.text.contains(QChar(0x9c)) &&
@@ -219,7 +228,7 @@ void paintCell(QPainter* painter, const QStyleOptionViewItem& option) {
         return;
     }
     const QStyleOptionViewItem bare = withoutText(option);
-    style->drawControl(QStyle::CE_ItemViewItem, &bare, painter, widget);
+    if (!plain(bare)) style->drawControl(QStyle::CE_ItemViewItem, &bare, painter, widget);
     if (option.text.isEmpty()) return;
 
     const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &bare, widget);
