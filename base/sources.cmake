@@ -5,6 +5,7 @@ verbeno_logic(base
   readresult.h
   procedures.cpp procedures.h
   databases.cpp databases.h
+  filesmark.cpp filesmark.h
   exchange.cpp exchange.h
   passwords.cpp passwords.h
   pagefontsize.cpp pagefontsize.h

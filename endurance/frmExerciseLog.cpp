@@ -3,6 +3,7 @@
 #include "endurance/frmExerciseLog.h"
 
 #include "base/failure.h"
+#include "base/filesmark.h"
 #include "base/globals.h"
 #include "base/mainframe.h"
 #include "base/theme.h"
@@ -45,30 +46,17 @@ void ShowExerciseLog() {
 }
 
 struct frmExerciseLog::FileLists {
-    // When they were read: the connections and the rows each had changed by then.
-    const sqlite3* user = nullptr;
-    qint64 userChanges = -1;
-    const sqlite3* library = nullptr;
-    qint64 libraryChanges = -1;
-    QString athlete;
+    FilesMark mark;  // when they were read
     // What the load takes besides the lists it fills.
     std::optional<std::pair<qint64, qint64>> heartRateLimits;
     QStringList planNames;
 
     static FileLists stamped() {
         FileLists f;
-        f.user = UserDb.handle();
-        f.userChanges = UserDb.changeCount();
-        f.library = MainDb.handle();
-        f.libraryChanges = MainDb.changeCount();
-        f.athlete = CurrentUserID;
+        f.mark = FilesMark::now();
         return f;
     }
-    bool current() const {
-        const FileLists now = stamped();
-        return user == now.user && userChanges == now.userChanges && library == now.library &&
-               libraryChanges == now.libraryChanges && athlete == now.athlete;
-    }
+    bool current() const { return mark == FilesMark::now(); }
 };
 
 frmExerciseLog::~frmExerciseLog() = default;

@@ -159,6 +159,18 @@ frmStrengthLog::frmStrengthLog(forms::Unloaded) : Window(mainWindow()) {
     applyFormBackColor(this);
     Tab1->setBackColor(oleColor(FormBackColor));
     SS1->setHeaderBackColor(oleColor(FormBackColor));
+
+    // Read ahead of any workout (see Form_Load). What fails here is read, and
+    // reported, by the load.
+    const FilesMark mark = FilesMark::now();
+    readingAhead_ = true;
+    try {
+        readAthlete();
+        athleteRead_ = mark;
+    } catch (const std::exception&) {
+        athleteRead_.reset();
+    }
+    readingAhead_ = false;
 }
 
 QWidget* frmStrengthLog::buildWorkoutPage() {
@@ -349,12 +361,9 @@ void frmStrengthLog::Form_Load() {
     CenterForm(this);
     logged_ = !NewEntry;
     try {
-        athlete_ = strength::athleteSettings(UserDb, CurrentUserID);
-        weighsInKg_ = endurance::weighsInKilograms(UserDb, CurrentUserID);
+        if (!athleteRead_ || !(*athleteRead_ == FilesMark::now())) readAthlete();
+        athleteRead_.reset();  // a later load reads them again
         WeightUnit = athlete_.weightUnit;
-        FormatGrid();
-        optExercise[0]->setChecked(true);
-        optExercise_Click(0);
         if (logged_) {
             setWindowTitle(QStringLiteral("Strength Training Log for ") + txt::longDate(SelectedDay()));
             for (QWidget* w : {static_cast<QWidget*>(txtStartTime), static_cast<QWidget*>(txtEndTime),
@@ -378,6 +387,14 @@ void frmStrengthLog::Form_Load() {
     QApplication::restoreOverrideCursor();
 }
 
+void frmStrengthLog::readAthlete() {
+    athlete_ = strength::athleteSettings(UserDb, CurrentUserID);
+    weighsInKg_ = endurance::weighsInKilograms(UserDb, CurrentUserID);
+    FormatGrid();
+    optExercise[0]->setChecked(true);
+    optExercise_Click(0);
+}
+
 void frmStrengthLog::FormatGrid() {
     SS1->setMaxCols(8);
     SS1->setColWidth(0, 0);
@@ -388,7 +405,7 @@ void frmStrengthLog::FormatGrid() {
         SS1->setColWidth(c, std::max<double>(d.width, header));
         SS1->setText(c, grid::HeaderRow, QString::fromLatin1(d.header));
     }
-    SS1->setText(ColWeight, grid::HeaderRow, QStringLiteral("Weight(") + WeightUnit + u')');
+    SS1->setText(ColWeight, grid::HeaderRow, QStringLiteral("Weight(") + athlete_.weightUnit + u')');
     SS1->setRowHeight(grid::HeaderRow, 300);
 
     cboIntensity->clear();

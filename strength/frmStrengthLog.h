@@ -10,11 +10,14 @@
 // frmStrengthLog_history.cpp (the History tab's chart),
 // frmStrengthLog_sheet.cpp (the workout sheet and the exercise information).
 
+#include "base/filesmark.h"
 #include "base/forms.h"
 #include "endurance/questionnaire.h"
 #include "strength/strengthdata.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -156,6 +159,14 @@ private:
     // False, with the refusal shown and the cell selected, when a set's
     // repetitions or weight is no number a set can have.
     bool setFiguresFit();
+
+    // What the log reads of the athlete and the library before any workout: the
+    // settings, the grid's columns and intensities, the list of exercises. A
+    // spare reads them while the program is idle; the load reads them again
+    // only when either file has changed since (or another athlete signed in).
+    void readAthlete();
+    std::optional<FilesMark> athleteRead_;
+    bool readingAhead_ = false;  // failures go to the caller, not to a message
 
     strength::AthleteSettings athlete_;
     bool logged_ = false;  // an existing calendar entry, not a new workout

@@ -40,6 +40,7 @@ void frmStrengthLog::optExercise_Click(int index) {
     try {
         for (const QString& name : strength::pickerExercises(MainDb, index != 0)) list1->addItem(name);
     } catch (const std::exception& e) {
+        if (readingAhead_) throw;
         ShowFailure(e);
     }
     if (list1->listCount() > 0)

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <functional>
 
 namespace {
 const QDate Day(2026, 3, 10);
@@ -54,6 +55,51 @@ TEST_F(StrengthLogTest, PickerListsExercisesOrStretches) {
         EXPECT_FALSE(f->cmdDown->isEnabled());
         f->close();
     });
+}
+
+// A spare log reads the athlete's settings and the library while the program
+// is idle; what either file holds when the log opens is what it shows.
+TEST_F(StrengthLogTest, ASpareShowsWhatEitherFileHoldsWhenItOpens) {
+    openPlanner();
+    pickDay(Day);
+    const struct {
+        const char* written;
+        std::function<void()> write;
+        std::function<void(frmStrengthLog*)> check;
+    } cases[] = {
+        {"nothing", [] {},
+         [](frmStrengthLog* f) {
+             EXPECT_EQ(f->SS1->text(frmStrengthLog::ColWeight, grid::HeaderRow), "Weight(lbs)");
+             EXPECT_EQ(f->list1->list(0), "Bench Press");
+         }},
+        {"the library", [this] { addCatalogue("Shoulders", "Arnold Press", "Free Weights"); },
+         [](frmStrengthLog* f) {
+             EXPECT_EQ(f->list1->list(0), "Arnold Press");
+             EXPECT_EQ(f->list1->text(), "Arnold Press");
+         }},
+        {"the athlete's file",
+         [this] {
+             UserDb.exec("UPDATE User_Info SET Workout_In = 'kg' WHERE User_ID = ?", {userId});
+             UserDb.exec("UPDATE Intensity SET \"Value\" = 9.5 WHERE User_ID = ? AND Intensity = 1", {userId});
+         },
+         [](frmStrengthLog* f) {
+             EXPECT_EQ(f->SS1->text(frmStrengthLog::ColWeight, grid::HeaderRow), "Weight(kg)");
+             EXPECT_EQ(f->cboIntensity->itemData(0), 9500);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        forms::keepSpares(true);
+        forms::buildSpares();
+        ASSERT_TRUE(FormSlot<frmStrengthLog>::hasSpare());
+        c.write();
+        addWorkout("Empty Day", [&c](frmStrengthLog* f) {
+            EXPECT_FALSE(FormSlot<frmStrengthLog>::hasSpare());  // the spare was opened
+            c.check(f);
+            f->close();
+        });
+        forms::keepSpares(false);
+    }
 }
 
 TEST_F(StrengthLogTest, AddingExercisesAppendsOrContinuesTheirSets) {
