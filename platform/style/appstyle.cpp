@@ -108,11 +108,8 @@ public:
                 if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
                     Key key = keyOf('b', *option, painter);
                     key.add({quint32(button->features)});
-                    drawKept(key, button->rect, button->palette, painter, Margin, [&](const QRect& at, QPainter* p) {
-                        QStyleOptionButton o(*button);
-                        o.rect = at;
-                        o.styleObject = nullptr;  // no animation is started for the picture
-                        QProxyStyle::drawPrimitive(element, &o, p, widget);
+                    drawOptionKept(key, *button, painter, Margin, [&](const QStyleOption* o, QPainter* p) {
+                        QProxyStyle::drawPrimitive(element, o, p, widget);
                     });
                     return;
                 }
@@ -123,11 +120,8 @@ public:
                     Key key = keyOf(element == PE_PanelLineEdit ? 'e' : 'f', *option, painter);
                     key.add({quint32(frame->lineWidth), quint32(frame->midLineWidth), quint32(frame->features),
                              quint32(frame->frameShape)});
-                    drawKept(key, frame->rect, frame->palette, painter, Margin, [&](const QRect& at, QPainter* p) {
-                        QStyleOptionFrame o(*frame);
-                        o.rect = at;
-                        o.styleObject = nullptr;  // no animation is started for the picture
-                        QProxyStyle::drawPrimitive(element, &o, p, widget);
+                    drawOptionKept(key, *frame, painter, Margin, [&](const QStyleOption* o, QPainter* p) {
+                        QProxyStyle::drawPrimitive(element, o, p, widget);
                     });
                     return;
                 }
@@ -150,11 +144,8 @@ public:
                     Key key = keyOf('t', *option, painter);
                     key.add({quint32(tab->shape), quint32(tab->position), quint32(tab->selectedPosition),
                              quint32(tab->cornerWidgets), quint32(tab->features), quint32(tab->documentMode)});
-                    drawKept(key, tab->rect, tab->palette, painter, Margin, [&](const QRect& at, QPainter* p) {
-                        QStyleOptionTab o(*tab);
-                        o.rect = at;
-                        o.styleObject = nullptr;  // no animation is started for the picture
-                        QProxyStyle::drawControl(element, &o, p, widget);
+                    drawOptionKept(key, *tab, painter, Margin, [&](const QStyleOption* o, QPainter* p) {
+                        QProxyStyle::drawControl(element, o, p, widget);
                     });
                     return;
                 }
@@ -166,11 +157,8 @@ public:
                     key.add({quint32(header->orientation), quint32(header->position),
                              quint32(header->selectedPosition), quint32(header->sortIndicator),
                              quint32(header2 && header2->isSectionDragTarget)});
-                    drawKept(key, header->rect, header->palette, painter, Margin, [&](const QRect& at, QPainter* p) {
-                        QStyleOptionHeader o(*header);
-                        o.rect = at;
-                        o.styleObject = nullptr;  // no animation is started for the picture
-                        QProxyStyle::drawControl(element, &o, p, widget);
+                    drawOptionKept(key, *header, painter, Margin, [&](const QStyleOption* o, QPainter* p) {
+                        QProxyStyle::drawControl(element, o, p, widget);
                     });
                     return;
                 }
@@ -196,11 +184,8 @@ public:
                              quint32(bar->activeSubControls), quint32(bar->upsideDown), quint32(bar->minimum),
                              quint32(bar->maximum), quint32(bar->sliderPosition), quint32(bar->pageStep),
                              quint32(bar->singleStep), quint32(bar->sliderValue)});
-                    drawKept(key, bar->rect, bar->palette, painter, 0, [&](const QRect& at, QPainter* p) {
-                        QStyleOptionSlider o(*bar);
-                        o.rect = at;
-                        o.styleObject = nullptr;  // no animation is started for the picture
-                        QProxyStyle::drawComplexControl(control, &o, p, widget);
+                    drawOptionKept(key, *bar, painter, 0, [&](const QStyleOption* o, QPainter* p) {
+                        QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(o), p, widget);
                     });
                     return;
                 }
@@ -210,11 +195,8 @@ public:
                     Key key = keyOf('c', *option, painter);
                     key.add({role, quint32(box->subControls), quint32(box->activeSubControls), quint32(box->editable),
                              quint32(box->frame)});
-                    drawKept(key, box->rect, box->palette, painter, Margin, [&](const QRect& at, QPainter* p) {
-                        QStyleOptionComboBox o(*box);
-                        o.rect = at;
-                        o.styleObject = nullptr;  // no animation is started for the picture
-                        QProxyStyle::drawComplexControl(control, &o, p, widget);
+                    drawOptionKept(key, *box, painter, Margin, [&](const QStyleOption* o, QPainter* p) {
+                        QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(o), p, widget);
                     });
                     return;
                 }
@@ -224,11 +206,8 @@ public:
                     Key key = keyOf('n', *option, painter);
                     key.add({role, quint32(box->subControls), quint32(box->activeSubControls), quint32(box->frame),
                              quint32(box->buttonSymbols), quint32(box->stepEnabled)});
-                    drawKept(key, box->rect, box->palette, painter, Margin, [&](const QRect& at, QPainter* p) {
-                        QStyleOptionSpinBox o(*box);
-                        o.rect = at;
-                        o.styleObject = nullptr;  // no animation is started for the picture
-                        QProxyStyle::drawComplexControl(control, &o, p, widget);
+                    drawOptionKept(key, *box, painter, Margin, [&](const QStyleOption* o, QPainter* p) {
+                        QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(o), p, widget);
                     });
                     return;
                 }
@@ -376,6 +355,18 @@ private:
                  quint32(painter->brush().style()), quint32(brushColour), quint32(brushColour >> 32),
                  quint32(painter->renderHints()), quint32(device ? device->logicalDpiX() : 0),
                  quint32(device ? device->logicalDpiY() : 0)});
+    }
+
+    // An element's picture: `call` draws a copy of its option, moved to the
+    // picture's own rectangle.
+    template <class Option, class Call>
+    void drawOptionKept(const Key& key, const Option& option, QPainter* painter, int margin, Call call) const {
+        drawKept(key, option.rect, option.palette, painter, margin, [&](const QRect& at, QPainter* p) {
+            Option moved(option);
+            moved.rect = at;
+            moved.styleObject = nullptr;  // no animation is started for the picture
+            call(&moved, p);
+        });
     }
 
     // Copies the picture kept under the key, drawing it first if there is
