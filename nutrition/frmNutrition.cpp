@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <utility>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -84,6 +85,16 @@ frmNutrition::frmNutrition() : Window(mainWindow()) {
     SS1->setHeaderBackColor(theme);
     List2->header()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: %1; color: white; padding: 2px; }").arg(theme.name()));
+
+    // Read ahead of any day (see readAthlete). What fails here is read, and
+    // reported, by the load.
+    const FilesMark mark = FilesMark::now();
+    try {
+        readAthlete();
+        athleteRead_ = mark;
+    } catch (const std::exception&) {
+        athleteRead_.reset();
+    }
 }
 
 void frmNutrition::buildPicker() {
@@ -297,10 +308,9 @@ void frmNutrition::Form_Load() {
         CenterForm(this);
         setWindowTitle(QStringLiteral("Nutrition for ") + txt::longDate(SelectedDay()));
 
+        if (!athleteRead_ || !(*athleteRead_ == FilesMark::now())) readAthlete();
+        athleteRead_.reset();  // a later load reads them again
         loading_ = true;
-        SetupNutrition();
-        FormatGrid();
-        SetTotals();
         if (!StartMealName.isEmpty()) {
             for (int t = 1; t <= Tab1->tabCount(); ++t)
                 if (Tab1->tabCaption(t) == StartMealName) Tab1->setSelectedTab(t);
@@ -314,6 +324,29 @@ void frmNutrition::Form_Load() {
         close();
     }
     QApplication::restoreOverrideCursor();
+}
+
+void frmNutrition::readAthlete() {
+    const bool wasLoading = std::exchange(loading_, true);  // no tab change reloads a day
+    // What an earlier reading set up goes first: the window as built has one
+    // tab, no groups, an empty grid and no goal shares.
+    while (Tab1->tabCount() > 1) Tab1->removeTab(Tab1->tabCount());
+    Tab1->setTabCaption(1, QString());
+    Tab1->setTabTag(1, QString());
+    Combo1->clear();
+    SS1->setMaxRows(0);
+    Chart3->setBatched(true);
+    for (int s = 1; s <= 3; ++s) Chart3->setValue(s, 1, 0);
+    Chart3->setBatched(false);
+    try {
+        SetupNutrition();
+        FormatGrid();
+        SetTotals();
+    } catch (...) {
+        loading_ = wasLoading;
+        throw;
+    }
+    loading_ = wasLoading;
 }
 
 void frmNutrition::SetupNutrition() {
@@ -346,7 +379,6 @@ void frmNutrition::SetupNutrition() {
     }
 
     for (chart::Chart* c : {Chart, Chart2, Chart3}) chart::prepareTip(c, {.fontSize = 7, .offset = 10});
-    QApplication::restoreOverrideCursor();
 }
 
 void frmNutrition::FormatGrid() { rda_ = nutrition::FormatNutrientGrid(SS1); }

@@ -12,6 +12,7 @@
 // groups, food list, Add, saved meals), frmNutrition_charts.cpp (pies and tips),
 // frmNutrition_clipboard.cpp (copying, pasting and deleting a whole meal).
 
+#include "base/filesmark.h"
 #include "base/forms.h"
 #include "nutrition/nutritioncalc.h"
 
@@ -155,9 +156,16 @@ private:
     friend class FormSlot<frmNutrition>;
     static constexpr bool KeepsSpare = true;
     frmNutrition();
-    // Building loads nothing: the log is loaded by whoever shows it (ShowNutrition).
+    // Building loads no day: the log is loaded by whoever shows it (ShowNutrition).
     explicit frmNutrition(forms::Unloaded) : frmNutrition() {}
     void loadBuilt() {}
+    // What the log reads of the athlete and the library before any day: the
+    // meal tabs, the food groups, the nutrient grid and the targets. The
+    // window reads them as it is built (a spare, while the program is idle);
+    // the load reads them again only when either file has changed since (or
+    // another athlete signed in), over what the earlier reading set up.
+    void readAthlete();
+    std::optional<FilesMark> athleteRead_;
     void buildPicker();
     void buildDay();
     void layoutDateRow();

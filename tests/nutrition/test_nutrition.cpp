@@ -1,5 +1,6 @@
 // The nutrition log and the change-amount dialog, driven as a user drives them.
 
+#include "base/forms.h"
 #include "base/globals.h"
 #include "harness.h"
 #include "nutrition/frmChangeAmt.h"
@@ -175,6 +176,62 @@ protected:
 }  // namespace
 
 // ---- load
+
+// What the log shows of the athlete and the library whatever the day.
+QStringList athleteParts(frmNutrition* f) {
+    QStringList parts;
+    for (int t = 1; t <= f->Tab1->tabCount(); ++t) parts << "tab " + f->Tab1->tabCaption(t) + "/" + f->Tab1->tabTag(t);
+    for (int i = 0; i < f->Combo1->listCount(); ++i) parts << "group " + f->Combo1->list(i);
+    for (int r = 0; r <= f->SS1->maxRows(); ++r)
+        for (int c : {1, 3, 5}) parts << f->SS1->text(c, r);
+    for (int s = 1; s <= 3; ++s) parts << "share " + QString::number(f->Chart3->value(s, 1));
+    return parts;
+}
+
+// A spare log reads the athlete's settings and the library while the program
+// is idle; opened after either file changed, it shows what a log built then shows.
+TEST_F(NutritionTest, ASpareShowsWhatEitherFileHoldsWhenItOpens) {
+    UserDb.exec("INSERT INTO Nutrient_Goals (User_ID, protein, Fiber) VALUES (?, 120, 38)", {user});
+    const struct {
+        const char* written;
+        std::function<void()> write;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"the athlete's meals, goals and targets",
+         [this] {
+             UserDb.exec("UPDATE setup_meals SET Show = 0 WHERE meal = 'Lunch'");
+             UserDb.exec("UPDATE Nutrient_Goals SET protein = 90 WHERE User_ID = ?", {user});
+             UserDb.exec("UPDATE User_Info SET TargetCals = 2400, Carbs = 40, Fat = 35, protein = 25 WHERE User_ID = ?",
+                         {userId});
+         }},
+        {"no meal slot at all", [] { UserDb.exec("DELETE FROM setup_meals"); }},
+        {"no nutrient goal", [] { UserDb.exec("DELETE FROM Nutrient_Goals"); }},
+        {"the library's food groups",
+         [] { MainDb.exec("INSERT INTO food_groups (\"Group\", \"Type\") VALUES ('Zesty Things', 'Foods')"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        signIn(userId);
+        forms::keepSpares(true);
+        forms::buildSpares();
+        ASSERT_TRUE(FormSlot<frmNutrition>::hasSpare());
+        c.write();
+        frmNutrition* spare = openAlone();
+        EXPECT_FALSE(FormSlot<frmNutrition>::hasSpare());  // the spare was opened
+        const QStringList fromSpare = athleteParts(spare);
+        spare->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        forms::keepSpares(false);
+        frmNutrition* fresh = openAlone();
+        EXPECT_EQ(fromSpare, athleteParts(fresh));
+        fresh->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    frmNutrition* last = openAlone();
+    EXPECT_TRUE(athleteParts(last).contains("group Zesty Things"));
+    EXPECT_EQ(last->Tab1->tabCount(), 1);
+}
+
 
 TEST_F(NutritionTest, LoadShowsTheGoalsTheShownMealsAndThePlannersDay) {
     UserDb.exec("INSERT INTO Nutrient_Goals (User_ID, protein, Fiber, Chloride) VALUES (?, 120, 38, 2300)", {user});
