@@ -354,7 +354,7 @@ private:
                  quint32(pen.isCosmetic()), quint32(penColour), quint32(penColour >> 32),
                  quint32(painter->brush().style()), quint32(brushColour), quint32(brushColour >> 32),
                  quint32(painter->renderHints()), quint32(device ? device->logicalDpiX() : 0),
-                 quint32(device ? device->logicalDpiY() : 0)});
+                 quint32(device ? device->logicalDpiY() : 0), quint32(painter->layoutDirection())});
     }
 
     // An element's picture: `call` draws a copy of its option, moved to the
@@ -414,6 +414,7 @@ private:
         p.setBrush(painter->brush());
         p.setFont(painter->font());
         p.setRenderHints(painter->renderHints());
+        p.setLayoutDirection(painter->layoutDirection());  // texts run as the caller's
         drawingPicture_ = true;
         draw(QRect(QPoint(margin, margin), element), &p);
         drawingPicture_ = false;

@@ -220,6 +220,13 @@ TEST(AppStyle, ButtonsBoxesTabsHeadersAndTextsAreDrawnAsTheStyleDrawsThem) {
              l->setEnabled(false);
              return l;
          }},
+        {"right-to-left label",
+         [] {
+             auto* l = new QLabel(QStringLiteral("Body fat %"));
+             l->setLayoutDirection(Qt::RightToLeft);
+             l->setFixedWidth(160);
+             return l;
+         }},
         {"italic label",
          [] {
              auto* l = new QLabel(QStringLiteral("fjord"));
