@@ -50,6 +50,7 @@ struct frmExerciseLog::FileLists {
     // What the load takes besides the lists it fills.
     std::optional<std::pair<qint64, qint64>> heartRateLimits;
     QStringList planNames;
+    endurance::ExercisePictures pictures;
 
     static FileLists stamped() {
         FileLists f;
@@ -267,6 +268,7 @@ void frmExerciseLog::fillFileLists() {
 
     read.heartRateLimits = endurance::heartRateLimits(UserDb, CurrentUserID);
     read.planNames = endurance::intervalPlanNames(MainDb);
+    read.pictures = endurance::ExercisePictures::read(MainDb);
     fileLists_ = std::make_unique<FileLists>(std::move(read));
 }
 
@@ -289,7 +291,7 @@ void frmExerciseLog::FillCombos() {
         });
     }
 
-    if (const std::optional<int> picture = endurance::exercisePictureNumber(MainDb, PassedText)) {
+    if (const std::optional<int> picture = fileLists_->pictures.of(PassedText)) {
         pictureNumber_ = QString::number(*picture);
         Picture1->setPixmap(*picture > 0 ? planner::exercisePicture(*picture, 32) : QPixmap());
     }

@@ -7,6 +7,7 @@
 #include "endurance/speed.h"
 #include "platform/edits/maskededit.h"
 #include "platform/edits/numberedit.h"
+#include "platform/edits/sharedvalidator.h"
 #include "platform/edits/timeedit.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -193,7 +193,7 @@ QWidget* frmExerciseLog::buildPerformanceTab() {
     txtEndHeart = ui::textBox(page, QStringLiteral("txtEndHeart"), 3);
     for (QLineEdit* t : {txtStartHeart, txtEndHeart}) {
         t->setFixedWidth(50);
-        t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), t));
+        t->setValidator(edits::sharedValidator(QStringLiteral("\\d*")));
     }
     txtWarmup = ui::textBox(page, QStringLiteral("txtWarmup"), 20);
     txtRecovery = ui::textBox(page, QStringLiteral("txtRecovery"), 20);

@@ -15,6 +15,22 @@ QString cut50(const QString& text) { return text.left(50); }
 
 db::Params keyParams(const WorkoutKey& k) { return {k.userId, txt::isoDate(k.day), k.name, k.key}; }
 
+// An Image cell as a picture number: nothing unless a number above 0.
+std::optional<int> pictureNumberOf(const QString& image) {
+    bool numeric = false;
+    const double n = image.trimmed().toDouble(&numeric);
+    if (!numeric || n <= 0) return std::nullopt;
+    return int(txt::toWhole(n));
+}
+
+// A name as the library's case-blind columns compare it: ASCII letters in
+// either case are the same, every other character only itself.
+QString foldedAsTheLibrary(QString name) {
+    for (QChar& c : name)
+        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+    return name;
+}
+
 }  // namespace
 
 // ---- loading
@@ -180,11 +196,23 @@ std::optional<int> exercisePictureNumber(const db::Database& library, const QStr
         QStringLiteral("SELECT Image FROM endurance_exercises WHERE exercise = ? ORDER BY rowid LIMIT 1"),
         {exerciseName});
     if (rows.empty()) return 0;
-    const QString text = rows.first().text(0).trimmed();
-    bool numeric = false;
-    const double n = text.toDouble(&numeric);
-    if (!numeric || n <= 0) return std::nullopt;
-    return int(txt::toWhole(n));
+    return pictureNumberOf(rows.first().text(0));
+}
+
+ExercisePictures ExercisePictures::read(const db::Database& library) {
+    ExercisePictures pictures;
+    const db::Rows rows = library.select(QStringLiteral(
+        "SELECT exercise, Image FROM endurance_exercises WHERE exercise IS NOT NULL ORDER BY rowid"));
+    for (const db::Row& row : rows) {
+        const QString name = foldedAsTheLibrary(row.text(0));
+        if (!pictures.byName_.contains(name)) pictures.byName_.insert(name, pictureNumberOf(row.text(1)));
+    }
+    return pictures;
+}
+
+std::optional<int> ExercisePictures::of(const QString& exerciseName) const {
+    const auto it = byName_.constFind(foldedAsTheLibrary(exerciseName));
+    return it == byName_.constEnd() ? std::optional<int>(0) : *it;
 }
 
 std::optional<std::pair<qint64, qint64>> heartRateLimits(const db::Database& user, const QString& userId) {

@@ -10,6 +10,7 @@
 #include "endurance/questionnaire.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -103,6 +104,17 @@ QStringList earlierTexts(const db::Database& user, EarlierText which, const QStr
 // The exercise's picture number: 0 when the library has no such exercise;
 // nothing when its picture number is no number above 0.
 std::optional<int> exercisePictureNumber(const db::Database& library, const QString& exerciseName);
+// Every exercise's picture number, read at once: `of` gives what
+// exercisePictureNumber gives, names matched as the library matches them
+// (ASCII letters in either case, the first row of a name).
+class ExercisePictures {
+public:
+    static ExercisePictures read(const db::Database& library);
+    std::optional<int> of(const QString& exerciseName) const;
+
+private:
+    QHash<QString, std::optional<int>> byName_;
+};
 // The athlete's resting and maximum heart rate, when the profile holds them.
 std::optional<std::pair<qint64, qint64>> heartRateLimits(const db::Database& user, const QString& userId);
 

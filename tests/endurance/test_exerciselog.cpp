@@ -770,10 +770,12 @@ TEST_F(ExerciseLogTest, ASpareOffersWhatEitherFileHoldsWhenItOpens) {
          [] {
              MainDb.exec("INSERT INTO units (Name, \"type\", Conversion) VALUES ('laps', 'distance', 0.25)");
              MainDb.exec("INSERT INTO Intervals (Name, \"Set\", Description) VALUES ('Track 400s', '1', '400 m')");
+             MainDb.exec("UPDATE endurance_exercises SET Image = 11 WHERE exercise = 'Running'");
          },
          [](frmExerciseLog* w) {
              EXPECT_EQ(w->cboDistUnit->list(w->cboDistUnit->listCount() - 1), "laps");
              EXPECT_EQ(w->cboIntervals->list(w->cboIntervals->listCount() - 1), "Track 400s");
+             EXPECT_EQ(w->pictureNumber(), "11");
          }},
         {"the athlete's file",
          [this] {

@@ -240,3 +240,20 @@ TEST_F(EnduranceDataTest, ListsOfTheWindow) {
     EXPECT_EQ(earlierTexts(UserDb, EarlierText::Route, "Farmer's walk"), QStringList({"Park", "Quarry"}));
     EXPECT_FALSE(heartRateLimits(UserDb, "1"));
 }
+
+// The window reads every picture number ahead; each must be what asking for
+// that one exercise gives, names matched as the library's column matches them.
+TEST_F(EnduranceDataTest, PicturesReadAheadAreThoseAskedOneByOne) {
+    MainDb.exec("INSERT INTO endurance_exercises (exercise, Image) VALUES ('running', 9), ('Farmer''s walk', NULL), "
+                "('\u00c9clair run', 12), ('\u00e9clair run', 13), ('Kite', 'x'), ('kite', 7), ('Skate', 2.6), "
+                "(NULL, 5), ('', 3)");
+    const ExercisePictures pictures = ExercisePictures::read(MainDb);
+    for (const char* name : {"Running", "RUNNING", "running", " Running", "No such sport", "Farmer's walk",
+                             "FARMER'S WALK", "\u00c9clair run", "\u00e9clair run", "\u00c9CLAIR RUN", "Kite", "KITE",
+                             "Skate", ""}) {
+        const QString n = QString::fromUtf8(name);
+        EXPECT_EQ(pictures.of(n), exercisePictureNumber(MainDb, n)) << name;
+    }
+    EXPECT_EQ(pictures.of("running"), 4);  // the first row of the name
+    EXPECT_EQ(pictures.of("Skate"), 3);
+}
