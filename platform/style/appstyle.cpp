@@ -18,6 +18,7 @@
 #include <cstring>
 #include <vector>
 #include <initializer_list>
+#include <optional>
 
 namespace appstyle {
 namespace {
@@ -135,6 +136,13 @@ public:
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
+        if (element == CE_ShapedFrame) {
+            if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+                frame && drawnAsOutline(*frame, painter, widget, [&](const QStyleOption* o, QPainter* p) {
+                    QProxyStyle::drawControl(element, o, p, widget);
+                }))
+                return;
+        }
         if (keeps(option, painter)) {
             switch (element) {
             case CE_TabBarTabShape:
@@ -241,6 +249,68 @@ public:
     }
 
 private:
+    // A frame is mostly a one-pixel outline around a large box, which the
+    // raster engine strokes pixel by pixel. Where the style's frame is such
+    // an outline of one colour (tried once for each look, on two small
+    // samples), its four sides are filled instead.
+    template <class Call>
+    bool drawnAsOutline(const QStyleOptionFrame& frame, QPainter* painter, const QWidget* widget, Call call) const {
+        const QRect& r = frame.rect;
+        if (drawingPicture_ || r.width() < 3 || r.height() < 3 || !plain(painter) || !isFusion() ||
+            (widget && widget->inherits("QComboBoxPrivateContainer")) || palettes_.number(frame.palette) == 0 ||
+            (painter->device() && painter->device()->devicePixelRatioF() != 1.0))
+            return false;
+        Key key('r');
+        key.add({quint32(frame.state), quint32(frame.direction), palettes_.number(frame.palette),
+                 quint32(frame.palette.currentColorGroup()), quint32(frame.frameShape), quint32(frame.lineWidth),
+                 quint32(frame.midLineWidth), quint32(frame.features),
+                 widget ? quint32(widget->foregroundRole()) : 0xffff});
+        addPainter(key, painter);
+        auto known = outlines_.constFind(key.text());
+        if (known == outlines_.constEnd()) {
+            if (outlines_.size() > 4096) outlines_.clear();
+            known = outlines_.insert(key.text(), outlineColour(painter, [&](const QRect& at, QPainter* p) {
+                                         QStyleOptionFrame moved(frame);
+                                         moved.rect = at;
+                                         moved.styleObject = nullptr;
+                                         call(&moved, p);
+                                     }));
+        }
+        if (!*known) return false;
+        const QColor colour = QColor::fromRgb(**known);
+        painter->fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+        painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+        painter->fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), colour);
+        painter->fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), colour);
+        return true;
+    }
+
+    // The colour of the element when it is an opaque one-pixel outline of its
+    // rectangle and nothing else, at two sizes; nothing otherwise.
+    template <class Draw>
+    std::optional<QRgb> outlineColour(const QPainter* painter, Draw draw) const {
+        std::optional<QRgb> colour;
+        for (const QSize element : {QSize(8, 8), QSize(13, 9)}) {
+            const QImage image = sample(element, painter, Margin, draw);
+            const QRect box(QPoint(Margin, Margin), element);
+            for (int y = 0; y < image.height(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                for (int x = 0; x < image.width(); ++x) {
+                    const bool edge = box.contains(x, y) && (x == box.left() || x == box.right() ||
+                                                             y == box.top() || y == box.bottom());
+                    if (!edge) {
+                        if (qAlpha(line[x]) != 0) return std::nullopt;
+                    } else if (qAlpha(line[x]) != 255 || (colour && *colour != line[x])) {
+                        return std::nullopt;
+                    } else {
+                        colour = line[x];
+                    }
+                }
+            }
+        }
+        return colour;
+    }
+
     // Elements may draw a little beyond their rectangle (a tab overlaps its
     // neighbour); their pictures have room for that, left see-through. A
     // scroll bar stays inside its own.
@@ -259,11 +329,13 @@ private:
         return option && keeps(option->rect, painter);
     }
     bool keeps(const QRect& rect, const QPainter* painter) const {
-        if (drawingPicture_ || rect.isEmpty() || rect.width() * rect.height() > LargestArea ||
-            !painter->transform().isIdentity() ||
-            painter->opacity() < 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        if (drawingPicture_ || rect.isEmpty() || rect.width() * rect.height() > LargestArea || !plain(painter))
             return false;
         return isFusion();
+    }
+    static bool plain(const QPainter* painter) {
+        return painter->transform().isIdentity() && painter->opacity() >= 1.0 &&
+               painter->compositionMode() == QPainter::CompositionMode_SourceOver;
     }
 
     // Whether text drawn into a picture and copied comes out as the same text
@@ -400,6 +472,24 @@ private:
     template <class Draw>
     QPixmap drawn(const QSize& element, const QPainter* painter, int margin, Draw draw, QPoint* at) const {
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QImage image = sample(element, painter, margin, draw);
+        *at = -QPoint(margin, margin);
+        if (margin > 0 && ratio == 1.0) {
+            const QRect ink = inkOf(image);
+            *at += ink.topLeft();
+            image = ink.isEmpty() ? QImage(1, 1, QImage::Format_ARGB32_Premultiplied) : image.copy(ink);
+            if (ink.isEmpty()) image.fill(Qt::transparent);
+        }
+        if (opaque(image)) image.convertTo(QImage::Format_RGB32);
+        return QPixmap::fromImage(std::move(image));
+    }
+
+    // The element drawn by the style onto a see-through image of its size
+    // plus the margin all round, at the margin, by a painter set as the
+    // caller's was.
+    template <class Draw>
+    QImage sample(const QSize& element, const QPainter* painter, int margin, Draw draw) const {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         const QSize size = element + QSize(2 * margin, 2 * margin);
         QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
@@ -419,15 +509,7 @@ private:
         draw(QRect(QPoint(margin, margin), element), &p);
         drawingPicture_ = false;
         p.end();
-        *at = -QPoint(margin, margin);
-        if (margin > 0 && ratio == 1.0) {
-            const QRect ink = inkOf(image);
-            *at += ink.topLeft();
-            image = ink.isEmpty() ? QImage(1, 1, QImage::Format_ARGB32_Premultiplied) : image.copy(ink);
-            if (ink.isEmpty()) image.fill(Qt::transparent);
-        }
-        if (opaque(image)) image.convertTo(QImage::Format_RGB32);
-        return QPixmap::fromImage(std::move(image));
+        return image;
     }
 
     // The smallest rectangle that holds every pixel not wholly see-through.
@@ -457,6 +539,7 @@ private:
 
     mutable PaletteNumbers palettes_;
     mutable QHash<QString, QPoint> offsets_;
+    mutable QHash<QString, std::optional<QRgb>> outlines_;
     mutable int fusion_ = -1;
     mutable int textKeepsLook_ = -1;
     mutable std::array<std::pair<QFont, QString>, 4> fontKeys_;

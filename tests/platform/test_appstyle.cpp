@@ -1,6 +1,7 @@
 // The program's style keeps scroll bars, buttons, boxes, tabs and headers as
-// pictures: whatever their size, state or colours, what it draws must be what
-// the style itself draws, also when a picture is already kept.
+// pictures, and fills the sides of outline frames: whatever their size, state
+// or colours, what it draws must be what the style itself draws, also when a
+// picture is already kept.
 
 #include "platform/style/appstyle.h"
 #include "support/harness.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QFrame>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -54,6 +56,15 @@ int largestDifference(const QImage& a, const QImage& b) {
                                 std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
         }
     return largest;
+}
+
+// A frame the size of a window's panel.
+QFrame* frame(QFrame::Shape shape, QFrame::Shadow shadow) {
+    auto* f = new QFrame;
+    f->setFrameShape(shape);
+    f->setFrameShadow(shadow);
+    f->setMinimumSize(450, 320);
+    return f;
 }
 
 struct Bar {
@@ -108,7 +119,7 @@ TEST(AppStyle, ScrollBarsAreDrawnAsTheStyleDrawsThemFromTheFirstPaintOn) {
     }
 }
 
-TEST(AppStyle, ButtonsBoxesTabsHeadersAndTextsAreDrawnAsTheStyleDrawsThem) {
+TEST(AppStyle, ButtonsBoxesTabsHeadersFramesAndTextsAreDrawnAsTheStyleDrawsThem) {
     const std::unique_ptr<QStyle> fusion = plainFusion();
     if (!fusion) GTEST_SKIP() << "the desktop's style is not Fusion";
 
@@ -243,6 +254,24 @@ TEST(AppStyle, ButtonsBoxesTabsHeadersAndTextsAreDrawnAsTheStyleDrawsThem) {
              return c;
          }},
         {"choice", [] { return new QRadioButton(QStringLiteral("Kilograms")); }},
+        {"panel frame", [] { return frame(QFrame::StyledPanel, QFrame::Plain); }},
+        {"sunken panel frame", [] { return frame(QFrame::StyledPanel, QFrame::Sunken); }},
+        {"box frame", [] { return frame(QFrame::Box, QFrame::Plain); }},
+        {"sunken box frame", [] { return frame(QFrame::Box, QFrame::Sunken); }},
+        {"raised panel", [] { return frame(QFrame::Panel, QFrame::Raised); }},
+        {"line", [] { return frame(QFrame::HLine, QFrame::Sunken); }},
+        {"thick box frame",
+         [] {
+             QFrame* f = frame(QFrame::Box, QFrame::Plain);
+             f->setLineWidth(3);
+             return f;
+         }},
+        {"framed label",
+         [] {
+             auto* l = new QLabel(QStringLiteral("Calories"));
+             l->setFrameShape(QFrame::Box);
+             return l;
+         }},
         {"grid with headers",
          [] {
              auto* g = new QTableWidget(3, 3);
