@@ -121,6 +121,7 @@ void openAndClose(benchmark::State& state) {
     w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     forms::buildSpares();
+    QApplication::processEvents();  // what the building queued, in the same idle moment
     state.ResumeTiming();
 }
 

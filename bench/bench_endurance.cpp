@@ -180,7 +180,8 @@ void OpenEnduranceLog(benchmark::State& state) {
         w->close();
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        forms::buildSpares();  // the idle moment before the athlete opens it again
+        forms::buildSpares();  // the idle moment before the athlete opens it again,
+        QApplication::processEvents();  // with what the building queued
         state.ResumeTiming();
     }
 }

@@ -92,7 +92,8 @@ void OpenNutritionLog(benchmark::State& state) {
             frmNutrition::instance()->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        forms::buildSpares();  // the idle moment before the athlete opens it again
+        forms::buildSpares();  // the idle moment before the athlete opens it again,
+        QApplication::processEvents();  // with what the building queued
         state.ResumeTiming();
         ShowNutrition();
         QApplication::processEvents();  // painted

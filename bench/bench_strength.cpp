@@ -160,7 +160,8 @@ void OpenStrengthLog(benchmark::State& state) {
         f->close();
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        forms::buildSpares();  // the idle moment before the athlete opens it again
+        forms::buildSpares();  // the idle moment before the athlete opens it again,
+        QApplication::processEvents();  // with what the building queued
         state.ResumeTiming();
     }
 }

@@ -76,6 +76,7 @@ frmExerciseLog::frmExerciseLog(forms::Unloaded) : Window(mainWindow()) {
         l->setPalette(pal);
     }
     SS3->setHeaderBackColor(oleColor(FormBackColor));
+    formatLapGrid();
     fillFixedLists();
     try {
         fillFileLists();

@@ -175,6 +175,7 @@ public:
     void FillCombos();
     void LoadInfo();
     void FormatGrid();
+    void formatLapGrid();  // as the window is built: the laps' columns never change
     void LoadIntervals();
     void LoadForm();
     void LoadTemplate();

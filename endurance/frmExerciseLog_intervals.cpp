@@ -89,7 +89,9 @@ void frmExerciseLog::FormatGrid() {
         cboIntervals->lineEdit()->setMaxLength(endurance::PlanNameLength);
     });
     onPage(FieldsPage, [this] { formatFieldSheet(SS2); });
+}
 
+void frmExerciseLog::formatLapGrid() {
     SS3->setMaxRows(0);
     SS3->setMaxCols(2);
     SS3->setText(1, grid::HeaderRow, QStringLiteral("Lap"));
