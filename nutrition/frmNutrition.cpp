@@ -25,7 +25,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <utility>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -35,6 +34,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace nutrition {
 NutritionWindows& nutritionWindows() {

@@ -191,8 +191,6 @@ const KeptLayout& keptLayout(const QStyleOptionViewItem& option, const QSize& ro
     return kept.emplace(std::move(key), KeptLayout{std::move(layout), start}).first->second;
 }
 
-// Whether a cell is drawn here: one the style draws as Qt's common item-view
-// drawing does, its text-free parts placed as with the text.
 // A cell the style draws nothing of once its text is left out: no selection,
 // ground, tick box, picture or focus frame (the row's alternate shade is the
 // view's own). Most cells of a grid are such.
@@ -202,6 +200,8 @@ bool plain(const QStyleOptionViewItem& bare) {
            !(bare.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration));
 }
 
+// Whether a cell is drawn here: one the style draws as Qt's common item-view
+// drawing does, its text-free parts placed as with the text.
 bool drawnHere(const QPainter* painter, const QStyleOptionViewItem& option, const QStyle* style) {
     return !(option.state & (QStyle::State_Editing | QStyle::State_HasFocus)) &&  // frame drawn over the text
            painter->worldTransform().isIdentity() && !option.text.contains(QChar(0x9c)) &&
