@@ -1,6 +1,7 @@
 #include "platform/style/appstyle.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -137,8 +138,10 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         if (element == CE_ShapedFrame) {
-            if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-                frame && drawnAsOutline(*frame, painter, widget, [&](const QStyleOption* o, QPainter* p) {
+            const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+            // A label's or panel's frame of no shape: Fusion draws nothing for it.
+            if (frame && frame->frameShape == QFrame::NoFrame && isFusion()) return;
+            if (frame && drawnAsOutline(*frame, painter, widget, [&](const QStyleOption* o, QPainter* p) {
                     QProxyStyle::drawControl(element, o, p, widget);
                 }))
                 return;
