@@ -4,6 +4,7 @@
 // window, and a day change in the open weigh-in window. Run: ./bench/bench_body
 
 #include "generated.h"
+#include "showspare.h"
 #include "rawquery.h"
 
 #include "base/databases.h"
@@ -150,6 +151,13 @@ void DayChangeWeighIn(benchmark::State& state) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 BENCHMARK(DayChangeWeighIn)->Unit(benchmark::kMillisecond);
+
+// The spare shown with no day loaded (showspare.h): what Qt alone costs of an opening.
+void ShowSpareWeighIn(benchmark::State& state) {
+    tenYearsOfDays();
+    showSpare<frmWeighIn>(state);
+}
+BENCHMARK(ShowSpareWeighIn)->Unit(benchmark::kMillisecond);
 
 void OpenTheWellnessWindow(benchmark::State& state) {
     tenYearsOfDays();

@@ -10,6 +10,7 @@
 // second session on most days, in miles and in kilometres by turns).
 
 #include "generated.h"
+#include "showspare.h"
 #include "rawquery.h"
 
 #include "endurance/frmExerciseLog.h"
@@ -205,6 +206,13 @@ void DayChangeEnduranceLog(benchmark::State& state) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 BENCHMARK(DayChangeEnduranceLog)->Unit(benchmark::kMillisecond);
+
+// The spare shown with no day loaded (showspare.h): what Qt alone costs of an opening.
+void ShowSpareEnduranceLog(benchmark::State& state) {
+    handOver(history(), history().day, history().key);
+    showSpare<frmExerciseLog>(state);
+}
+BENCHMARK(ShowSpareEnduranceLog)->Unit(benchmark::kMillisecond);
 
 void HistoryTabOfTenYearsChosen(benchmark::State& state) {
     const History& h = history();

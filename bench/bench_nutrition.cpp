@@ -7,6 +7,7 @@
 // graph of two nutrients over the ten years. Run: ./bench/bench_nutrition
 
 #include "generated.h"
+#include "showspare.h"
 
 #include "base/forms.h"
 #include "base/databases.h"
@@ -113,6 +114,13 @@ void DayChangeNutritionLog(benchmark::State& state) {
     state.counters["foods"] = double(f->List2->listCount());
 }
 BENCHMARK(DayChangeNutritionLog)->Unit(benchmark::kMillisecond);
+
+// The spare shown with no day loaded (showspare.h): what Qt alone costs of an opening.
+void ShowSpareNutritionLog(benchmark::State& state) {
+    signIn();
+    showSpare<frmNutrition>(state);
+}
+BENCHMARK(ShowSpareNutritionLog)->Unit(benchmark::kMillisecond);
 
 void LoadADaysMeal(benchmark::State& state) {
     frmNutrition* f = log();

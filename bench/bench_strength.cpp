@@ -6,6 +6,7 @@
 // Run: ./bench/bench_strength
 
 #include "generated.h"
+#include "showspare.h"
 #include "rawquery.h"
 
 #include "base/forms.h"
@@ -189,6 +190,13 @@ void DayChangeStrengthLog(benchmark::State& state) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 BENCHMARK(DayChangeStrengthLog)->Unit(benchmark::kMillisecond);
+
+// The spare shown with no day loaded (showspare.h): what Qt alone costs of an opening.
+void ShowSpareStrengthLog(benchmark::State& state) {
+    handOver(lastTwoWorkouts().front());
+    showSpare<frmStrengthLog>(state);
+}
+BENCHMARK(ShowSpareStrengthLog)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -21,7 +21,7 @@ struct TipStyle {
     int offset = 10;     // pixels from its point
     int anchorCode = 1;  // where it sits beside its point (anchorFromCode)
     int decimals = -1;   // the value rounded to this many decimals, halves to even; -1: as it is
-    QString pattern;     // the number pattern of the text (txt::format); empty: the plain number
+    QString pattern{};   // the number pattern of the text (txt::format); empty: the plain number
     bool batched = false;  // a shown value is drawn at once, in one batch
 
     // When the pointer moves, the timer that empties the tip starts:

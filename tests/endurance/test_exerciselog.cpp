@@ -552,8 +552,9 @@ TEST_F(ExerciseLogTest, EveryTabKeepsItsControlsInsideTheWindow) {
             if (!c->isVisible() || c->window() != w) continue;
             const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
             EXPECT_TRUE(w->rect().contains(r)) << tab << ": " << c->objectName().toStdString();
-            if (auto* l = qobject_cast<QLabel*>(c); l && !l->wordWrap() && !l->text().isEmpty())
+            if (auto* l = qobject_cast<QLabel*>(c); l && !l->wordWrap() && !l->text().isEmpty()) {
                 EXPECT_GE(l->width(), l->sizeHint().width()) << tab << ": " << l->text().toStdString();
+            }
         }
     };
     for (int tab = 1; tab <= 4; ++tab) {

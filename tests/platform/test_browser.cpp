@@ -163,7 +163,9 @@ TEST(PageLinks, AClickLoadsOnlyPagesAndAWebPageNeverALocalFile) {
     for (const auto& c : cases) {
         const browser::LinkFollow f = browser::followOf(c.page, QUrl(QString::fromLatin1(c.link)));
         EXPECT_EQ(f.step, c.step) << c.link;
-        if (c.step != LinkStep::Ignore) EXPECT_EQ(f.target.toString(), QString::fromLatin1(c.target)) << c.link;
+        if (c.step != LinkStep::Ignore) {
+            EXPECT_EQ(f.target.toString(), QString::fromLatin1(c.target)) << c.link;
+        }
     }
 }
 

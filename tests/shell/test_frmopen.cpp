@@ -136,7 +136,9 @@ TEST_F(SignInTest, AtTheStartTheAthletesFollowTheWindowAndAnEarlyClickWaitsForTh
     };
 
     frmOpen* f = beginAsTheStartDoes();
-    if (DatabasesOpeningUnderWay()) EXPECT_EQ(f->Combo1->listCount(), 0);
+    if (DatabasesOpeningUnderWay()) {
+        EXPECT_EQ(f->Combo1->listCount(), 0);
+    }
     ASSERT_TRUE(listedWithin(f, 10000));
     EXPECT_EQ(entries(f->Combo1), QStringList({"anna", "Zoe"}));
     EXPECT_EQ(f->Combo1->listIndex(), 0);
