@@ -145,6 +145,15 @@ frmWeighIn::frmWeighIn(forms::Unloaded) : Window(mainWindow()) {
         lstWeighIns->clear();
         datesMark_ = {};  // loading lists them
     }
+    // The profile and goals too; what fails here is read again, and
+    // reported, by the load.
+    const FilesMark mark = FilesMark::now();
+    try {
+        readAthlete();
+        athleteRead_ = mark;
+    } catch (const db::Error&) {
+        athleteRead_.reset();
+    }
 }
 
 QWidget* frmWeighIn::buildWeighInTab() {
@@ -327,7 +336,8 @@ void frmWeighIn::edited() { cmdSave->setEnabled(true); }
 void frmWeighIn::Form_Load() {
     CenterForm(this);
 
-    profile_ = body::loadBodyProfile(UserDb, CurrentUserID);
+    if (!athleteRead_ || !(*athleteRead_ == FilesMark::now())) readAthlete();
+    athleteRead_.reset();  // a later load reads them again
     setRanges(!profile_.found || profile_.pounds);
     if (profile_.found) {
         lblSex->setText(profile_.sex);
@@ -343,7 +353,7 @@ void frmWeighIn::Form_Load() {
         }
     }
     // The profile's goals, each replaced by a value of a stored goal row; each box set once.
-    body::Goals goals = body::loadGoals(UserDb, CurrentUserID).value_or(body::Goals{});
+    body::Goals goals = goals_;
     if (profile_.found) {
         if (!goals[14]) goals[14] = profile_.targetWeight;
         if (!goals[15]) goals[15] = profile_.targetBodyFat;
@@ -353,6 +363,11 @@ void frmWeighIn::Form_Load() {
 
     cboDate->setValue(SelectedDay());  // shows that day's weigh-in
     if (body::weighInsMark(UserDb, CurrentUserID) != datesMark_) LoadDates();
+}
+
+void frmWeighIn::readAthlete() {
+    profile_ = body::loadBodyProfile(UserDb, CurrentUserID);
+    goals_ = body::loadGoals(UserDb, CurrentUserID).value_or(body::Goals{});
 }
 
 void frmWeighIn::setRanges(bool pounds) {

@@ -9,11 +9,13 @@
 // photo), frmWeighIn_history.cpp (History tab with its chart, the three
 // calculators and the page).
 
+#include "base/filesmark.h"
 #include "base/forms.h"
 #include "body/weighindata.h"
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct NumberBox;
@@ -142,8 +144,13 @@ private:
     void setRanges(bool pounds);
     // Every number box with the name a refusal calls it by.
     std::vector<NumberBox> numberBoxes() const;
+    // The athlete's profile and stored goals.
+    void readAthlete();
 
     body::BodyProfile profile_;
+    body::Goals goals_{};
+    // The files as they stood when a spare read the athlete ahead.
+    std::optional<FilesMark> athleteRead_;
     // The weigh-ins as they stood when the list of dates was filled.
     body::WeighInsMark datesMark_;
     bool boxesClear_ = true;  // the number boxes as built: 0, never touched

@@ -284,6 +284,33 @@ TEST_F(WeighInWindow, ASpareListsTheDatesAsTheyStandWhenOpened) {
     forms::keepSpares(false);
 }
 
+// A spare reads the profile and goals ahead too: opened, it shows them as
+// they stand, whatever changed them in between.
+TEST_F(WeighInWindow, ASpareShowsTheProfileAndGoalsAsTheyStandWhenOpened) {
+    const qint64 id = athlete();
+    forms::keepSpares(true);
+
+    forms::buildSpares();  // unchanged since
+    frmWeighIn* w = open(QDate(2025, 3, 1));
+    EXPECT_EQ(w->lblWeight->text(), "lbs");
+    EXPECT_EQ(w->txtGoal[14]->value(), 170);
+    EXPECT_EQ(w->txtGoal[0]->value(), 0);
+    w->close();
+
+    forms::buildSpares();  // then the units and goals change, as the profile window saves them
+    ASSERT_TRUE(FormSlot<frmWeighIn>::hasSpare());
+    UserDb.exec("UPDATE User_Info SET personal_measurements = 'kg', TargetWeight = 80 WHERE User_ID = ?", {id});
+    UserDb.exec("INSERT INTO WeighIn_Goals (User_ID, Neck) VALUES (?, 38)", {QString::number(id)});
+    w = open(QDate(2025, 3, 1));
+    EXPECT_FALSE(w->profile().pounds);
+    EXPECT_EQ(w->lblWeight->text(), "kg");
+    EXPECT_EQ(w->lblMeasure[0]->text(), "cm");
+    EXPECT_EQ(w->txtGoal[14]->value(), 80);
+    EXPECT_EQ(w->txtGoal[0]->value(), 38);
+    w->close();
+    forms::keepSpares(false);
+}
+
 TEST_F(WeighInWindow, CalculatorsWriteIntoTheirBoxes) {
     athlete(QStringLiteral("lbs"), QStringLiteral("F"));
     frmWeighIn* w = open(QDate(2025, 3, 1));
