@@ -1,6 +1,7 @@
 #include "base/forms.h"
 
 #include "base/mainframe.h"
+#include "platform/lists/combobox.h"
 #include "platform/text/numtext.h"
 
 #include <QCoreApplication>
@@ -126,6 +127,7 @@ void sendPendingGeometry(QWidget* w) {
 
 void prepareToShow(QWidget* form) {
     form->ensurePolished();
+    for (lists::ComboBox* box : form->findChildren<lists::ComboBox*>()) box->measureAhead();
     if (QLayout* l = form->layout()) l->activate();
     sendPendingGeometry(form);
 }

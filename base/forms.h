@@ -51,7 +51,8 @@ void sparesWanted();
 void buildSpares();
 void dropSpares();
 // What the first showing of a window would do before it paints: polish its
-// controls, place them and tell each where it now is and how large.
+// controls, measure the list boxes sized on their entries, place the controls
+// and tell each where it now is and how large.
 void prepareToShow(QWidget* form);
 }  // namespace forms
 

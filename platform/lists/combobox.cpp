@@ -3,6 +3,8 @@
 #include "platform/lists/entrymodel.h"
 
 #include <QHeaderView>
+#include <QLayout>
+#include <QShowEvent>
 #include <utility>
 #include <QTreeView>
 
@@ -78,6 +80,42 @@ void ComboBox::fillNow() {
     const QString typed = isEditable() ? currentText() : QString();
     fill();
     if (isEditable() && currentText() != typed) setEditText(typed);
+}
+
+void ComboBox::measureAhead() {
+    // Only a box that shows with its window (not one on a hidden page), before that showing.
+    if (ahead_ != Ahead::No || sizeAdjustPolicy() != AdjustToContentsOnFirstShow || isVisible() ||
+        !isVisibleTo(window()))
+        return;
+    const QSize before = sizeHint();
+    QShowEvent first;
+    QComboBox::showEvent(&first);  // what the first showing does: the entries measured
+    ahead_ = Ahead::Measured;
+    // Hidden, the box does not tell its layout; the window lays it out before showing.
+    if (sizeHint() != before)
+        if (QWidget* p = parentWidget(); p && p->layout()) p->layout()->invalidate();
+    const auto changed = [this] { ahead_ = Ahead::Changed; };
+    aheadWatch_ = {connect(model_, &QAbstractItemModel::rowsInserted, this, changed),
+                   connect(model_, &QAbstractItemModel::rowsRemoved, this, changed),
+                   connect(model_, &QAbstractItemModel::modelReset, this, changed),
+                   connect(model_, &QAbstractItemModel::dataChanged, this, changed),
+                   connect(model_, &QAbstractItemModel::layoutChanged, this, changed)};
+}
+
+void ComboBox::showEvent(QShowEvent* event) {
+    if (ahead_ != Ahead::No) {
+        for (const QMetaObject::Connection& c : aheadWatch_) disconnect(c);
+        aheadWatch_.clear();
+        if (ahead_ == Ahead::Changed) {
+            // Measured again, as at a first showing. The size of the pictures
+            // is the one public setting that drops the box's measure.
+            const QSize pictures = iconSize();
+            setIconSize(pictures + QSize(1, 1));
+            setIconSize(pictures);
+        }
+        ahead_ = Ahead::No;
+    }
+    QComboBox::showEvent(event);
 }
 
 void ComboBox::focusInEvent(QFocusEvent* event) {

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QPixmap>
 #include <functional>
+#include <vector>
 
 namespace lists {
 
@@ -61,11 +62,18 @@ public:
     void fillOnFirstUse(std::function<void()> fill);
     void fillNow();
 
+    // For a window built ahead of its first showing: a box that takes its
+    // width from its entries when it first shows takes it now, so that showing
+    // neither measures the box nor lays the window out again. Entries changed
+    // in between are measured when it shows, as they would have been.
+    void measureAhead();
+
 signals:
     void click();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void useColumnView();
@@ -75,6 +83,9 @@ private:
     EntryModel* model_;
     QList<int> widths_;
     std::function<void()> fill_;
+    // Measured ahead and not shown since; the entries changed after it.
+    enum class Ahead { No, Measured, Changed } ahead_ = Ahead::No;
+    std::vector<QMetaObject::Connection> aheadWatch_;
 };
 
 }  // namespace lists

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QHelpEvent>
@@ -13,7 +14,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 using lists::ComboBox;
 using lists::ListBox;
@@ -404,3 +407,59 @@ TEST(ComboBox, SortedAndColumns) {
     EXPECT_EQ(foods.entries()->columnCount(), 3);
 }
 
+
+// A box measured ahead (as a spare window's boxes are) shows as wide as one
+// measured when it first shows, whatever happened to its entries in between;
+// unchanged, its showing does not lay the window out again.
+TEST(ComboBox, MeasuredAheadItShowsAsWideAsMeasuredAtItsFirstShowing) {
+    struct LayoutRequests : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::LayoutRequest) ++count;
+            return false;
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(lists::ComboBox*)> between;  // after measuring, before showing
+    } cases[] = {
+        {"unchanged", [](lists::ComboBox*) {}},
+        {"a longer entry added", [](lists::ComboBox* b) { b->addItem(QStringLiteral("Stationary bicycle, hills")); }},
+        {"emptied", [](lists::ComboBox* b) { b->clear(); }},
+        {"an entry made longer", [](lists::ComboBox* b) { b->setList(0, QStringLiteral("Running, trail and road")); }},
+        {"an entry removed", [](lists::ComboBox* b) { b->removeItem(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct Window {
+            QWidget top;
+            lists::ComboBox* box = new lists::ComboBox;
+            LayoutRequests requests;
+            Window() {
+                auto* row = new QHBoxLayout(&top);
+                row->addWidget(box);
+                row->addStretch(1);
+                box->addItem(QStringLiteral("Run"));
+                box->addItem(QStringLiteral("Swimming laps"));
+                box->setListIndex(0);
+                top.installEventFilter(&requests);
+            }
+        } ahead, plain;
+        ahead.top.ensurePolished();
+        ahead.box->measureAhead();
+        for (Window* w : {&ahead, &plain}) {
+            w->top.layout()->activate();
+            QApplication::processEvents();
+            c.between(w->box);
+            w->requests.count = 0;
+            w->top.show();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(ahead.box->sizeHint(), plain.box->sizeHint());
+        EXPECT_EQ(ahead.box->geometry(), plain.box->geometry());
+        if (std::string(c.name) == "unchanged") {
+            EXPECT_EQ(ahead.requests.count, 0) << "laid out again";
+            EXPECT_GT(plain.requests.count, 0) << "the plain box no longer lays out on showing";
+        }
+    }
+}
