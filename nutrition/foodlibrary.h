@@ -101,7 +101,7 @@ struct FoodEdit {
     QString measure;  // empty: none chosen
     double points = 0;
     double calories = 0;
-    std::vector<std::optional<double>> nutrients;
+    std::vector<std::optional<double>> nutrients{};
 };
 
 constexpr int MeasureLength = 30;  // the stored measure is cut to this

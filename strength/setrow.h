@@ -7,14 +7,14 @@
 namespace strength {
 
 struct SetRow {
-    QString muscleGroup;
-    QString exercise;
-    QString set;
-    QString reps;
-    QString weight;
-    QString intensity;
-    QString goal;
-    QString notes;
+    QString muscleGroup{};
+    QString exercise{};
+    QString set{};
+    QString reps{};
+    QString weight{};
+    QString intensity{};
+    QString goal{};
+    QString notes{};
     bool operator==(const SetRow&) const = default;
 };
 

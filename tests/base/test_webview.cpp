@@ -218,7 +218,7 @@ protected:
         useExchange(QStringLiteral("127.0.0.1"), server.port());
     }
     static void useExchange(const QString& host, int port) {
-        WriteExchangeSettings({host, port, QStringLiteral("anonymous"), QString(), QStringLiteral("athlete@example.com")});
+        WriteExchangeSettings({host, port, QStringLiteral("anonymous"), QString(), QStringLiteral("athlete@example.com"), QString()});
     }
     QByteArray onExchange(const QString& name) const { return readFile(QDir(exchangeRoot.path()).filePath(name)); }
     bool existsOnExchange(const QString& name) const { return QFile::exists(QDir(exchangeRoot.path()).filePath(name)); }

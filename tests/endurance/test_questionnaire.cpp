@@ -162,8 +162,9 @@ TEST_F(QuestionnaireTest, EveryQuestionFitsInsideThePanel) {
         for (QWidget* w : panel.findChildren<QWidget*>()) {
             if (!w->isVisible() || w->parentWidget() != &panel) continue;
             EXPECT_TRUE(panel.rect().contains(w->geometry())) << w->objectName().toStdString();
-            if (auto* l = qobject_cast<QLabel*>(w))
+            if (auto* l = qobject_cast<QLabel*>(w)) {
                 EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
+            }
         }
     }
 }

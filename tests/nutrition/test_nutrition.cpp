@@ -865,8 +865,11 @@ TEST_F(NutritionTest, CaptionsFitTheirControls) {
     f->List2->setListIndex(-1);
     responders.expectModal("frmChangeAmt", [](QDialog* d) {
         auto* c = static_cast<frmChangeAmt*>(d);
-        for (QLabel* l : c->findChildren<QLabel*>())
-            if (l != c->lblFood) EXPECT_LE(l->sizeHint().width(), l->width()) << l->objectName().toStdString();
+        for (QLabel* l : c->findChildren<QLabel*>()) {
+            if (l != c->lblFood) {
+                EXPECT_LE(l->sizeHint().width(), l->width()) << l->objectName().toStdString();
+            }
+        }
         c->cmdCancel->click();
         return int(QDialog::Rejected);
     });

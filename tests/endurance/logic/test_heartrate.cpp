@@ -19,11 +19,6 @@ namespace {
 
 const QDate Day(2026, 3, 10);
 
-QStringList repeat(const QString& reading, int n) {
-    QStringList out;
-    for (int i = 0; i < n; ++i) out << reading;
-    return out;
-}
 
 ZoneBounds bounds(std::initializer_list<std::optional<double>> b) {
     ZoneBounds z;
@@ -137,8 +132,8 @@ TEST(MonitorFiles, BrandsNameTheirLayouts) {
     EXPECT_EQ(monitorReader(""), nullptr);
     EXPECT_EQ(monitorReader("polar"), nullptr);  // the list's own spelling
     EXPECT_TRUE(dynamic_cast<const PolarFileReader*>(monitorReader("Polar")));
-    for (const QString& brand : {"Mio", "Acumen", "Timex", "Other"})
-        EXPECT_TRUE(dynamic_cast<const FixedColumnFileReader*>(monitorReader(brand))) << brand.toStdString();
+    for (const char* brand : {"Mio", "Acumen", "Timex", "Other"})
+        EXPECT_TRUE(dynamic_cast<const FixedColumnFileReader*>(monitorReader(QString::fromLatin1(brand)))) << brand;
 }
 
 TEST(MonitorFiles, SampleFilesOfEachLayout) {

@@ -127,8 +127,9 @@ TEST_F(MealPlannerTest, GoalsFollowTheCalorieTargetZeroIncluded) {
         const nutrition::GoalOverride g = meals::plannerGoals({c.target, 20, 30, 50});
         EXPECT_EQ(g.calories, c.calories);
         ASSERT_EQ(g.grams.has_value(), c.grams.has_value());
-        if (g.grams)
+        if (g.grams) {
             for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ((*g.grams)[i], (*c.grams)[i]);
+        }
     }
 }
 

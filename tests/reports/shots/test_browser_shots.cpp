@@ -33,7 +33,7 @@ TEST_F(AppTest, ShotsOfTheExchangeBrowser) {
     PassedText = "workout";
     responders.expectModal("frmBrowser", [](QDialog* d) {
         auto* b = static_cast<frmBrowser*>(d);
-        QTest::qWaitFor([b] { return b->browser->status() != browser::PageView::Status::Loading; }, 20000);
+        EXPECT_TRUE(QTest::qWaitFor([b] { return b->browser->status() != browser::PageView::Status::Loading; }, 20000));
         b->show();
         QApplication::processEvents();
         saveShot(b, "reports_exchange_browser");
