@@ -191,14 +191,6 @@ QStringList earlierTexts(const db::Database& user, EarlierText which, const QStr
     return db::texts(user, sql[int(which)], {exerciseName});
 }
 
-std::optional<int> exercisePictureNumber(const db::Database& library, const QString& exerciseName) {
-    const db::Rows rows = library.select(
-        QStringLiteral("SELECT Image FROM endurance_exercises WHERE exercise = ? ORDER BY rowid LIMIT 1"),
-        {exerciseName});
-    if (rows.empty()) return 0;
-    return pictureNumberOf(rows.first().text(0));
-}
-
 ExercisePictures ExercisePictures::read(const db::Database& library) {
     ExercisePictures pictures;
     const db::Rows rows = library.select(QStringLiteral(

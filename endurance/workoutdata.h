@@ -101,11 +101,9 @@ QStringList distanceUnits(const db::Database& library);
 // (by any athlete), without empty ones.
 enum class EarlierText { Route, Facility, Equipment };
 QStringList earlierTexts(const db::Database& user, EarlierText which, const QString& exerciseName);
-// The exercise's picture number: 0 when the library has no such exercise;
-// nothing when its picture number is no number above 0.
-std::optional<int> exercisePictureNumber(const db::Database& library, const QString& exerciseName);
-// Every exercise's picture number, read at once: `of` gives what
-// exercisePictureNumber gives, names matched as the library matches them
+// Every exercise's picture number, read at once. `of` gives an exercise's
+// number: 0 when the library has no such exercise; nothing when its picture
+// number is no number above 0. Names are matched as the library matches them
 // (ASCII letters in either case, the first row of a name).
 class ExercisePictures {
 public:

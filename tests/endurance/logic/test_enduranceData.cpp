@@ -231,29 +231,48 @@ TEST_F(EnduranceDataTest, ListsOfTheWindow) {
     EXPECT_EQ(levels[0], std::make_pair(QString("1"), qint64(1200)));
     EXPECT_EQ(levels[1], std::make_pair(QString("2"), qint64(5700)));
     EXPECT_EQ(distanceUnits(MainDb), QStringList({"miles", "km", "meters", "yards", "feet"}));
-    EXPECT_EQ(exercisePictureNumber(MainDb, "Running"), 4);
-    EXPECT_EQ(exercisePictureNumber(MainDb, "No such sport"), 0);
+    EXPECT_EQ(ExercisePictures::read(MainDb).of("Running"), 4);
+    EXPECT_EQ(ExercisePictures::read(MainDb).of("No such sport"), 0);
     MainDb.exec("INSERT INTO endurance_exercises (exercise, Image) VALUES ('Farmer''s walk', NULL)");
-    EXPECT_FALSE(exercisePictureNumber(MainDb, "Farmer's walk"));
+    EXPECT_FALSE(ExercisePictures::read(MainDb).of("Farmer's walk"));
     UserDb.exec("INSERT INTO Daily_Exercise (User_ID, Name, Route) VALUES ('1', 'Farmer''s walk', 'Quarry'), "
                 "('2', 'Farmer''s walk', 'Park'), ('2', 'Farmer''s walk', ''), ('2', 'Running', 'Track')");
     EXPECT_EQ(earlierTexts(UserDb, EarlierText::Route, "Farmer's walk"), QStringList({"Park", "Quarry"}));
     EXPECT_FALSE(heartRateLimits(UserDb, "1"));
 }
 
-// The window reads every picture number ahead; each must be what asking for
-// that one exercise gives, names matched as the library's column matches them.
-TEST_F(EnduranceDataTest, PicturesReadAheadAreThoseAskedOneByOne) {
+// The window reads every picture number ahead; names are matched as the
+// library's case-blind column matches them, the first row of a name winning.
+TEST_F(EnduranceDataTest, PicturesReadAheadMatchNamesAsTheLibraryDoes) {
     MainDb.exec("INSERT INTO endurance_exercises (exercise, Image) VALUES ('running', 9), ('Farmer''s walk', NULL), "
                 "('\u00c9clair run', 12), ('\u00e9clair run', 13), ('Kite', 'x'), ('kite', 7), ('Skate', 2.6), "
                 "(NULL, 5), ('', 3)");
     const ExercisePictures pictures = ExercisePictures::read(MainDb);
-    for (const char* name : {"Running", "RUNNING", "running", " Running", "No such sport", "Farmer's walk",
-                             "FARMER'S WALK", "\u00c9clair run", "\u00e9clair run", "\u00c9CLAIR RUN", "Kite", "KITE",
-                             "Skate", ""}) {
-        const QString n = QString::fromUtf8(name);
-        EXPECT_EQ(pictures.of(n), exercisePictureNumber(MainDb, n)) << name;
+    const struct {
+        const char* name;
+        std::optional<int> picture;  // 0: no such exercise; nothing: no picture number
+    } cases[] = {
+        {"Running", 4},  // the first row of the name, not the later 'running'
+        {"RUNNING", 4},
+        {"running", 4},
+        {" Running", 0},
+        {"No such sport", 0},
+        {"Farmer's walk", std::nullopt},
+        {"FARMER'S WALK", std::nullopt},
+        {"\u00c9clair run", 12},
+        {"\u00e9clair run", 13},  // a letter beyond ASCII is only itself
+        {"\u00c9CLAIR RUN", 12},
+        {"Kite", std::nullopt},  // its first row holds no number
+        {"KITE", std::nullopt},
+        {"Skate", 3},  // rounded to a whole number
+        {"", 3},
+    };
+    for (const auto& c : cases) {
+        const QString n = QString::fromUtf8(c.name);
+        EXPECT_EQ(pictures.of(n), c.picture) << c.name;
+        // The library, asked for that one name, finds the same row.
+        const db::Rows row = MainDb.select(
+            "SELECT Image FROM endurance_exercises WHERE exercise = ? ORDER BY rowid LIMIT 1", {n});
+        EXPECT_EQ(row.empty(), c.picture == 0) << c.name;
     }
-    EXPECT_EQ(pictures.of("running"), 4);  // the first row of the name
-    EXPECT_EQ(pictures.of("Skate"), 3);
 }
