@@ -27,6 +27,7 @@
 #include "platform/style/appstyle.h"
 #include "platform/tabs/tabstrip.h"
 #include "shell/connectwindows.h"
+#include "shell/eventloop.h"
 #include "shell/frmMain.h"
 #include "shell/frmOpen.h"
 
@@ -264,6 +265,7 @@ BENCHMARK(ImportOfADayOfOneSecondReadings)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    eventloop::choose();  // as the program does
     QApplication app(argc, argv);
     appstyle::install();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

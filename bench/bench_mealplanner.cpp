@@ -30,6 +30,7 @@
 #include "platform/messages/messages.h"
 #include "platform/style/appstyle.h"
 #include "platform/text/numtext.h"
+#include "shell/eventloop.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -205,6 +206,7 @@ BENCHMARK(BuildAMonthsShoppingList_Window)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    eventloop::choose();  // as the program does
     QApplication app(argc, argv);
     appstyle::install();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -27,6 +27,7 @@
 #include "platform/style/appstyle.h"
 #include "platform/tabs/tabstrip.h"
 #include "platform/text/numtext.h"
+#include "shell/eventloop.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -264,6 +265,7 @@ BENCHMARK(GraphTenYears)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    eventloop::choose();  // as the program does
     QApplication app(argc, argv);
     appstyle::install();
     InstallMainFrame();

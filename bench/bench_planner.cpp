@@ -6,6 +6,7 @@
 #include "generated.h"
 
 #include "shell/connectwindows.h"
+#include "shell/eventloop.h"
 #include "shell/frmMain.h"
 #include "shell/frmOpen.h"
 #include "planner/dayentries.h"
@@ -112,6 +113,7 @@ BENCHMARK(DayBalanceOfOneDay)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    eventloop::choose();  // as the program does
     QApplication app(argc, argv);
     appstyle::install();
     InstallMainFrame();

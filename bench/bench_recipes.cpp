@@ -12,6 +12,7 @@
 #include "meals/recipes.h"
 #include "platform/messages/messages.h"
 #include "platform/style/appstyle.h"
+#include "shell/eventloop.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -89,6 +90,7 @@ BENCHMARK(SaveARecipeOfTwentyIngredients)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    eventloop::choose();  // as the program does
     QApplication app(argc, argv);
     appstyle::install();
     InstallMainFrame();

@@ -17,6 +17,7 @@
 #include "platform/style/appstyle.h"
 #include "platform/text/numtext.h"
 #include "reports/nutritionreports.h"
+#include "shell/eventloop.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -122,6 +123,7 @@ BENCHMARK(LoadASavedMeal)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    eventloop::choose();  // as the program does
     QApplication app(argc, argv);
     appstyle::install();
     InstallMainFrame();

@@ -21,6 +21,7 @@
 #include "platform/lists/combobox.h"
 #include "platform/style/appstyle.h"
 #include "platform/tabs/tabstrip.h"
+#include "shell/eventloop.h"
 #include "shell/frmMain.h"
 #include "shell/frmOpen.h"
 #include "strength/frmStrengthLog.h"
@@ -202,6 +203,7 @@ BENCHMARK(ShowSpareStrengthLog)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    eventloop::choose();  // as the program does
     QApplication app(argc, argv);
     appstyle::install();
     QApplication::setApplicationName(QStringLiteral("Verbeno"));

@@ -9,6 +9,7 @@
 #include "platform/grid/grid.h"
 #include "platform/messages/messages.h"
 #include "platform/style/appstyle.h"
+#include "shell/eventloop.h"
 #include "strength/frmStrengthGoals.h"
 
 #include <QApplication>
@@ -64,6 +65,7 @@ BENCHMARK(GenerateAndSaveAThousandGoals)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    eventloop::choose();  // as the program does
     QApplication app(argc, argv);
     appstyle::install();
     benchmark::Initialize(&argc, argv);

@@ -5,6 +5,7 @@
 #include "platform/chart/chart.h"
 #include "platform/grid/grid.h"
 #include "platform/style/appstyle.h"
+#include "shell/eventloop.h"
 
 #include <QApplication>
 #include <QDate>
@@ -133,6 +134,7 @@ BENCHMARK(BarChart_3650Points)->Unit(benchmark::kMillisecond)->Iterations(10);
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    eventloop::choose();  // as the program does
     QApplication app(argc, argv);
     appstyle::install();
     benchmark::Initialize(&argc, argv);

@@ -8,6 +8,7 @@
 #include "platform/messages/messages.h"
 #include "platform/style/appstyle.h"
 #include "shell/connectwindows.h"
+#include "shell/eventloop.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ template <typename Prepare>
 int runWindowBenchmarks(int argc, char** argv, Prepare prepare) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    eventloop::choose();  // as the program does
     QApplication app(argc, argv);
     appstyle::install();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

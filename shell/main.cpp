@@ -1,5 +1,6 @@
 #include "shell/application.h"
 #include "shell/connectwindows.h"
+#include "shell/eventloop.h"
 #include "shell/frmMain.h"
 #include "shell/startup.h"
 #include "platform/style/appstyle.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
                      "  QT_QPA_PLATFORM=offscreen ./verbeno.sh\n");
         return 2;
     }
+    eventloop::choose();  // before any thread starts: it writes the environment
     // The sign-in window's first text needs the font configuration, which takes
     // a while to read: it is read on a thread of its own meanwhile (the font
     // library is safe for that, and takes over what was read).

@@ -6,6 +6,7 @@ verbeno_logic(shell
 
 verbeno_shell(
   application.cpp application.h
+  eventloop.cpp eventloop.h
   startup.cpp startup.h
   connectwindows.cpp connectwindows.h
   backup.cpp backup.h

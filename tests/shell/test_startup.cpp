@@ -1,3 +1,4 @@
+#include "shell/eventloop.h"
 #include "shell/frmMain.h"
 #include "shell/frmOpen.h"
 #include "shell/startup.h"
@@ -197,4 +198,53 @@ TEST(Startup, WithoutADisplayTheProgramExplainsHowToStart) {
     ASSERT_TRUE(p.waitForFinished(5000));
     EXPECT_NE(p.exitCode(), 0);
     EXPECT_TRUE(p.readAllStandardError().contains("xvfb-run"));
+}
+
+TEST(Startup, QtsOwnEventLoopIsTakenOnlyWhereNoPlatformThemeNeedsGLibs) {
+    QTemporaryDir root;
+    auto folder = [&](const QString& name, const QStringList& themes) {
+        const QString path = root.filePath(name);
+        QDir().mkpath(path + "/platformthemes");
+        for (const QString& theme : themes) {
+            QFile f(path + "/platformthemes/" + theme);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        return path;
+    };
+    const QString none = root.filePath("none");  // no platform themes at all
+    QDir().mkpath(none + "/platforms");
+    const QString portal = folder("portal", {"libqxdgdesktopportal.so"});
+    const QString gtk = folder("gtk", {"libqgtk3.so"});
+    const QString both = folder("both", {"libqxdgdesktopportal.so", "libqgtk3.so"});
+    const QString other = folder("other", {"libqt6ct.so"});
+    const struct {
+        QStringList folders;
+        bool qtLoop;
+    } cases[] = {
+        {{}, true},
+        {{none, root.filePath("missing")}, true},
+        {{portal}, true},
+        {{none, portal}, true},
+        {{gtk}, false},
+        {{portal, gtk}, false},
+        {{both}, false},
+        {{other}, false},  // a theme of unknown needs keeps GLib's loop
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(eventloop::qtLoopServes(c.folders), c.qtLoop) << c.folders.join(", ").toStdString();
+
+    // A choice already made in the environment stands, as Qt reads it: set and empty keeps GLib's loop.
+    const QByteArray before = qgetenv("QT_NO_GLIB");
+    const bool wasSet = qEnvironmentVariableIsSet("QT_NO_GLIB");
+    qputenv("QT_NO_GLIB", "");
+    EXPECT_FALSE(eventloop::choose());
+    EXPECT_TRUE(qEnvironmentVariableIsSet("QT_NO_GLIB"));
+    EXPECT_TRUE(qEnvironmentVariableIsEmpty("QT_NO_GLIB"));
+    qputenv("QT_NO_GLIB", "0");
+    EXPECT_TRUE(eventloop::choose());
+    EXPECT_EQ(qgetenv("QT_NO_GLIB"), "0");
+    if (wasSet)
+        qputenv("QT_NO_GLIB", before);
+    else
+        qunsetenv("QT_NO_GLIB");
 }

@@ -1,4 +1,5 @@
 #include "shell/connectwindows.h"
+#include "shell/eventloop.h"
 #include "shell/frmMain.h"
 #include "platform/style/appstyle.h"
 
@@ -10,6 +11,7 @@
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    eventloop::choose();  // as the program does
     QApplication app(argc, argv);
     appstyle::install();
     QApplication::setApplicationName(QStringLiteral("Verbeno"));
