@@ -4,6 +4,7 @@
 #include "platform/lists/combobox.h"
 #include "platform/text/numtext.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QLayout>
 #include <QMoveEvent>
@@ -54,6 +55,15 @@ void buildNext() {
     if (!s.keeping) return;
     while (s.next < s.windows.size() && !s.windows[s.next].build()) ++s.next;
     if (++s.next < s.windows.size()) s.idle->start();
+}
+
+// Qt makes a control's accessibility object as the control first shows,
+// whether or not a screen reader listens, and keeps it as long as the control
+// lives: those of the controls that show with the window are made ahead.
+void makeAccessibleAhead(QWidget* form) {
+    QAccessible::queryAccessibleInterface(form);
+    for (QWidget* control : form->findChildren<QWidget*>())
+        if (!control->isWindow() && control->isVisibleTo(form)) QAccessible::queryAccessibleInterface(control);
 }
 
 }  // namespace
@@ -130,6 +140,7 @@ void prepareToShow(QWidget* form) {
     for (lists::ComboBox* box : form->findChildren<lists::ComboBox*>()) box->measureAhead();
     if (QLayout* l = form->layout()) l->activate();
     sendPendingGeometry(form);
+    makeAccessibleAhead(form);
 }
 
 void dropSpares() {

@@ -13,6 +13,7 @@
 #include "strength/frmStrengthLog.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QComboBox>
@@ -25,11 +26,16 @@
 namespace {
 
 // What the athlete sees of a window: every box's text, every caption, every
-// list's choices and every button's state, in the order the controls were made.
+// list's choices and every button's state, in the order the controls were made;
+// and what a screen reader reads of each control that shows.
 QStringList looks(QWidget* w) {
     QStringList seen;
     for (QWidget* c : w->findChildren<QWidget*>()) {
         const QString name = c->objectName() + QLatin1Char('=');
+        if (QAccessibleInterface* a = c->isVisible() ? QAccessible::queryAccessibleInterface(c) : nullptr)
+            seen << name + QString::number(a->role()) + QLatin1Char('/') + a->text(QAccessible::Name) +
+                        QLatin1Char('/') + a->text(QAccessible::Value) + QLatin1Char('/') +
+                        QString::number(a->childCount());
         if (auto* e = qobject_cast<QLineEdit*>(c))
             seen << name + e->text();
         else if (auto* l = qobject_cast<QLabel*>(c))
