@@ -121,6 +121,11 @@ bool LocalHttpServer::start(const QString& root) {
 
 QStringList LocalHttpServer::requests() {
     if (process_) {
+        // The server writes a request's line before it answers, so the line of
+        // every answer received is in the pipe, though the event loop may not
+        // have read it yet: it is read here.
+        while (process_->waitForReadyRead(0)) {
+        }
         const QString text = QString::fromUtf8(process_->readAllStandardOutput());
         for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts))
             if (line.startsWith(QStringLiteral("REQUEST "))) requests_ << line.mid(8).trimmed();
