@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <exception>
+#include <optional>
 
 struct sqlite3;
 
@@ -19,4 +21,32 @@ struct FilesMark {
 
     static FilesMark now();
     bool operator==(const FilesMark&) const = default;
+};
+
+// What a window reads ahead of its first load, under the mark of the files as
+// they stood then.
+class ReadAhead {
+public:
+    // Reads now. What fails leaves nothing read ahead: the load reads again,
+    // and reports the failure.
+    template <class Read>
+    void ahead(Read&& read) {
+        const FilesMark mark = FilesMark::now();
+        try {
+            read();
+            mark_ = mark;
+        } catch (const std::exception&) {
+            mark_.reset();
+        }
+    }
+    // At the load: reads again unless what was read ahead still stands. A
+    // later load reads again in any case.
+    template <class Read>
+    void load(Read&& read) {
+        if (!mark_ || !(*mark_ == FilesMark::now())) read();
+        mark_.reset();
+    }
+
+private:
+    std::optional<FilesMark> mark_;
 };

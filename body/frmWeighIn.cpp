@@ -147,13 +147,7 @@ frmWeighIn::frmWeighIn(forms::Unloaded) : Window(mainWindow()) {
     }
     // The profile and goals too; what fails here is read again, and
     // reported, by the load.
-    const FilesMark mark = FilesMark::now();
-    try {
-        readAthlete();
-        athleteRead_ = mark;
-    } catch (const db::Error&) {
-        athleteRead_.reset();
-    }
+    athleteRead_.ahead([this] { readAthlete(); });
 }
 
 QWidget* frmWeighIn::buildWeighInTab() {
@@ -336,8 +330,7 @@ void frmWeighIn::edited() { cmdSave->setEnabled(true); }
 void frmWeighIn::Form_Load() {
     CenterForm(this);
 
-    if (!athleteRead_ || !(*athleteRead_ == FilesMark::now())) readAthlete();
-    athleteRead_.reset();  // a later load reads them again
+    athleteRead_.load([this] { readAthlete(); });
     setRanges(!profile_.found || profile_.pounds);
     if (profile_.found) {
         lblSex->setText(profile_.sex);

@@ -15,7 +15,6 @@
 
 #include <QDialog>
 #include <functional>
-#include <optional>
 #include <vector>
 
 struct NumberBox;
@@ -150,7 +149,7 @@ private:
     body::BodyProfile profile_;
     body::Goals goals_{};
     // The files as they stood when a spare read the athlete ahead.
-    std::optional<FilesMark> athleteRead_;
+    ReadAhead athleteRead_;
     // The weigh-ins as they stood when the list of dates was filled.
     body::WeighInsMark datesMark_;
     bool boxesClear_ = true;  // the number boxes as built: 0, never touched

@@ -88,13 +88,7 @@ frmNutrition::frmNutrition() : Window(mainWindow()) {
 
     // Read ahead of any day (see readAthlete). What fails here is read, and
     // reported, by the load.
-    const FilesMark mark = FilesMark::now();
-    try {
-        readAthlete();
-        athleteRead_ = mark;
-    } catch (const std::exception&) {
-        athleteRead_.reset();
-    }
+    athleteRead_.ahead([this] { readAthlete(); });
 }
 
 void frmNutrition::buildPicker() {
@@ -308,8 +302,7 @@ void frmNutrition::Form_Load() {
         CenterForm(this);
         setWindowTitle(QStringLiteral("Nutrition for ") + txt::longDate(SelectedDay()));
 
-        if (!athleteRead_ || !(*athleteRead_ == FilesMark::now())) readAthlete();
-        athleteRead_.reset();  // a later load reads them again
+        athleteRead_.load([this] { readAthlete(); });
         loading_ = true;
         if (!StartMealName.isEmpty()) {
             for (int t = 1; t <= Tab1->tabCount(); ++t)

@@ -165,7 +165,7 @@ private:
     // the load reads them again only when either file has changed since (or
     // another athlete signed in), over what the earlier reading set up.
     void readAthlete();
-    std::optional<FilesMark> athleteRead_;
+    ReadAhead athleteRead_;
     void buildPicker();
     void buildDay();
     void layoutDateRow();

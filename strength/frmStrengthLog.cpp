@@ -162,14 +162,8 @@ frmStrengthLog::frmStrengthLog(forms::Unloaded) : Window(mainWindow()) {
 
     // Read ahead of any workout (see Form_Load). What fails here is read, and
     // reported, by the load.
-    const FilesMark mark = FilesMark::now();
     readingAhead_ = true;
-    try {
-        readAthlete();
-        athleteRead_ = mark;
-    } catch (const std::exception&) {
-        athleteRead_.reset();
-    }
+    athleteRead_.ahead([this] { readAthlete(); });
     readingAhead_ = false;
 }
 
@@ -361,8 +355,7 @@ void frmStrengthLog::Form_Load() {
     CenterForm(this);
     logged_ = !NewEntry;
     try {
-        if (!athleteRead_ || !(*athleteRead_ == FilesMark::now())) readAthlete();
-        athleteRead_.reset();  // a later load reads them again
+        athleteRead_.load([this] { readAthlete(); });
         WeightUnit = athlete_.weightUnit;
         if (logged_) {
             setWindowTitle(QStringLiteral("Strength Training Log for ") + txt::longDate(SelectedDay()));

@@ -17,7 +17,6 @@
 
 #include <QDialog>
 
-#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -165,7 +164,7 @@ private:
     // spare reads them while the program is idle; the load reads them again
     // only when either file has changed since (or another athlete signed in).
     void readAthlete();
-    std::optional<FilesMark> athleteRead_;
+    ReadAhead athleteRead_;
     bool readingAhead_ = false;  // failures go to the caller, not to a message
 
     strength::AthleteSettings athlete_;
