@@ -137,9 +137,20 @@ void sendPendingGeometry(QWidget* w) {
 
 void prepareToShow(QWidget* form) {
     form->ensurePolished();
+    // Each control posts itself a polish request as it is made; a button
+    // answers it by asking its layout to be redone, which the show would then
+    // do for the whole window.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     for (lists::ComboBox* box : form->findChildren<lists::ComboBox*>()) box->measureAhead();
-    if (QLayout* l = form->layout()) l->activate();
-    sendPendingGeometry(form);
+    // The moves and resizes sent to the controls can ask for their layouts to
+    // be redone (a tab strip places its pages on a resize): laid out until
+    // they settle, or the show would do it again.
+    QLayout* layout = form->layout();
+    for (int round = 0; round < 3; ++round) {
+        if (layout) layout->activate();
+        sendPendingGeometry(form);
+        if (!layout || !layout->activate()) break;
+    }
     makeAccessibleAhead(form);
 }
 

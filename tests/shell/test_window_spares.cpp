@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <functional>
@@ -116,6 +117,27 @@ TEST_F(WindowSpares, ASpareOpensAsAFreshlyBuiltWindow) {
         EXPECT_TRUE(spare.picture == fresh.picture) << log.window << ": drawn alike";
         forms::keepSpares(false);
     }
+}
+
+// What the idle moment leaves of a spare is ready to show: the show does not
+// lay the window out again.
+TEST_F(WindowSpares, ASpareIsLaidOutOnceWhenItIsBuilt) {
+    forms::keepSpares(true);
+    forms::buildSpares();
+    QApplication::processEvents();  // what the building queued, in the same idle moment
+    int laidOut = 0;
+    for (const Log& log : Logs) {
+        ASSERT_TRUE(log.hasSpare()) << log.window;
+        QWidget* spare = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits(log.window) && !w->isVisible()) spare = w;
+        ASSERT_NE(spare, nullptr) << log.window;
+        if (!spare->layout()) continue;  // placed control by control
+        ++laidOut;
+        EXPECT_FALSE(spare->layout()->activate()) << log.window << ": laid out again before its show";
+    }
+    EXPECT_GE(laidOut, 3);
+    forms::keepSpares(false);
 }
 
 TEST_F(WindowSpares, SparesGoWithTheAthleteAndTheWindowColour) {
