@@ -146,8 +146,8 @@ void prepareToShow(QWidget* form) {
     // be redone (a tab strip places its pages on a resize): laid out until
     // they settle, or the show would do it again.
     QLayout* layout = form->layout();
+    if (layout) layout->activate();
     for (int round = 0; round < 3; ++round) {
-        if (layout) layout->activate();
         sendPendingGeometry(form);
         if (!layout || !layout->activate()) break;
     }

@@ -17,7 +17,6 @@
 
 #include <QDialog>
 
-
 class QCheckBox;
 class QLabel;
 class QPushButton;
