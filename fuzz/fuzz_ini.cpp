@@ -41,7 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString s = plainName(section), k = plainName(key);
     if (ini::write(s, k, QStringLiteral("fuzz value 1"), path)) {
         FUZZ_EXPECT(ini::read(s, k, path) == QStringLiteral("fuzz value 1"));
-        FUZZ_EXPECT(ini::read(s.toUpper(), k.toLower(), path) == QStringLiteral("fuzz value 1"));
+        // Names match whatever their case, where a letter's other case is one
+        // letter: an upper case of two letters (the ligature U+0587) is another name.
+        const QString upper = s.toUpper(), lower = k.toLower();
+        if (upper.compare(s, Qt::CaseInsensitive) == 0 && lower.compare(k, Qt::CaseInsensitive) == 0)
+            FUZZ_EXPECT(ini::read(upper, lower, path) == QStringLiteral("fuzz value 1"));
     }
     return 0;
 }

@@ -145,8 +145,11 @@ RecipePageRead parseRecipePage(const QString& source) {
     const Record steps = readRecord(source, QStringLiteral("Instructions"));
     if (steps.present && !steps.closed)
         return refuse(QStringLiteral("Instructions"), notClosed(QStringLiteral("Instructions")));
+    // A value may hold line breaks of its own; each is a line as the recipe book
+    // writes them, so the limit counts the text as it would be written again.
     QStringList lines;
-    for (const QString& line : steps.values) lines << line.trimmed();
+    for (const QString& value : steps.values)
+        for (QString line : value.split(u'\n')) lines << line.remove(u'\r').trimmed();
     recipe.instructions = lines.join(QStringLiteral("\r\n"));
     if (recipe.instructions.size() > MaxInstructionsLength)
         return refuse(QStringLiteral("Instructions"),

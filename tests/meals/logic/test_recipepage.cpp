@@ -149,6 +149,28 @@ TEST(RecipePageReader, AWrittenPageReadsBackWhole) {
     EXPECT_EQ(read.value.ingredients[1].preparation, "");
 }
 
+TEST(RecipePageReader, LineBreaksInsideAnInstructionAreLinesAsTheBookWritesThem) {
+    const QString good = recipePageLines(pancakes()).join("\r\n");
+    QString page = good;
+    page.replace("Mix.~Fry.~", "Mix.\n  Stir.\r\n\nFry.~");
+    const RecipePageRead read = parseRecipePage(page);
+    ASSERT_TRUE(read.ok()) << read.result.reason.toStdString();
+    EXPECT_EQ(read.value.instructions, "Mix.\r\nStir.\r\n\r\nFry.");
+
+    // 1,500 characters with a bare line feed are 1,501 once written again: the
+    // limit counts them as written, so the book never writes a page it refuses.
+    page = good;
+    page.replace("Mix.~Fry.~", QString(749, 'a') + "\n" + QString(750, 'b') + "~");
+    EXPECT_EQ(parseRecipePage(page).result.field, "Instructions");
+    page = good;
+    page.replace("Mix.~Fry.~", QString(748, 'a') + "\n" + QString(750, 'b') + "~");
+    const RecipePageRead atLimit = parseRecipePage(page);
+    ASSERT_TRUE(atLimit.ok());
+    RecipePageInput again = pancakes();
+    again.instructions = atLimit.value.instructions;
+    EXPECT_EQ(parseRecipePage(recipePageLines(again).join("\r\n")).value.instructions, atLimit.value.instructions);
+}
+
 TEST(RecipePageReader, MalformedPagesAreRefusedWithTheRecordAtFault) {
     const QString good = recipePageLines(pancakes()).join("\r\n");
     const auto replaced = [&good](const QString& from, const QString& to) {
