@@ -40,6 +40,18 @@ QString quoteName(const QString& name) {
     return u'"' + n + u'"';
 }
 
+// A column's declared type as the file reported it, for a CREATE TABLE of our
+// own. SQLite reports a type written as quoted words without their quotes, so
+// such a type could read as more columns or clauses: a type that is not plain
+// words with an optional size goes back in quotes, which SQLite reads as the
+// same type name.
+QString declaredType(const QString& type) {
+    static const QRegularExpression plain(QStringLiteral(
+        R"(^[A-Za-z_][A-Za-z0-9_]*( +[A-Za-z_][A-Za-z0-9_]*)*( *\( *[+-]?[0-9]+ *(, *[+-]?[0-9]+ *)?\))?$)"));
+    if (type.isEmpty() || plain.match(type).hasMatch()) return type;
+    return quoteName(type);
+}
+
 }  // namespace
 
 QString DatabasePassword() {
@@ -77,7 +89,7 @@ void WidenColumnToDouble(db::Database& database, const QString& table, const QSt
         const QString name = r.text(QStringLiteral("name"));
         QString type = r.text(QStringLiteral("type"));
         if (name.compare(column, Qt::CaseInsensitive) == 0) type = QStringLiteral("DOUBLE");
-        QString def = quoteName(name) + u' ' + type;
+        QString def = quoteName(name) + u' ' + declaredType(type);
         if (r.integer(QStringLiteral("pk")) == 1 && type.compare(QStringLiteral("INTEGER"), Qt::CaseInsensitive) == 0)
             def += QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
         const QString upper = type.toUpper();

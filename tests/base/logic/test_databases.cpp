@@ -260,3 +260,19 @@ TEST_F(DatabasesTest, WholeNumberColumnsAreWidenedToDouble) {
     UserDb.exec("DROP TABLE Wellness");
     EXPECT_THROW(OpenDatabases(), db::Error);
 }
+
+TEST_F(DatabasesTest, WideningKeepsTheColumnsOfAFileWhoseTypesAreQuotedWords) {
+    // SQLite reports the type 'Ae, note' without its quotes: written back as it
+    // stands, it would read as two columns, or as any clause the file chose.
+    db::Database d = db::Database::open(file("odd.mdb"), "plumbago", db::Database::OpenMode::CreateIfMissing);
+    d.execScript("CREATE TABLE User_Info (User_ID INTEGER PRIMARY KEY, height INTEGER DEFAULT 0, "
+                 "made 'Ae, note', size VARCHAR(12), cost DECIMAL(10, 2));"
+                 "INSERT INTO User_Info (height, made, size) VALUES (180, 'x', 'M');");
+    WidenColumnToDouble(d, "User_Info", "height");
+    EXPECT_EQ(d.columnNames("User_Info"), QStringList({"User_ID", "height", "made", "size", "cost"}));
+    EXPECT_EQ(d.columnType("User_Info", "height"), "DOUBLE");
+    EXPECT_EQ(d.columnType("User_Info", "made"), "AE, NOTE");  // the type as SQLite reports it, upper case
+    EXPECT_EQ(d.columnType("User_Info", "size"), "VARCHAR(12)");
+    EXPECT_EQ(d.columnType("User_Info", "cost"), "DECIMAL(10, 2)");
+    EXPECT_EQ(d.scalar("SELECT made || size || height FROM User_Info").toString(), "xM180.0");
+}
