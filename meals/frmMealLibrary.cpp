@@ -143,7 +143,9 @@ void frmMealLibrary::connectHandlers() {
     connect(cmdSearch, &QPushButton::clicked, this, &frmMealLibrary::cmdSearch_Click);
     connect(list1, &lists::ListBox::click, this, &frmMealLibrary::list1_Click);
     connect(List2, &lists::ListBox::click, this, &frmMealLibrary::List2_Click);
-    for (auto [pie, timer] : {std::pair{Chart, Timer1}, std::pair{Chart2, Timer3}}) {
+    for (const auto& [chartOf, timerOf] : {std::pair{Chart, Timer1}, std::pair{Chart2, Timer3}}) {
+        chart::Chart* pie = chartOf;  // named copies: the lambdas below capture them
+        QTimer* timer = timerOf;
         connect(pie, &chart::Chart::mouseMoved, this,
                 [pie, timer](const QPoint& pos) { chart::showTip(pie, timer, pos, {.anchorCode = 1}); });
         connect(timer, &QTimer::timeout, this, [pie, timer] { chart::hideTip(pie, timer); });

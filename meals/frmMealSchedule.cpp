@@ -188,7 +188,9 @@ void frmMealSchedule::connectHandlers() {
     connect(CalView, &calendar::MonthCalendar::changed, this, &frmMealSchedule::CalView_Change);
     connect(cmdChange, &QPushButton::clicked, this, &frmMealSchedule::cmdChange_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmMealSchedule::cmdDelete_Click);
-    for (auto [pie, timer] : {std::pair{Chart, Timer1}, std::pair{Chart2, Timer3}, std::pair{Chart3, Timer2}}) {
+    for (const auto& [chartOf, timerOf] : {std::pair{Chart, Timer1}, std::pair{Chart2, Timer3}, std::pair{Chart3, Timer2}}) {
+        chart::Chart* pie = chartOf;  // named copies: the lambdas below capture them
+        QTimer* timer = timerOf;
         connect(pie, &chart::Chart::mouseMoved, this,
                 [pie, timer](const QPoint& pos) { chart::showTip(pie, timer, pos, {.anchorCode = 1}); });
         connect(timer, &QTimer::timeout, this, [pie, timer] { chart::hideTip(pie, timer); });
