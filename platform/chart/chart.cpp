@@ -1,6 +1,7 @@
 #include "platform/chart/chartimpl.h"
 
 #include "platform/messages/messages.h"
+#include "platform/printing/printing.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -867,7 +868,7 @@ bool Chart::print(QPrinter* printer) {
     if (!printer) return false;
     d->ensureDrawn();
     QPainter p;
-    if (!p.begin(printer)) return false;
+    if (!printing::startPrinting(p, *printer)) return false;
     const QRectF page = printer->pageLayout().paintRectPixels(printer->resolution());
     render(&p, QRectF(QPointF(0, 0), page.size()));
     return p.end();

@@ -41,6 +41,12 @@ bool choosePrinter(QPrinter& printer, QWidget* parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
+bool startPrinting(QPainter& painter, QPrinter& printer) {
+    const bool nowhere = printer.outputFileName().isEmpty() &&
+                         (printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty());
+    return !nowhere && painter.begin(&printer);
+}
+
 QString pageLine(int page, int pages) { return QStringLiteral("Page %1 of %2").arg(page).arg(pages); }
 
 PagedDocument::PagedDocument(const QTextDocument& source, QPrinter& printer) {
@@ -91,7 +97,7 @@ Outcome printDocument(const QTextDocument& document, QPrinter& printer, const Pa
     if (pages == 0) return outcome;
 
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!startPrinting(painter, printer)) {
         outcome.kind = Outcome::Failed;
         outcome.error = QStringLiteral("The printer could not start the document.");
         return outcome;

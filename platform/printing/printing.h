@@ -21,6 +21,12 @@ QPrinter& currentPrinter();
 // Shows the printer dialog for `printer` (no page range). False when cancelled.
 bool choosePrinter(QPrinter& printer, QWidget* parent = nullptr);
 
+// Begins painting on a printer, as QPainter::begin does, but refuses at once a
+// printer that has nowhere to print (no printer chosen and no file): Qt fails
+// such a start and then keeps the printer marked as printing for good, so every
+// later print of the program would fail too, a file chosen in the dialog included.
+bool startPrinting(QPainter& painter, QPrinter& printer);
+
 // "Page 2 of 5".
 QString pageLine(int page, int pages);
 using PageLine = std::function<QString(int page, int pages)>;

@@ -5,6 +5,7 @@
 #include "harness.h"
 #include "planner/planner.h"
 #include "platform/browser/pageview.h"
+#include "platform/chart/chart.h"
 #include "platform/printing/printing.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -189,4 +191,22 @@ TEST_F(PrintingTest, AnEmptyPageOrAFailingPrinterIsNotReportedAsPrinted) {
     PrintBrowserPages(&view);
     for (const Responders::Message& m : responders.messages())
         EXPECT_FALSE(m.text.contains(QStringLiteral("Report printed"))) << m.text.toStdString();
+}
+
+TEST_F(PrintingTest, APrintWithNowhereToGoLeavesThePrinterUsable) {
+    // No printer chosen and no file: what a machine without printers offers.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QPainter painter;
+    EXPECT_FALSE(printing::startPrinting(painter, printer));
+    chart::Chart graph;
+    EXPECT_FALSE(graph.print(&printer));
+    EXPECT_NE(printer.printerState(), QPrinter::Active);
+
+    // A file chosen afterwards takes the next print.
+    printer.setOutputFileName(pdf);
+    EXPECT_EQ(printer.outputFileName(), pdf);
+    QTextDocument doc(QStringLiteral("Something"));
+    EXPECT_EQ(printing::printDocument(doc, printer).kind, printing::Outcome::Printed);
+    EXPECT_EQ(pdfPages(pdf), 1);
 }
