@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -153,6 +154,15 @@ public:
                 signIn();
                 continue;
             }
+            QElapsedTimer took;
+            took.start();
+            struct Timed {
+                Monkey* m;
+                QElapsedTimer& t;
+                ~Timed() {
+                    if (t.elapsed() > 300) m->say(QString("that step took %1 ms").arg(t.elapsed()));
+                }
+            } timed{this, took};
             const QList<QWidget*> windows = openWindows();
             const int roll = pick(100);
             if (roll < 20 || windows.isEmpty())
@@ -170,18 +180,29 @@ public:
 private:
     bool signedIn() const { return frmMain::instance()->Picture1->isVisible(); }
 
+    // The sign-in window gets a few random steps of its own now and then (new
+    // athletes, removals, passwords), then an athlete is opened. A run whose
+    // athletes all turned away five sign-ins (passwords, all removed) is over.
     void signIn() {
         say("sign in");
         frmOpen* f = frmOpen::instance();
         f->show();
-        if (f->Combo1->listCount() == 0) {
-            ended_ = true;  // every athlete removed: nothing more to do
-            return;
+        QPointer<QWidget> window = f;
+        for (int i = 0, n = chance(30) ? pick(8) : 0; i < n && window && window->isVisible(); ++i) actIn(window);
+        if (signedIn()) return;
+        f = frmOpen::instance();
+        f->show();
+        if (f->Combo1->listCount() > 0) {
+            f->Combo1->setListIndex(pick(f->Combo1->listCount()));
+            f->Command1->click();
+            QApplication::processEvents();
         }
-        f->Combo1->setListIndex(pick(f->Combo1->listCount()));
-        f->Command1->click();
-        QApplication::processEvents();
-        if (!signedIn()) ended_ = true;  // a password or a refusal: the run is over
+        if (signedIn()) {
+            refusedSignIns_ = 0;
+        } else if (++refusedSignIns_ >= 5) {
+            say("no athlete can be opened: the run is over");
+            ended_ = true;
+        }
     }
 
     QList<QWidget*> openWindows() const {
@@ -339,6 +360,7 @@ private:
     bool ended_ = false;
     int step_ = 0;
     int depth_ = 0;
+    int refusedSignIns_ = 0;
 };
 
 class MonkeyTest : public AppTest {};
