@@ -5,8 +5,10 @@
 // must stay whole.
 //
 // VERBENO_MONKEY_SEEDS (default "1,2") and VERBENO_MONKEY_STEPS (default 300)
-// set how long it runs; VERBENO_MONKEY_TRACE=1 prints each step as it is taken,
-// so a crash can be followed back to the step that caused it.
+// set how long it runs, VERBENO_MONKEY_YEARS (default 1) how much is logged;
+// VERBENO_MONKEY_TRACE=1 prints each step as it is taken, so a crash can be
+// followed back to the step that caused it, and names the steps that took
+// over 100 ms.
 
 #include "base/globals.h"
 #include "harness.h"
@@ -86,8 +88,13 @@ public:
     bool chance(int percent) { return pick(100) < percent; }
     QString text() { return kTexts[pick(int(kTexts.size()))]; }
 
+    // Each step is said as it starts; the time since the last one said is the
+    // time the last one took (a dialog's opening included, up to its own first step).
     void say(const QString& what) {
-        if (trace_) std::fprintf(stderr, "monkey %d: %s\n", step_, qPrintable(what));
+        if (!trace_) return;
+        const qint64 ms = clock_.isValid() ? clock_.restart() : (clock_.start(), 0);
+        if (ms > 100) std::fprintf(stderr, "monkey %d: ^ that took %lld ms\n", step_, static_cast<long long>(ms));
+        std::fprintf(stderr, "monkey %d: %s\n", step_, qPrintable(what));
     }
 
     // The prompts: any answer the box offers; dialogs get a few random steps
@@ -154,15 +161,6 @@ public:
                 signIn();
                 continue;
             }
-            QElapsedTimer took;
-            took.start();
-            struct Timed {
-                Monkey* m;
-                QElapsedTimer& t;
-                ~Timed() {
-                    if (t.elapsed() > 300) m->say(QString("that step took %1 ms").arg(t.elapsed()));
-                }
-            } timed{this, took};
             const QList<QWidget*> windows = openWindows();
             const int roll = pick(100);
             if (roll < 20 || windows.isEmpty())
@@ -361,6 +359,7 @@ private:
     int step_ = 0;
     int depth_ = 0;
     int refusedSignIns_ = 0;
+    QElapsedTimer clock_;
 };
 
 class MonkeyTest : public AppTest {};
@@ -374,11 +373,11 @@ TEST_F(MonkeyTest, AnythingAtAllKeepsTheProgramUpAndItsFilesWhole) {
     const int steps = qEnvironmentVariableIsSet("VERBENO_MONKEY_STEPS")
                           ? qEnvironmentVariableIntValue("VERBENO_MONKEY_STEPS")
                           : 300;
-    // Two athletes with a year of everything logged, up to today.
+    // Two athletes with a year of everything logged (or VERBENO_MONKEY_YEARS), up to today.
     generate::Options o;
     o.home = folder();
     o.athletes = 2;
-    o.years = 1;
+    o.years = qEnvironmentVariableIsSet("VERBENO_MONKEY_YEARS") ? qEnvironmentVariableIntValue("VERBENO_MONKEY_YEARS") : 1;
     o.libraryFoods = 0;
     generate::run(o);
     for (quint32 seed : seeds) {
