@@ -298,11 +298,11 @@ private:
     void chooseInCombo(QWidget* window) {
         QList<QComboBox*> combos = usable<QComboBox>(window);
         if (combos.isEmpty()) return;
-        QComboBox* c = combos[pick(int(combos.size()))];
+        QPointer<QComboBox> c = combos[pick(int(combos.size()))];  // its handler may close the window
         if (c->count() == 0) return;
         const int index = pick(c->count());
         say(QString("choose %1 in %2 in %3").arg(index).arg(c->objectName(), window->objectName()));
-        if (auto* lc = qobject_cast<lists::ComboBox*>(c)) {
+        if (auto* lc = qobject_cast<lists::ComboBox*>(c.data())) {
             lc->setListIndex(index);
         } else {
             c->setCurrentIndex(index);
