@@ -1,5 +1,6 @@
 #include "meals/recipeexchange.h"
 
+#include "meals/recipepage.h"
 #include "meals/recipes.h"
 #include "platform/db/database.h"
 #include "platform/text/numtext.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int MaxFoodNameLength = 255;
 constexpr int MaxUnitLength = 50;
-constexpr double MaxQuantity = 1e6;
 constexpr int ListedFoods = 10;  // foods named in the question; more are counted
 
 RecipePageRead refuse(const QString& field, const QString& reason, reader::Status status = reader::Status::Bad) {
@@ -75,13 +75,6 @@ std::optional<QString> pageTitle(const QString& page) {
     return oneLine(unescapeHtml(page.mid(open + 7, close - open - 7)));
 }
 
-bool isQuantity(const QString& text) {
-    if (text.isEmpty()) return true;
-    if (!txt::isNumeric(text)) return false;
-    const double v = txt::val(text);
-    return std::isfinite(v) && v >= 0 && v <= MaxQuantity;
-}
-
 QString listed(const QStringList& names) {
     QString text = names.mid(0, ListedFoods).join(QStringLiteral(", "));
     if (names.size() > ListedFoods) text += QStringLiteral(" and %1 more").arg(names.size() - ListedFoods);
@@ -130,7 +123,7 @@ RecipePageRead parseRecipePage(const QString& source) {
         if (ingredient.food.size() > MaxFoodNameLength)
             return refuse(QStringLiteral("RecipeList"),
                           where + QStringLiteral("has a food name longer than %1 characters.").arg(MaxFoodNameLength));
-        if (!isQuantity(ingredient.quantity))
+        if (!isPageQuantity(ingredient.quantity))
             return refuse(QStringLiteral("RecipeList"),
                           where + QStringLiteral("has the quantity \"%1\", which is not a number.").arg(ingredient.quantity.left(20)));
         if (ingredient.unit.size() > MaxUnitLength)

@@ -7,6 +7,8 @@
 #include "platform/text/numtext.h"
 #include "strength/datatags.h"
 
+#include <cmath>
+
 namespace meals {
 
 namespace {
@@ -48,6 +50,14 @@ QStringList instructionLines(const QString& instructions) {
     return lines;
 }
 
+bool isPageQuantity(const QString& text) {
+    constexpr double MaxQuantity = 1e6;
+    if (text.isEmpty()) return true;
+    if (!txt::isNumeric(text)) return false;
+    const double v = txt::val(text);
+    return std::isfinite(v) && v >= 0 && v <= MaxQuantity;
+}
+
 QString recipePageFileName(const QString& recipeName) { return SafePageStem(recipeName) + QStringLiteral(".htm"); }
 
 QStringList recipePageLines(const RecipePageInput& r) {
@@ -78,8 +88,9 @@ QStringList recipePageLines(const RecipePageInput& r) {
             << QStringLiteral("<td width=40% >") + F2 + esc(food) + E
             << QStringLiteral("<td width=25% >") + F2 + esc(preparation) + E << QStringLiteral("</tr>");
         AmountText split = splitAmountText(amount);
-        // An amount that does not start with a number (an emptied amount box): all of it is the unit.
-        if (!split.quantity.isEmpty() && !txt::isNumeric(split.quantity)) split = {QString(), amount.trimmed()};
+        // An amount that does not start with a number a page may hold (an emptied
+        // amount box, a negative number): all of it is the unit.
+        if (!isPageQuantity(split.quantity)) split = {QString(), amount.trimmed()};
         recipeList << fieldValue(food) + u'\t' + fieldValue(split.quantity) + u'\t' + fieldValue(split.measure) +
                           u'\t' + fieldValue(preparation) + u'\t';
     }

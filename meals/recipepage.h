@@ -43,6 +43,11 @@ struct RecipePageInput {
 // a break at the very end adds none.
 QStringList instructionLines(const QString& instructions);
 
+// What a page's quantity field may hold: nothing, or a number from 0 to a
+// million. The reader refuses any other quantity, so the writer puts an amount
+// whose number is not one of these whole into the unit.
+bool isPageQuantity(const QString& text);
+
 // The page's lines (each written with CR LF).
 QStringList recipePageLines(const RecipePageInput& recipe);
 

@@ -99,6 +99,10 @@ TEST(RecipePage, SourcesInstructionsAndEmptyLists) {
     r.ingredientLines = {" fl oz\tMilk\t", "1/2 cup\tFlour\t"};
     EXPECT_TRUE(joined(r).contains("<!--RecipeList~Milk\t\tfl oz\t\t~Flour\t\t1/2 cup\t\t~-->"));
     EXPECT_TRUE(parseRecipePage(joined(r)).ok());
+    // So does an amount whose number no page may hold: the page still reads.
+    r.ingredientLines = {" -1.\tFlour\t", "1e999 cup\tSugar\t"};
+    EXPECT_TRUE(joined(r).contains("<!--RecipeList~Flour\t\t-1.\t\t~Sugar\t\t1e999 cup\t\t~-->"));
+    EXPECT_TRUE(parseRecipePage(joined(r)).ok());
 }
 
 TEST(RecipePage, UserTextIsEscapedAndCannotBreakARecord) {
