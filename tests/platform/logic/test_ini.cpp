@@ -66,3 +66,14 @@ TEST_F(IniTest, BareNameMeansProgramFolderAndAbsolutePathIsKept) {
 TEST_F(IniTest, WriteFailsWhereTheFileCannotBeWritten) {
     EXPECT_FALSE(ini::write("A", "k", "v", "/proc/verbeno-no-such/olmanda.ini"));
 }
+
+TEST_F(IniTest, ByteOrderMarksBeforeTheFirstSectionAreNoPartOfIt) {
+    // One mark or two: the first section is read and written as the same one.
+    for (const QByteArray& marks : {QByteArray("\xEF\xBB\xBF"), QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF")}) {
+        put("olmanda.ini", marks + "[Window]\r\nState=2\r\n[Window]\r\nState=1\r\n");
+        EXPECT_EQ(ini::read("Window", "State", "olmanda.ini"), "2");
+        ASSERT_TRUE(ini::write("Window", "State", "0", "olmanda.ini"));
+        EXPECT_EQ(ini::read("Window", "State", "olmanda.ini"), "0");
+        EXPECT_EQ(bytes("olmanda.ini"), "[Window]\r\nState=0\r\n[Window]\r\nState=1\r\n");
+    }
+}
