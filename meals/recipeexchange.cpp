@@ -41,9 +41,11 @@ Record readRecord(const QString& page, const QString& name) {
     const std::optional<strength::FoundTag> found = strength::findTag(page, name);
     if (!found || found->text.indexOf(QStringLiteral("<!--"), 4) >= 0) return r;
     r.closed = true;
-    // Values as written: a RecipeList field may start with an empty food, whose TAB must stay.
+    // Values as written: a RecipeList field may start with an empty food, whose
+    // TAB must stay; the markers the writer broke up are whole again, so a
+    // limit counts a text at the length it had before it was written.
     const QStringList parts = found->text.split(u'~');
-    for (qsizetype i = 1; i + 1 < parts.size(); ++i) r.values << parts[i];
+    for (qsizetype i = 1; i + 1 < parts.size(); ++i) r.values << strength::untagField(parts[i]);
     return r;
 }
 

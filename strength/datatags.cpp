@@ -44,6 +44,13 @@ QString tagField(const QString& text) {
     return s;
 }
 
+QString untagField(const QString& field) {
+    QString s = field;
+    s.replace(QStringLiteral("<!- -"), Open);
+    s.replace(QStringLiteral("-- >"), Close);
+    return s;
+}
+
 QString dataTag(const QString& name, const QStringList& fields) {
     QString tag = Open + name + u'~';
     for (const QString& f : fields) tag += tagField(f) + u'~';

@@ -29,6 +29,10 @@ namespace strength {
 // A field as a record carries it: "~" becomes "-", and "-->" and "<!--" are
 // broken up ("-- >", "<!- -").
 QString tagField(const QString& text);
+// What tagField() made of the markers, back to them ("-- >" is "-->" and
+// "<!- -" is "<!--" again; "~" stays "-"): a reader that keeps a field's text
+// gets back the text that was written, at its length.
+QString untagField(const QString& field);
 // The whole record with every field passed through tagField().
 QString dataTag(const QString& name, const QStringList& fields);
 

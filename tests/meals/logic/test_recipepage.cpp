@@ -153,7 +153,7 @@ TEST(RecipePageReader, AWrittenPageReadsBackWhole) {
     EXPECT_EQ(read.value.ingredients[1].preparation, "");
 }
 
-TEST(RecipePageReader, LineBreaksInsideAnInstructionAreLinesAsTheBookWritesThem) {
+TEST(RecipePageReader, InstructionsReadBackAsTheBookWroteThem) {
     const QString good = recipePageLines(pancakes()).join("\r\n");
     QString page = good;
     page.replace("Mix.~Fry.~", "Mix.\n  Stir.\r\n\nFry.~");
@@ -173,6 +173,14 @@ TEST(RecipePageReader, LineBreaksInsideAnInstructionAreLinesAsTheBookWritesThem)
     RecipePageInput again = pancakes();
     again.instructions = atLimit.value.instructions;
     EXPECT_EQ(parseRecipePage(recipePageLines(again).join("\r\n")).value.instructions, atLimit.value.instructions);
+
+    // The markers a page breaks up ("-->" written as "-- >") are whole again
+    // when read: a text at the limit that holds them reads back as it was.
+    RecipePageInput arrows = pancakes();
+    arrows.instructions = "Boil --> drain <!-- ok " + QString(1500 - 23, 'x');
+    const RecipePageRead withArrows = parseRecipePage(recipePageLines(arrows).join("\r\n"));
+    ASSERT_TRUE(withArrows.ok()) << withArrows.result.reason.toStdString();
+    EXPECT_EQ(withArrows.value.instructions, arrows.instructions);
 }
 
 TEST(RecipePageReader, MalformedPagesAreRefusedWithTheRecordAtFault) {
