@@ -68,7 +68,7 @@ std::optional<FoundTag> findTag(const QString& page, const QString& name, qsizet
 QStringList tagValues(const QString& tagText) {
     const QStringList parts = tagText.split(u'~');
     QStringList values;
-    for (qsizetype i = 1; i + 1 < parts.size(); ++i) values << parts[i].trimmed();
+    for (qsizetype i = 1; i + 1 < parts.size(); ++i) values << untagField(parts[i]).trimmed();
     return values;
 }
 

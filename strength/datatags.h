@@ -12,8 +12,8 @@
 // Writers pass every field through tagField(), so a text can neither split a
 // field nor end a record early. Readers find the first "<!--name~" at or
 // after a position and end the record at the next "-->"; the values are the
-// texts between the "~", trimmed (field 2 of the classic numbering is
-// values[0]).
+// texts between the "~", trimmed, with the markers tagField() broke up whole
+// again (field 2 of the classic numbering is values[0]).
 //
 // exerciseInfoTag() gives the catalogue row of an exercise as the record
 // that workout sheets write after each exercise row.

@@ -57,7 +57,7 @@ TEST(DataTags, FieldTextsCannotBreakTheRecord) {
     const QString page = dataTag("exerciseinfo", {"x"}) + "\n" + dataTag("exercise", {" a ", "b~c", "", "d-->e"});
     const auto tag = findTag(page, "exercise");
     ASSERT_TRUE(tag);
-    EXPECT_EQ(tagValues(tag->text), (QStringList{"a", "b-c", "", "d-- >e"}));
+    EXPECT_EQ(tagValues(tag->text), (QStringList{"a", "b-c", "", "d-->e"}));  // the marker whole again
     EXPECT_EQ(tagValues(findTag("<!--set~-->", "set")->text), QStringList());
     EXPECT_FALSE(findTag("<!--set~1~", "set"));
     EXPECT_FALSE(findTag("<!--Set~1~-->", "set"));
