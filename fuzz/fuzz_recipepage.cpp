@@ -5,6 +5,7 @@
 #include "meals/recipeexchange.h"
 #include "meals/recipepage.h"
 #include "meals/recipes.h"
+#include "strength/datatags.h"
 
 #include <cmath>
 #include <cstdint>
@@ -38,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const meals::RecipePageRead again = meals::parseRecipePage(meals::recipePageLines(page).join(QStringLiteral("\r\n")));
     if (!again.ok() || again.value.name != recipe.name || again.value.ingredients.size() != recipe.ingredients.size())
         std::abort();
+    // A food read back has the page's broken-up markers whole ("-- >" is "-->"),
+    // whether the writer broke them up or the text held them so.
     for (size_t k = 0; k < recipe.ingredients.size(); ++k)
-        if (again.value.ingredients[k].food != recipe.ingredients[k].food) std::abort();
+        if (again.value.ingredients[k].food != strength::untagField(recipe.ingredients[k].food)) std::abort();
     return 0;
 }
