@@ -44,6 +44,10 @@
 
 namespace {
 
+int envNumber(const char* name, int otherwise) {
+    return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : otherwise;
+}
+
 // What an athlete might type into any box.
 const QStringList kTexts = {
     "", "0", "1", "-1", "12.5", "-0.001", "1e308", "99999999999999999999", "3,5", "abc", "O'Neil",
@@ -97,8 +101,9 @@ public:
         std::fprintf(stderr, "monkey %d: %s\n", step_, qPrintable(what));
     }
 
-    // The prompts: any answer the box offers; dialogs get a few random steps
-    // of their own and then a random button, or are left by Escape.
+    // The prompts: any answer the box offers; a dialog gets random steps of its
+    // own (up to 29) and maybe a click on one of its buttons, and is closed with
+    // Cancel if still open; the printer and file dialogs answer at random.
     void install() {
         msg::setMessageResponder([this](const QString& text, int buttons, const QString&) {
             static const QList<int> answers[] = {{msg::Ok},
@@ -172,8 +177,6 @@ public:
             QApplication::processEvents();
         }
     }
-
-    bool ended() const { return ended_; }
 
 private:
     bool signedIn() const { return frmMain::instance()->Picture1->isVisible(); }
@@ -370,14 +373,12 @@ TEST_F(MonkeyTest, AnythingAtAllKeepsTheProgramUpAndItsFilesWhole) {
     QList<quint32> seeds;
     for (const QString& s : qEnvironmentVariable("VERBENO_MONKEY_SEEDS", "1,2").split(',', Qt::SkipEmptyParts))
         seeds << s.trimmed().toUInt();
-    const int steps = qEnvironmentVariableIsSet("VERBENO_MONKEY_STEPS")
-                          ? qEnvironmentVariableIntValue("VERBENO_MONKEY_STEPS")
-                          : 300;
+    const int steps = envNumber("VERBENO_MONKEY_STEPS", 300);
     // Two athletes with a year of everything logged (or VERBENO_MONKEY_YEARS), up to today.
     generate::Options o;
     o.home = folder();
     o.athletes = 2;
-    o.years = qEnvironmentVariableIsSet("VERBENO_MONKEY_YEARS") ? qEnvironmentVariableIntValue("VERBENO_MONKEY_YEARS") : 1;
+    o.years = envNumber("VERBENO_MONKEY_YEARS", 1);
     o.libraryFoods = 0;
     generate::run(o);
     for (quint32 seed : seeds) {
@@ -397,8 +398,11 @@ TEST_F(MonkeyTest, AnythingAtAllKeepsTheProgramUpAndItsFilesWhole) {
         msg::setMessageResponder([](const QString&, int b, const QString&) {
             return (b & 7) == msg::YesNo || (b & 7) == msg::YesNoCancel ? int(msg::No) : int(msg::Ok);
         });
+        QList<QPointer<QWidget>> open;  // closing one window may delete another
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != frmMain::instance()) w->close();
+            if (w->isVisible() && w != frmMain::instance()) open << w;
+        for (const QPointer<QWidget>& w : open)
+            if (w) w->close();
         QApplication::processEvents();
         if (QAction* out = frmMain::instance()->action("itemClose"); out && out->isEnabled()) out->trigger();
         QApplication::processEvents();
