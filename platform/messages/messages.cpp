@@ -1,10 +1,12 @@
 #include "platform/messages/messages.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +18,7 @@ MessageResponder& messageResponder() { static MessageResponder r; return r; }
 ModalResponder& modalResponder() { static ModalResponder r; return r; }
 EndResponder& endResponder() { static EndResponder r; return r; }
 BeepResponder& beepResponder() { static BeepResponder r; return r; }
+ProgressResponder& progressResponder() { static ProgressResponder r; return r; }
 
 struct ButtonSpec {
     QMessageBox::StandardButton button;
@@ -127,16 +130,78 @@ BusyCursor::~BusyCursor() {
     if (--busyDepth == 0 && qApp) QApplication::restoreOverrideCursor();
 }
 
+struct Progress::Window {
+    QProgressDialog dialog;
+};
+
+namespace {
+// Work shorter than this shows no window; once shown, the window is brought up
+// to date (and the program repaints) this often, not at every step.
+constexpr qint64 showAfterMs = 700;
+constexpr qint64 refreshEveryMs = 50;
+qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+}  // namespace
+
+Progress::Progress(const QString& label, int total) : label_(label), total_(total), started_(nowMs()) {}
+
+Progress::~Progress() = default;
+
+void Progress::setLabel(const QString& label) {
+    label_ = label;
+    if (window_) window_->dialog.setLabelText(label);
+}
+
+void Progress::setTotal(int total) {
+    total_ = total;
+    if (window_) window_->dialog.setMaximum(std::max(total, 0));
+}
+
+bool Progress::step(int done) {
+    if (cancelled_) return false;
+    if (progressResponder()) {
+        cancelled_ = progressResponder()(label_, done, total_);
+        return !cancelled_;
+    }
+    if (!qApp) return true;
+    const qint64 now = nowMs();
+    if (!window_) {
+        if (now - started_ < showAfterMs) return true;
+        window_ = std::make_unique<Window>();
+        QProgressDialog& d = window_->dialog;
+        d.setWindowTitle(QStringLiteral("Message"));
+        d.setLabelText(label_);
+        d.setCancelButtonText(QStringLiteral("Cancel"));
+        d.setRange(0, std::max(total_, 0));
+        d.setMinimumDuration(0);
+        d.setAutoClose(false);
+        d.setAutoReset(false);
+        d.setWindowModality(Qt::ApplicationModal);
+        d.setMinimumWidth(titleBarWidth(d.windowTitle(), d.font()));
+        d.setValue(std::clamp(done, 0, std::max(total_, 0)));
+        d.show();
+        shown_ = 0;
+    }
+    if (now - shown_ >= refreshEveryMs) {
+        shown_ = now;
+        window_->dialog.setValue(std::clamp(done, 0, std::max(total_, 0)));
+        QApplication::processEvents();
+        cancelled_ = window_->dialog.wasCanceled();
+    }
+    return !cancelled_;
+}
+
 void setMessageResponder(MessageResponder r) { messageResponder() = std::move(r); }
 void setModalResponder(ModalResponder r) { modalResponder() = std::move(r); }
 void setEndResponder(EndResponder r) { endResponder() = std::move(r); }
 void setBeepResponder(BeepResponder r) { beepResponder() = std::move(r); }
+void setProgressResponder(ProgressResponder r) { progressResponder() = std::move(r); }
 
 void clearResponders() {
     messageResponder() = nullptr;
     modalResponder() = nullptr;
     endResponder() = nullptr;
     beepResponder() = nullptr;
+    progressResponder() = nullptr;
 }
 
 }  // namespace msg

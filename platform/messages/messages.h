@@ -64,7 +64,38 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+// Work that may last more than about a second shows how far it has come and
+// can be cancelled. The window appears only once the work has run for a
+// moment, so short work shows nothing; while it shows, the program repaints
+// and the athlete can press Cancel (other windows take no input meanwhile).
+// The caller counts its steps and stops when step() returns false, leaving
+// nothing half done.
+class Progress {
+public:
+    Progress(const QString& label, int total);
+    ~Progress();
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+
+    // `done` of the total are finished; false once the athlete has cancelled.
+    bool step(int done);
+    bool cancelled() const { return cancelled_; }
+    void setLabel(const QString& label);
+    void setTotal(int total);
+
+private:
+    struct Window;
+    std::unique_ptr<Window> window_;
+    QString label_;
+    int total_ = 0;
+    bool cancelled_ = false;
+    qint64 started_ = 0;
+    qint64 shown_ = 0;
+};
+
 // ---- test responders (production code never sets these)
+// The progress responder sees every step (label, done, total); true cancels.
+using ProgressResponder = std::function<bool(const QString& label, int done, int total)>;
 using MessageResponder = std::function<int(const QString& text, int buttons, const QString& title)>;
 using ModalResponder = std::function<int(QDialog* dialog)>;
 using EndResponder = std::function<void(int exitCode)>;
@@ -74,6 +105,7 @@ void setMessageResponder(MessageResponder r);
 void setModalResponder(ModalResponder r);
 void setEndResponder(EndResponder r);
 void setBeepResponder(BeepResponder r);
+void setProgressResponder(ProgressResponder r);
 void clearResponders();
 
 }  // namespace msg

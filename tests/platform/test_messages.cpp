@@ -1,11 +1,17 @@
-// Message boxes are wide enough for their title bar, however short the text.
+// Message boxes are wide enough for their title bar, however short the text;
+// long work shows its progress.
 
 #include "platform/messages/messages.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 TEST(MessageBox, ItsWidthKeepsTheTitleWhole) {
@@ -35,4 +41,33 @@ TEST(MessageBox, ItsWidthKeepsTheTitleWhole) {
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(c.text)) << c.text;
         box->close();
     }
+}
+
+// Long work: nothing shows for a short while, then a window that repaints and
+// takes the athlete's Cancel, which the work sees at its next step.
+TEST(Progress, ShowsAfterAMomentAndTakesCancel) {
+    msg::clearResponders();
+    msg::Progress progress(QStringLiteral("Writing the report..."), 1000000);
+    QElapsedTimer clock;
+    clock.start();
+    bool sawWindowEarly = false;
+    QPointer<QProgressDialog> seen;
+    QTimer::singleShot(900, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible()) seen = d;
+        if (seen) seen->cancel();
+    });
+    int i = 0;
+    while (progress.step(++i) && clock.elapsed() < 10000) {
+        if (clock.elapsed() < 300)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                sawWindowEarly |= qobject_cast<QProgressDialog*>(w) && w->isVisible();
+        QThread::msleep(2);
+    }
+    EXPECT_FALSE(sawWindowEarly);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->labelText(), QStringLiteral("Writing the report..."));
+    EXPECT_TRUE(progress.cancelled());
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_FALSE(progress.step(i + 1));  // stays cancelled
 }

@@ -26,6 +26,8 @@ void Responders::expectModal(const QString& objectName, std::function<int(QDialo
 
 void Responders::expectFile(const QString& path) { fileQueue_.push_back(path); }
 
+void Responders::cancelProgress(const QString& labelPart, int atStep) { cancel_ = ProgressCancel{labelPart, atStep}; }
+
 void Responders::install() {
     msg::setMessageResponder([this](const QString& text, int buttons, const QString& title) {
         messages_.push_back({text, buttons, title});
@@ -58,6 +60,13 @@ void Responders::install() {
         const QString path = fileQueue_.front();
         fileQueue_.pop_front();
         return path;
+    });
+    msg::setProgressResponder([this](const QString& label, int, int) {
+        if (progressLabels_.empty() || progressLabels_.back() != label) progressLabels_.push_back(label);
+        if (!cancel_ || !label.contains(cancel_->part)) return false;
+        if (++cancel_->steps < cancel_->atStep) return false;
+        cancel_.reset();
+        return true;
     });
     msg::setEndResponder([this](int) { ++endCalls_; });
     msg::setBeepResponder([this] { ++beeps_; });

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 class Responders {
@@ -26,11 +27,19 @@ public:
     void expectModal(const QString& objectName, std::function<int(QDialog*)> script);
     // Next file dialog answers with `path` (empty: cancelled).
     void expectFile(const QString& path);
+    // The next work with a progress window whose label contains `labelPart`
+    // is cancelled at its `atStep`-th step (counted from 1).
+    void cancelProgress(const QString& labelPart, int atStep = 1);
+    // Labels the progress windows of the work so far would have shown (a label
+    // repeated by consecutive steps is listed once).
+    const std::vector<QString>& progressLabels() const { return progressLabels_; }
 
     const std::vector<Message>& messages() const { return messages_; }
     int endProgramCalls() const { return endCalls_; }
     int beeps() const { return beeps_; }
-    bool allUsed() const { return messageQueue_.empty() && modalQueue_.empty() && fileQueue_.empty(); }
+    bool allUsed() const {
+        return messageQueue_.empty() && modalQueue_.empty() && fileQueue_.empty() && !cancel_;
+    }
 
     void install();
     void uninstall();
@@ -47,6 +56,13 @@ private:
     std::deque<ExpectedMessage> messageQueue_;
     std::deque<ExpectedModal> modalQueue_;
     std::deque<QString> fileQueue_;
+    struct ProgressCancel {
+        QString part;
+        int atStep;
+        int steps = 0;
+    };
+    std::optional<ProgressCancel> cancel_;
+    std::vector<QString> progressLabels_;
     std::vector<Message> messages_;
     int endCalls_ = 0;
     int beeps_ = 0;
