@@ -16,6 +16,8 @@ verbeno_platform_core(
   text/shortdates.h
   colors/olecolor.cpp
   colors/olecolor.h
+  ftp/datarelay.cpp
+  ftp/datarelay.h
   ftp/ftpclient.cpp
   ftp/ftpclient.h
   grid/formula.cpp grid/formula.h

@@ -1,11 +1,17 @@
 #include "platform/ftp/ftpclient.h"
 
+#include "platform/ftp/datarelay.h"
+
 #include <QFile>
 #include <QLibrary>
 #include <QStringList>
 #include <QUrl>
 #include <curl/curl.h>
+#include <cstring>
+#include <memory>
+#include <sys/socket.h>
 #include <type_traits>
+#include <vector>
 
 namespace ftp {
 
@@ -32,6 +38,8 @@ struct Curl {
     CURLcode (*easyPerform)(CURL*) = nullptr;
     CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
     const char* (*easyStrerror)(CURLcode) = nullptr;
+    curl_slist* (*slistAppend)(curl_slist*, const char*) = nullptr;
+    void (*slistFreeAll)(curl_slist*) = nullptr;
 };
 
 const Curl& curl() {
@@ -46,7 +54,8 @@ const Curl& curl() {
         if (!find(api.globalInit, "curl_global_init") || !find(api.easyInit, "curl_easy_init") ||
             !find(api.easyCleanup, "curl_easy_cleanup") || !find(api.easyReset, "curl_easy_reset") ||
             !find(api.easySetopt, "curl_easy_setopt") || !find(api.easyPerform, "curl_easy_perform") ||
-            !find(api.easyGetinfo, "curl_easy_getinfo") || !find(api.easyStrerror, "curl_easy_strerror"))
+            !find(api.easyGetinfo, "curl_easy_getinfo") || !find(api.easyStrerror, "curl_easy_strerror") ||
+            !find(api.slistAppend, "curl_slist_append") || !find(api.slistFreeAll, "curl_slist_free_all"))
             return Curl();
         if (api.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return Curl();
         return api;
@@ -63,19 +72,6 @@ bool hasControlCharacters(const QString& text) {
     for (const QChar c : text)
         if (c.category() == QChar::Other_Control) return true;
     return false;
-}
-
-// The server's reply lines as they arrive; what the client sends (the
-// password among it) is never looked at.
-int onDebug(CURL*, curl_infotype type, char* data, size_t size, void* user) {
-    if (type != CURLINFO_HEADER_IN) return 0;
-    auto* lines = static_cast<QStringList*>(user);
-    const QString text = QString::fromUtf8(data, static_cast<qsizetype>(size));
-    for (const QString& line : text.split(QStringLiteral("\n"), Qt::SkipEmptyParts)) {
-        const QString l = line.trimmed();
-        if (!l.isEmpty()) lines->append(l);
-    }
-    return 0;
 }
 
 size_t onRead(char* buffer, size_t size, size_t count, void* user) {
@@ -104,14 +100,77 @@ bool firewallSupported(int kind) {
     return kind == FirewallNone || kind == FirewallSocks4 || kind == FirewallSocks5 || kind == FirewallProxyUser;
 }
 
+namespace {
+
+// What a request hears and opens while it runs.
+struct Conversation {
+    int timeout = 30;
+    QStringList replies;
+    bool dataConnectionNext = false;  // the server just gave the address of a data connection
+    bool transferAccepted = false;    // the server answered a transfer command with "go ahead" (1xx)
+    std::vector<std::unique_ptr<DataRelay>> relays;
+    QString relayError;
+};
+
+// The server's reply lines as they arrive; what the client sends (the
+// password among it) is never looked at.
+int onDebug(CURL*, curl_infotype type, char* data, size_t size, void* user) {
+    auto* conversation = static_cast<Conversation*>(user);
+    if (type != CURLINFO_HEADER_IN || !conversation) return 0;
+    const QString text = QString::fromUtf8(data, static_cast<qsizetype>(size));
+    for (const QString& line : text.split(QStringLiteral("\n"), Qt::SkipEmptyParts)) {
+        const QString l = line.trimmed();
+        if (l.isEmpty()) continue;
+        conversation->replies.append(l);
+        // "227 Entering passive mode", "229 Entering extended passive mode":
+        // the next connection libcurl opens is the data connection.
+        conversation->dataConnectionNext = l.startsWith(QStringLiteral("227")) || l.startsWith(QStringLiteral("229"));
+        const QChar kind = l.at(0);
+        if (kind == u'1') conversation->transferAccepted = true;
+        // The transfer command is answered, yes or no: the data connection may go ahead.
+        if (kind == u'1' || kind == u'4' || kind == u'5')
+            for (const auto& relay : conversation->relays) relay->release();
+    }
+    return 0;
+}
+
+// A data connection goes through a relay of our own (see datarelay.h); the
+// control connection is an ordinary socket.
+curl_socket_t onOpenSocket(void* user, curlsocktype purpose, curl_sockaddr* address) {
+    auto* conversation = static_cast<Conversation*>(user);
+    if (purpose != CURLSOCKTYPE_IPCXN || !conversation->dataConnectionNext)
+        return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    QString error;
+    auto relay = DataRelay::open(address->family, address->socktype, address->protocol, &address->addr,
+                                 address->addrlen, conversation->timeout, &error);
+    if (!relay) {
+        conversation->relayError = error;
+        return CURL_SOCKET_BAD;
+    }
+    // libcurl connects to the relay instead.
+    address->family = AF_UNIX;
+    address->socktype = SOCK_STREAM;
+    address->protocol = 0;
+    address->addrlen = relay->clientAddressLength();
+    std::memcpy(&address->addr, relay->clientAddress(), relay->clientAddressLength());
+    const int socket = relay->clientSocket();
+    conversation->relays.push_back(std::move(relay));
+    return socket;
+}
+
+}  // namespace
+
 struct Client::Request {
     QString url;
     bool noBody = false;
     QFile* upload = nullptr;
+    QByteArray afterwards;  // an FTP command sent once the request is done
     CURLcode result = CURLE_OK;
     long responseCode = 0;
     curl_off_t uploaded = 0;
+    curl_off_t size = -1;  // of the file asked for, when the server told it
     QString curlError;
+    bool transferAccepted = false;
 };
 
 Client::Client(QObject* parent) : QObject(parent) {}
@@ -176,7 +235,8 @@ bool Client::perform(Request& request) {
     api.easyReset(c);
 
     char errorBuffer[CURL_ERROR_SIZE] = {};
-    QStringList replies;
+    Conversation conversation;
+    conversation.timeout = timeout_;
     const QByteArray url = request.url.toUtf8();
     QString login = user_;
     if (viaProxyUser) {
@@ -208,7 +268,9 @@ bool Client::perform(Request& request) {
     api.easySetopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
     api.easySetopt(c, CURLOPT_VERBOSE, 1L);
     api.easySetopt(c, CURLOPT_DEBUGFUNCTION, onDebug);
-    api.easySetopt(c, CURLOPT_DEBUGDATA, &replies);
+    api.easySetopt(c, CURLOPT_DEBUGDATA, &conversation);
+    api.easySetopt(c, CURLOPT_OPENSOCKETFUNCTION, onOpenSocket);
+    api.easySetopt(c, CURLOPT_OPENSOCKETDATA, &conversation);
     api.easySetopt(c, CURLOPT_WRITEFUNCTION, onWriteDiscard);
     api.easySetopt(c, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_NONE));
 
@@ -234,19 +296,34 @@ bool Client::perform(Request& request) {
         api.easySetopt(c, CURLOPT_READDATA, request.upload);
         api.easySetopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(request.upload->size()));
     }
+    curl_slist* afterwards = nullptr;
+    if (!request.afterwards.isEmpty()) {
+        afterwards = api.slistAppend(nullptr, request.afterwards.constData());
+        api.easySetopt(c, CURLOPT_POSTQUOTE, afterwards);
+    }
 
     request.result = api.easyPerform(c);
     api.easyGetinfo(c, CURLINFO_RESPONSE_CODE, &request.responseCode);
     api.easyGetinfo(c, CURLINFO_SIZE_UPLOAD_T, &request.uploaded);
+    api.easyGetinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &request.size);
     request.curlError = QString::fromUtf8(errorBuffer).trimmed();
     if (request.curlError.isEmpty() && request.result != CURLE_OK)
         request.curlError = QString::fromUtf8(api.easyStrerror(request.result));
+    if (!conversation.relayError.isEmpty() && request.result != CURLE_OK)
+        request.curlError += QStringLiteral(" (data connection: %1)").arg(conversation.relayError);
+    request.transferAccepted = conversation.transferAccepted;
     // The option pointers die with this call.
     api.easySetopt(c, CURLOPT_ERRORBUFFER, nullptr);
     api.easySetopt(c, CURLOPT_DEBUGDATA, nullptr);
+    api.easySetopt(c, CURLOPT_OPENSOCKETDATA, nullptr);
+    api.easySetopt(c, CURLOPT_POSTQUOTE, nullptr);
+    if (afterwards) api.slistFreeAll(afterwards);
+    // libcurl has closed its end of every data connection; each relay ends
+    // once the server has taken the last byte and closed its own.
+    for (const auto& relay : conversation.relays) relay->finish();
 
-    for (const QString& line : replies) emit message(line);
-    if (!replies.isEmpty()) reply_ = replies.last();
+    for (const QString& line : conversation.replies) emit message(line);
+    if (!conversation.replies.isEmpty()) reply_ = conversation.replies.last();
     if (request.result == CURLE_USE_SSL_FAILED) {
         setError(QStringLiteral("%1 offers no encrypted connection (TLS), so the login \"%2\" and its password were "
                                 "not sent. Use a server that offers TLS, or the anonymous login.")
@@ -263,10 +340,7 @@ bool Client::connectToServer() {
     if (!perform(request)) {
         connected_ = false;
         if (error_.isEmpty()) {
-            QString text = QStringLiteral("Could not connect to %1: %2").arg(host_, request.curlError);
-            if (!reply_.isEmpty() && request.responseCode >= 400)
-                text += QStringLiteral(" (the server said: %1)").arg(reply_);
-            setError(text);
+            setError(QStringLiteral("Could not connect to %1: %2").arg(host_, request.curlError) + serverSaid(request));
         }
         setStatus(QStringLiteral("Not connected"));
         return false;
@@ -303,10 +377,8 @@ Check Client::remoteFileExists(const QString& name) {
     }
     connected_ = false;
     if (error_.isEmpty()) {
-        QString text = QStringLiteral("Could not ask %1 for %2: %3").arg(host_, name, request.curlError);
-        if (!reply_.isEmpty() && request.responseCode >= 400)
-            text += QStringLiteral(" (the server said: %1)").arg(reply_);
-        setError(text);
+        setError(QStringLiteral("Could not ask %1 for %2: %3").arg(host_, name, request.curlError) +
+                 serverSaid(request));
     }
     setStatus(QStringLiteral("Not connected"));
     return Check::Failed;
@@ -324,23 +396,61 @@ bool Client::upload(const QString& localFile, const QString& remoteName) {
     request.url = urlFor(remoteName);
     request.upload = &file;
     const qint64 size = file.size();
-    const bool ok = perform(request);
-    if (!ok || request.uploaded != size) {
-        if (error_.isEmpty()) {
-            QString text = ok ? QStringLiteral("Only %1 of %2 bytes of %3 reached the server.")
-                                    .arg(request.uploaded)
-                                    .arg(size)
-                                    .arg(remoteName)
-                              : QStringLiteral("%1 could not be sent: %2").arg(remoteName, request.curlError);
-            if (!reply_.isEmpty() && request.responseCode >= 400)
-                text += QStringLiteral(" (the server said: %1)").arg(reply_);
-            setError(text);
+    QString why;
+    if (!perform(request)) {
+        if (!error_.isEmpty()) {  // refused before anything was sent
+            setStatus(QStringLiteral("Sending %1 failed").arg(remoteName));
+            return false;
         }
-        setStatus(QStringLiteral("Sending %1 failed").arg(remoteName));
-        return false;
+        why = QStringLiteral("%1 could not be sent: %2").arg(remoteName, request.curlError) + serverSaid(request) + u'.';
+    } else if (request.uploaded != size) {
+        why = QStringLiteral("Only %1 of %2 bytes of %3 were sent.").arg(request.uploaded).arg(size).arg(remoteName);
+    } else {
+        // The server's "transfer complete" is not enough: a data connection
+        // that broke off looks like the end of the file to it. Its own size
+        // of the file must be ours.
+        setStatus(QStringLiteral("Checking %1 on the server").arg(remoteName));
+        Request check;
+        check.url = urlFor(remoteName);
+        check.noBody = true;
+        const bool asked = perform(check);
+        if (asked && check.size == size) {
+            setStatus(QStringLiteral("%1 sent (%2 bytes)").arg(remoteName).arg(size));
+            return true;
+        }
+        if (asked && check.size >= 0)
+            why = QStringLiteral("Only %1 of %2 bytes of %3 reached the server.").arg(check.size).arg(size).arg(remoteName);
+        else if (asked)
+            why = QStringLiteral("The server does not tell the size of %1, so whether all of it arrived cannot be "
+                                 "checked.")
+                      .arg(remoteName);
+        else
+            why = QStringLiteral("Whether all of %1 arrived could not be checked: %2").arg(remoteName, check.curlError) +
+                  serverSaid(check) + u'.';
     }
-    setStatus(QStringLiteral("%1 sent (%2 bytes)").arg(remoteName).arg(size));
-    return true;
+    // What the server took in of it goes, so that the name is free for the next try.
+    if (request.transferAccepted) why += u' ' + removeIncomplete(remoteName);
+    setError(why.trimmed());
+    setStatus(QStringLiteral("Sending %1 failed").arg(remoteName));
+    return false;
+}
+
+QString Client::removeIncomplete(const QString& name) {
+    setStatus(QStringLiteral("Removing %1 from the server").arg(name));
+    Request removal;
+    removal.url = urlFor(name);
+    removal.noBody = true;  // asks for the file first: a file that is not there needs no removal
+    removal.afterwards = QByteArrayLiteral("DELE ") + name.toUtf8();
+    if (perform(removal)) return QStringLiteral("What arrived of it was removed from the server.");
+    if (removal.result == CURLE_REMOTE_FILE_NOT_FOUND) return QString();
+    const QString said = serverSaid(removal);
+    return QStringLiteral("What arrived of it could not be removed from the server%1.")
+        .arg(said.isEmpty() ? QStringLiteral(": ") + removal.curlError : said);
+}
+
+QString Client::serverSaid(const Request& request) const {
+    if (reply_.isEmpty() || request.responseCode < 400) return QString();
+    return QStringLiteral(" (the server said: %1)").arg(reply_);
 }
 
 }  // namespace ftp

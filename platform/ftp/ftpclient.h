@@ -78,7 +78,10 @@ public:
     // Whether the server holds a file of that name in the remote folder.
     // Failed (with lastError()) when the server could not be asked.
     Check remoteFileExists(const QString& name);
-    // Sends a local file under `remoteName`. False with lastError() on failure.
+    // Sends a local file under `remoteName`. True only once the server gives
+    // the file's size as that of the local file. False with lastError() on
+    // failure; what the server took in of the file is then removed when the
+    // server allows it (lastError() says whether it was).
     bool upload(const QString& localFile, const QString& remoteName);
 
     QString statusText() const { return status_; }
@@ -98,6 +101,8 @@ signals:
 private:
     struct Request;
     bool perform(Request& request);
+    QString removeIncomplete(const QString& name);
+    QString serverSaid(const Request& request) const;
     bool validName(const QString& name);
     QString urlFor(const QString& name) const;
     void setStatus(const QString& text);

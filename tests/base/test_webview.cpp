@@ -256,6 +256,38 @@ TEST_F(UploadTest, ANewPageArrivesAndAnExistingNameIsRefused) {
               QStringLiteral("DailyNutrition.htm already exists on the Web Exchange.  Please rename your file and try again."));
 }
 
+// A server that takes in part of the page and calls it complete: the athlete
+// hears that the page was not sent, the part goes, and the next try can use
+// the name.
+TEST_F(UploadTest, APageThatArrivesCutIsReportedAsNotSentAndItsNameStaysFree) {
+    writeReport();
+    server.stop();
+    server.keepOnly(100);
+    server.allowDelete();
+    ASSERT_TRUE(server.start(exchangeRoot.path())) << server.error().toStdString();
+    useExchange(QStringLiteral("127.0.0.1"), server.port());
+    responders.expectMessage(QStringLiteral("Your file could not be sent to the Web Exchange."));
+    responders.expectMessage(Thanks);
+    view(true, [&](frmWebView* v) {
+        v->cmdSend->click();
+        EXPECT_FALSE(existsOnExchange(QStringLiteral("DailyNutrition.htm")));
+        EXPECT_FALSE(v->Ftp->isConnected());
+
+        server.stop();
+        server.keepOnly(-1);
+        ASSERT_TRUE(server.start(exchangeRoot.path())) << server.error().toStdString();
+        useExchange(QStringLiteral("127.0.0.1"), server.port());
+        v->cmdSend->click();
+        EXPECT_EQ(onExchange(QStringLiteral("DailyNutrition.htm")), page());
+    });
+    ASSERT_EQ(responders.messages().size(), 2u);
+    const QString failed = responders.messages()[0].text;
+    EXPECT_TRUE(failed.startsWith(QStringLiteral("Your file could not be sent to the Web Exchange.\nOnly 100 of ")))
+        << failed.toStdString();
+    EXPECT_TRUE(failed.endsWith(QStringLiteral("What arrived of it was removed from the server."))) << failed.toStdString();
+    EXPECT_EQ(responders.messages()[1].text, Thanks);
+}
+
 TEST_F(UploadTest, AStoppedServerIsAConnectionFailureAndAMissingPageIsNotSent) {
     writeReport(QStringLiteral("Tempo Run"));
     responders.expectMessage(QStringLiteral("File not found to send."));

@@ -1,24 +1,77 @@
 #include "localservers.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
 
 const char* FtpScript = R"PY(
-import sys
+import os, sys
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
-root = sys.argv[1]
+root, tls, perm, cut, drop, record = sys.argv[1:7]
+cut, drop = int(cut), int(drop)
 auth = DummyAuthorizer()
-auth.add_anonymous(root, perm="elrw")
-rest = sys.argv[2:]
+auth.add_anonymous(root, perm=perm)
+rest = sys.argv[7:]
 for i in range(0, len(rest) - 1, 2):
-    auth.add_user(rest[i], rest[i + 1], root, perm="elrw")
-class Handler(FTPHandler):
+    auth.add_user(rest[i], rest[i + 1], root, perm=perm)
+if tls:
+    # pyftpdlib's own TLS handler as it comes, with a self-signed certificate
+    # for 127.0.0.1 that the client is given to trust.
+    from OpenSSL import crypto
+    from pyftpdlib.handlers import TLS_FTPHandler as Base
+    key = crypto.PKey()
+    key.generate_key(crypto.TYPE_RSA, 2048)
+    cert = crypto.X509()
+    cert.get_subject().CN = "127.0.0.1"
+    cert.set_serial_number(1)
+    cert.gmtime_adj_notBefore(-60)
+    cert.gmtime_adj_notAfter(3600)
+    cert.set_issuer(cert.get_subject())
+    cert.set_pubkey(key)
+    cert.add_extensions([crypto.X509Extension(b"subjectAltName", False, b"IP:127.0.0.1"),
+                         crypto.X509Extension(b"basicConstraints", True, b"CA:TRUE")])
+    cert.sign(key, "sha256")
+    with open(os.path.join(tls, "cert.pem"), "wb") as f:
+        f.write(crypto.dump_certificate(crypto.FILETYPE_PEM, cert))
+    with open(os.path.join(tls, "key.pem"), "wb") as f:
+        f.write(crypto.dump_privatekey(crypto.FILETYPE_PEM, key))
+    Base.certfile = os.path.join(tls, "cert.pem")
+    Base.keyfile = os.path.join(tls, "key.pem")
+else:
+    from pyftpdlib.handlers import FTPHandler as Base
+data = Base.dtp_handler
+if cut >= 0 or drop >= 0:
+    # A faulty server: it keeps only the first bytes of an upload, or drops
+    # the data connection after them, and reports the upload complete.
+    from pyftpdlib.log import logger
+    class Data(data):
+        def enable_receiving(self, type, cmd):
+            super().enable_receiving(type, cmd)
+            convert, received = self._data_wrapper, [0]
+            def wrap(chunk):
+                chunk = convert(chunk) if convert else chunk
+                before = received[0]
+                received[0] += len(chunk)
+                if drop >= 0 and before < drop <= received[0]:
+                    self.ioloop.call_later(0, self.drop)
+                return chunk[:max(cut - before, 0)] if cut >= 0 else chunk
+            self._data_wrapper = wrap
+        def drop(self):
+            if not self._closed:
+                self._resp = ("226 Transfer complete.", logger.debug)
+                self.close()
+    data = Data
+class Handler(Base):
+    dtp_handler = data
     authorizer = auth
     auth_failed_timeout = 0
+    def pre_process_command(self, line, cmd, arg):
+        if record:
+            print("CMD", cmd, flush=True)
+        return super().pre_process_command(line, cmd, arg)
 server = FTPServer(("127.0.0.1", 0), Handler)
 print("PORT", server.address[1], flush=True)
 server.serve_forever()
@@ -109,9 +162,28 @@ bool LocalServer::launch(const QString& python, const QString& script, const QSt
 }
 
 bool LocalFtpServer::start(const QString& root) {
-    QStringList args{root};
+    commands_.clear();
+    QStringList args{root,
+                     tlsFolder_,
+                     perm_,
+                     QString::number(cut_),
+                     QString::number(drop_),
+                     record_ ? QStringLiteral("1") : QString()};
     for (const auto& [name, password] : users_) args << name << password;
     return launch(pythonForFtp(), QString::fromUtf8(FtpScript), args);
+}
+
+QString LocalFtpServer::certificate() const {
+    return tlsFolder_.isEmpty() ? QString() : QDir(tlsFolder_).filePath(QStringLiteral("cert.pem"));
+}
+
+QStringList LocalFtpServer::commands() {
+    if (process_) {
+        process_->waitForReadyRead(200);
+        for (const QString& line : QString::fromUtf8(process_->readAllStandardOutput()).split(u'\n'))
+            if (line.startsWith(QStringLiteral("CMD "))) commands_ << line.mid(4).trimmed();
+    }
+    return commands_;
 }
 
 bool LocalHttpServer::start(const QString& root) {

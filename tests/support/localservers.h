@@ -31,10 +31,32 @@ protected:
 class LocalFtpServer : public LocalServer {
 public:
     void addUser(const QString& name, const QString& password) { users_.emplace_back(name, password); }
+    // Offers TLS with pyftpdlib's own handler, unchanged, and a self-signed
+    // certificate for 127.0.0.1 written to `folder` at start (certificate()).
+    void useTls(const QString& folder) { tlsFolder_ = folder; }
+    QString certificate() const;
+    // Logins may delete files too.
+    void allowDelete() { perm_ = QStringLiteral("elrwd"); }
+    // A faulty server: keeps only the first `bytes` of each upload, yet
+    // reports it complete.
+    void keepOnly(qint64 bytes) { cut_ = bytes; }
+    // A faulty server: drops the data connection once `bytes` of an upload
+    // arrived (they stay in the file), yet reports it complete.
+    void dropDataAfter(qint64 bytes) { drop_ = bytes; }
+    // Prints each command it receives, for commands().
+    void recordCommands() { record_ = true; }
     bool start(const QString& root);
+    // The commands received so far, without their arguments ("USER", "PASS", "AUTH", ...).
+    QStringList commands();
 
 private:
     std::vector<std::pair<QString, QString>> users_;
+    QString tlsFolder_;
+    QString perm_ = QStringLiteral("elrw");
+    qint64 cut_ = -1;
+    qint64 drop_ = -1;
+    bool record_ = false;
+    QStringList commands_;
 };
 
 // HTTP server of a folder. A request for a full address ("GET http://host/x")

@@ -21,78 +21,16 @@ void put(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-// An FTP server that prints each command it receives (without its argument),
-// optionally offering TLS with a certificate of its own made at start.
-class RecordingFtpServer : public LocalServer {
-public:
-    bool start(const QString& root, const QString& user, const QString& password, const QString& tlsFolder) {
-        static const char* script = R"PY(
-import sys, os
-from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.servers import FTPServer
-root, user, password, tls = sys.argv[1:5]
-auth = DummyAuthorizer()
-auth.add_anonymous(root, perm="elrw")
-auth.add_user(user, password, root, perm="elrw")
-if tls:
-    from OpenSSL import crypto
-    from pyftpdlib.handlers import TLS_FTPHandler as Base
-    key = crypto.PKey()
-    key.generate_key(crypto.TYPE_RSA, 2048)
-    cert = crypto.X509()
-    cert.get_subject().CN = "127.0.0.1"
-    cert.set_serial_number(1)
-    cert.gmtime_adj_notBefore(-60)
-    cert.gmtime_adj_notAfter(3600)
-    cert.set_issuer(cert.get_subject())
-    cert.set_pubkey(key)
-    cert.add_extensions([crypto.X509Extension(b"subjectAltName", False, b"IP:127.0.0.1"),
-                         crypto.X509Extension(b"basicConstraints", True, b"CA:TRUE")])
-    cert.sign(key, "sha256")
-    with open(os.path.join(tls, "cert.pem"), "wb") as f:
-        f.write(crypto.dump_certificate(crypto.FILETYPE_PEM, cert))
-    with open(os.path.join(tls, "key.pem"), "wb") as f:
-        f.write(crypto.dump_privatekey(crypto.FILETYPE_PEM, key))
-    Base.certfile = os.path.join(tls, "cert.pem")
-    Base.keyfile = os.path.join(tls, "key.pem")
-    from pyftpdlib.handlers import TLS_DTPHandler
-    # A client may start TLS on a data connection before it sends the
-    # transfer command; pyftpdlib would take that early traffic for a
-    # dropped connection and close it.
-    class Data(TLS_DTPHandler):
-        def readable(self):
-            if not self.receive and not self._initialized:
-                return self._ssl_accepting or self._ssl_want_read
-            return super().readable()
-    Base.dtp_handler = Data
-else:
-    from pyftpdlib.handlers import FTPHandler as Base
-class Handler(Base):
-    authorizer = auth
-    auth_failed_timeout = 0
-    def pre_process_command(self, line, cmd, arg):
-        print("CMD", cmd, flush=True)
-        return super().pre_process_command(line, cmd, arg)
-server = FTPServer(("127.0.0.1", 0), Handler)
-print("PORT", server.address[1], flush=True)
-server.serve_forever()
-)PY";
-        commands_.clear();
-        return launch(pythonForFtp(), QString::fromUtf8(script), {root, user, password, tlsFolder});
-    }
-    // The commands received so far ("USER", "PASS", "AUTH", ...).
-    QStringList commands() {
-        if (process_) {
-            process_->waitForReadyRead(200);
-            for (const QString& line : QString::fromUtf8(process_->readAllStandardOutput()).split(u'\n'))
-                if (line.startsWith(QStringLiteral("CMD "))) commands_ << line.mid(4).trimmed();
-        }
-        return commands_;
-    }
-
-private:
-    QStringList commands_;
-};
+// The client logs in anonymously to a local server, trusting its certificate
+// when it has one.
+void logInAnonymously(ftp::Client& client, const LocalFtpServer& server) {
+    client.setHostName(QStringLiteral("127.0.0.1"));
+    client.setPort(server.port());
+    client.setUserName(QStringLiteral("anonymous"));
+    client.setPassword(QStringLiteral("athlete@example.com"));
+    client.setTrustedCertificates(server.certificate());
+    client.setTimeout(10);
+}
 
 int closedPort() {
     QTcpServer s;
@@ -109,11 +47,7 @@ protected:
         put(QDir(root.path()).filePath("taken.htm"), "old content");
         server.addUser(QStringLiteral("anonymous@exchange.example"), QStringLiteral("athlete@example.com"));
         ASSERT_TRUE(server.start(root.path())) << server.error().toStdString();
-        client.setHostName(QStringLiteral("127.0.0.1"));
-        client.setPort(server.port());
-        client.setUserName(QStringLiteral("anonymous"));
-        client.setPassword(QStringLiteral("athlete@example.com"));
-        client.setTimeout(10);
+        logInAnonymously(client, server);
     }
     QString remote(const QString& name) const { return QDir(root.path()).filePath(name); }
     QString localFile(const QString& name, const QByteArray& bytes) {
@@ -227,9 +161,10 @@ TEST(FtpTls, ALoginOfOnesOwnNeedsAnEncryptedConnection) {
 
     // A server without TLS: refused before the login, with a message that says why.
     {
-        RecordingFtpServer plain;
-        ASSERT_TRUE(plain.start(root.path(), QStringLiteral("coach"), QStringLiteral("S3cret!pw"), QString()))
-            << plain.error().toStdString();
+        LocalFtpServer plain;
+        plain.addUser(QStringLiteral("coach"), QStringLiteral("S3cret!pw"));
+        plain.recordCommands();
+        ASSERT_TRUE(plain.start(root.path())) << plain.error().toStdString();
         client.setPort(plain.port());
         EXPECT_FALSE(client.connectToServer());
         EXPECT_TRUE(client.lastError().contains(QStringLiteral("offers no encrypted connection (TLS)")))
@@ -255,11 +190,13 @@ TEST(FtpTls, ALoginOfOnesOwnNeedsAnEncryptedConnection) {
     }
 
     // A server with TLS: the login, the check and the upload go through encrypted.
-    RecordingFtpServer secure;
-    ASSERT_TRUE(secure.start(root.path(), QStringLiteral("coach"), QStringLiteral("S3cret!pw"), tls.path()))
-        << secure.error().toStdString();
+    LocalFtpServer secure;
+    secure.addUser(QStringLiteral("coach"), QStringLiteral("S3cret!pw"));
+    secure.recordCommands();
+    secure.useTls(tls.path());
+    ASSERT_TRUE(secure.start(root.path())) << secure.error().toStdString();
     client.setPort(secure.port());
-    client.setTrustedCertificates(QDir(tls.path()).filePath(QStringLiteral("cert.pem")));
+    client.setTrustedCertificates(secure.certificate());
     ASSERT_TRUE(client.connectToServer()) << client.lastError().toStdString();
     EXPECT_EQ(client.remoteFileExists(QStringLiteral("page.htm")), ftp::Check::Missing);
     ASSERT_TRUE(client.upload(page, QStringLiteral("page.htm"))) << client.lastError().toStdString();
@@ -279,4 +216,94 @@ TEST(FtpTls, ALoginOfOnesOwnNeedsAnEncryptedConnection) {
     untrusting.setTimeout(10);
     EXPECT_FALSE(untrusting.connectToServer());
     EXPECT_FALSE(untrusting.lastError().contains(QStringLiteral("S3cret")));
+}
+
+// A page of several hundred kilobytes over TLS to pyftpdlib's own TLS server
+// arrives whole, again and again on one login.
+TEST(FtpTls, ALargePageArrivesWholeOverTls) {
+    QTemporaryDir root, local, tls;
+    ASSERT_TRUE(root.isValid() && local.isValid() && tls.isValid());
+    LocalFtpServer server;
+    server.useTls(tls.path());
+    server.recordCommands();
+    ASSERT_TRUE(server.start(root.path())) << server.error().toStdString();
+
+    QByteArray page = "<html>\r\n<body>\r\n";
+    for (int i = 0; page.size() < 686800 - 20; ++i) page += "<p>Interval " + QByteArray::number(i) + ": 400 m in 82 s</p>\r\n";
+    page.resize(686800 - 16, ' ');
+    page += "</body></html>\r\n";
+    ASSERT_EQ(page.size(), 686800);
+    const QString path = QDir(local.path()).filePath(QStringLiteral("page.htm"));
+    put(path, page);
+
+    ftp::Client client;
+    logInAnonymously(client, server);
+    ASSERT_TRUE(client.connectToServer()) << client.lastError().toStdString();
+    for (const QString& name : {QStringLiteral("Week 1.htm"), QStringLiteral("Week 2.htm"), QStringLiteral("Week 3.htm")}) {
+        EXPECT_EQ(client.remoteFileExists(name), ftp::Check::Missing);
+        EXPECT_TRUE(client.upload(path, name)) << name.toStdString() << ": " << client.lastError().toStdString();
+        const QByteArray arrived = bytesOf(QDir(root.path()).filePath(name));
+        EXPECT_EQ(arrived.size(), page.size()) << name.toStdString();
+        EXPECT_TRUE(arrived == page) << name.toStdString();
+    }
+    const QStringList commands = server.commands();
+    EXPECT_TRUE(commands.contains(QStringLiteral("AUTH")) && commands.contains(QStringLiteral("PROT")))
+        << commands.join(u' ').toStdString();
+}
+
+// An upload the server did not take in whole is a failure, whatever the server
+// says of it, and what arrived is removed so that the name is free again,
+// when the server allows it.
+TEST(FtpFaults, AnUploadThatArrivesCutIsAFailureAndWhatArrivedIsRemoved) {
+    struct Case {
+        const char* what;
+        bool tls;
+        qint64 keep, drop;
+        bool mayDelete;
+    };
+    const Case cases[] = {
+        {"keeps part, plain", false, 100000, -1, true},
+        {"keeps part, TLS", true, 100000, -1, true},
+        {"drops the data connection, plain", false, -1, 100000, true},
+        {"drops the data connection, TLS", true, -1, 100000, true},
+        {"keeps part and may not delete", false, 100000, -1, false},
+    };
+    QByteArray page(400000, 'x');
+    for (int i = 0; i < page.size(); i += 100) page[i] = '\n';
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir root, local, tls;
+        ASSERT_TRUE(root.isValid() && local.isValid() && tls.isValid());
+        const QString path = QDir(local.path()).filePath(QStringLiteral("page.htm"));
+        put(path, page);
+        LocalFtpServer server;
+        if (c.tls) server.useTls(tls.path());
+        if (c.mayDelete) server.allowDelete();
+        if (c.keep >= 0) server.keepOnly(c.keep);
+        if (c.drop >= 0) server.dropDataAfter(c.drop);
+        ASSERT_TRUE(server.start(root.path())) << server.error().toStdString();
+
+        ftp::Client client;
+        logInAnonymously(client, server);
+        QSignalSpy errors(&client, &ftp::Client::error);
+        EXPECT_FALSE(client.upload(path, QStringLiteral("page.htm")));
+        ASSERT_EQ(errors.size(), 1);
+        const QString error = client.lastError();
+        EXPECT_TRUE(error.contains(QStringLiteral("page.htm"))) << error.toStdString();
+        const QString remote = QDir(root.path()).filePath(QStringLiteral("page.htm"));
+        if (c.mayDelete) {
+            EXPECT_FALSE(QFile::exists(remote));
+            EXPECT_TRUE(error.endsWith(QStringLiteral("What arrived of it was removed from the server.")))
+                << error.toStdString();
+        } else {
+            EXPECT_LT(bytesOf(remote).size(), page.size());
+            EXPECT_TRUE(error.contains(QStringLiteral("could not be removed from the server (the server said: 550")))
+                << error.toStdString();
+        }
+        if (c.keep >= 0) {
+            EXPECT_TRUE(error.startsWith(QStringLiteral("Only 100000 of 400000 bytes of page.htm reached the server.")))
+                << error.toStdString();
+        }
+        EXPECT_EQ(client.statusText(), QStringLiteral("Sending page.htm failed"));
+    }
 }
