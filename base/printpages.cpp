@@ -12,7 +12,7 @@ void PrintBrowserPages(browser::PageView* browser, const printing::PageLine& lin
     printing::Outcome outcome;
     {
         msg::BusyCursor busy;
-        outcome = printing::printDocument(*browser->document(), printer, line);
+        outcome = browser::printPage(*browser, printer, line);
     }
     switch (outcome.kind) {
     case printing::Outcome::Printed:
@@ -23,6 +23,8 @@ void PrintBrowserPages(browser::PageView* browser, const printing::PageLine& lin
         break;
     case printing::Outcome::Failed:
         msg::info(QStringLiteral("Error trying to print.Error:") + outcome.error);
+        break;
+    case printing::Outcome::Cancelled:
         break;
     }
 }

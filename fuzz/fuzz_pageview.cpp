@@ -3,10 +3,13 @@
 // folder. The page is laid out with its pictures and style sheets, which a
 // local page reads from the local files it names, and each of its links is
 // judged as a click would follow it, from the page where it lies and as if
-// the same page had come from the web.
+// the same page had come from the web. The page is also cut into small parts,
+// as a long page is shown: the parts cover it without a gap, and two
+// neighbouring parts lay out together.
 // Input: the page's bytes.
 
 #include "fuzzinput.h"
+#include "platform/browser/pageparts.h"
 #include "platform/browser/pageview.h"
 
 #include <QApplication>
@@ -69,6 +72,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const QString& address : addressesOf(view->document())) {
         checkFollow(view->pageUrl(), address);
         checkFollow(QUrl(QStringLiteral("http://example.invalid/pages/page.htm")), address);
+    }
+
+    const QString source = view->content();
+    for (const auto& parts : {browser::splitPage(source, 16), browser::splitPlainText(source, 16)}) {
+        FUZZ_EXPECT(!parts.empty() && parts.front().begin == 0 && parts.back().end == source.size());
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            FUZZ_EXPECT(parts[i].begin < parts[i].end || source.isEmpty());
+            if (i + 1 < parts.size()) FUZZ_EXPECT(parts[i].end == parts[i + 1].begin);
+            const qsizetype shown = browser::firstShownAt(source, parts[i].begin);
+            FUZZ_EXPECT(shown >= 0 && shown <= source.size());
+        }
+        const int middle = int(parts.size()) / 2;
+        QTextDocument together;
+        together.setHtml(browser::partsHtml(source, parts, middle, std::min(middle + 1, int(parts.size()) - 1)));
+        together.setTextWidth(600);
+        together.size();
     }
     return 0;
 }

@@ -22,6 +22,7 @@ verbeno_platform_core(
   ftp/ftpclient.h
   grid/formula.cpp grid/formula.h
   dayview/vcalendar.cpp dayview/vcalendar.h
+  browser/pageparts.cpp browser/pageparts.h
 )
 
 verbeno_platform(

@@ -194,8 +194,8 @@ void frmBrowser::DownloadTemplate() {
 
 void frmBrowser::itemPRint_Click() {
     const QString title = browser->pageTitle();
-    const printing::Outcome outcome = printing::printDocument(
-        *browser->document(), printing::currentPrinter(),
+    const printing::Outcome outcome = browser::printPage(
+        *browser, printing::currentPrinter(),
         [title](int page, int pages) { return printing::pageLine(page, pages) + QStringLiteral(" - ") + title; });
     switch (outcome.kind) {
     case printing::Outcome::Printed:
@@ -206,6 +206,8 @@ void frmBrowser::itemPRint_Click() {
         break;
     case printing::Outcome::Failed:
         ShowFailure(QStringLiteral("The page was not printed: ") + outcome.error);
+        break;
+    case printing::Outcome::Cancelled:
         break;
     }
 }

@@ -2,10 +2,12 @@
 
 #include <QRegularExpression>
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -13,18 +15,36 @@
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 
 namespace browser {
 
 namespace {
 
-// Limits that keep a hostile or broken site from filling the memory.
+// Limits that keep a hostile or broken site from filling the memory. The
+// program's own pages may be longer: a report of ten years of logged foods
+// is some 40 MB.
 constexpr qint64 MaxPageBytes = 16 * 1024 * 1024;
+constexpr qint64 MaxLocalPageBytes = 256 * 1024 * 1024;
 constexpr qint64 MaxImageBytes = 8 * 1024 * 1024;
 constexpr int MaxImages = 100;
 constexpr int TransferTimeoutMs = 30000;
+
+// A long page's parts: two of them lay out in about a tenth of a second
+// (report tables take some 1.5 µs a character, plain text far less).
+constexpr qsizetype PartChars = 64 * 1024;
+constexpr qsizetype PlainPartChars = 1024 * 1024;
+constexpr int ShownParts = 2;
+// Marks the first thing each part shows while its document is made, so that
+// the view knows where the part lies: a noncharacter, which pages do not hold
+// as text (one that does shows a replacement character there). QTextDocument
+// keeps U+FDD0 and U+FDD1 for frames.
+constexpr char16_t PartMark = 0xFDEF;
+
+const char* const TooLarge = "The page is too large.";
 
 QString charsetOf(const QString& contentType) {
     const int p = contentType.indexOf(QStringLiteral("charset="), 0, Qt::CaseInsensitive);
@@ -72,8 +92,10 @@ PageView::PageView(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setReadOnly(true);
+    document()->setUndoRedoEnabled(false);
     network_ = new QNetworkAccessManager(this);
     connect(this, &QTextBrowser::anchorClicked, this, &PageView::followLink);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &PageView::scrolled);
 }
 
 PageView::~PageView() { cancelRequests(); }
@@ -140,9 +162,9 @@ void PageView::loadLocal(const QUrl& url, bool keepScroll) {
         return;
     }
     // A page is a plain file of bounded size; a device or a huge file is refused.
-    const QByteArray bytes = file.read(MaxPageBytes + 1);
-    if (bytes.size() > MaxPageBytes) {
-        fail(url, QStringLiteral("The page is too large."));
+    const QByteArray bytes = file.read(MaxLocalPageBytes + 1);
+    if (bytes.size() > MaxLocalPageBytes) {
+        fail(url, QString::fromLatin1(TooLarge));
         return;
     }
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -160,9 +182,19 @@ void PageView::loadRemote(const QUrl& url, bool keepScroll) {
     QNetworkReply* reply = network_->get(request);
     pageReply_ = reply;
     const QString fragment = url.fragment();
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > MaxPageBytes) reply->abort();
+    // A page past the limit is refused as soon as its size shows: its length
+    // announced, or what has come so far. A fast server may send it all before
+    // any of these run, so the finished page is measured once more.
+    const auto refuseWhenLarge = [reply](qint64 size) {
+        if (size <= MaxPageBytes) return;
+        reply->setProperty("tooLarge", true);
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, refuseWhenLarge] {
+        refuseWhenLarge(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
     });
+    connect(reply, &QNetworkReply::downloadProgress, reply,
+            [refuseWhenLarge](qint64 received, qint64) { refuseWhenLarge(received); });
     connect(reply, &QNetworkReply::finished, this,
             [this, reply, keepScroll, fragment] { remoteFinished(reply, fragment, keepScroll); });
 }
@@ -173,11 +205,12 @@ void PageView::remoteFinished(QNetworkReply* reply, const QString& fragment, boo
     pageReply_ = nullptr;
     QUrl url = reply->url();  // after redirects
     if (!fragment.isEmpty()) url.setFragment(fragment);
+    if (reply->property("tooLarge").toBool() || reply->bytesAvailable() > MaxPageBytes) {
+        fail(url, QString::fromLatin1(TooLarge));
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
-        const QString why = reply->error() == QNetworkReply::OperationCanceledError
-                                ? QStringLiteral("The page is too large.")
-                                : reply->errorString();
-        fail(url, why);
+        fail(url, reply->errorString());
         return;
     }
     const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
@@ -185,41 +218,188 @@ void PageView::remoteFinished(QNetworkReply* reply, const QString& fragment, boo
         fail(url, QStringLiteral("This address does not hold a page (%1).").arg(type));
         return;
     }
-    showSource(url, reply->readAll(), type, keepScroll);
+    const QByteArray bytes = reply->read(MaxPageBytes + 1);
+    if (bytes.size() > MaxPageBytes) {
+        fail(url, QString::fromLatin1(TooLarge));
+        return;
+    }
+    showSource(url, bytes, type, keepScroll);
 }
 
 void PageView::showSource(const QUrl& url, const QByteArray& bytes, const QString& contentType, bool keepScroll) {
-    const int scroll = keepScroll && url_ == url ? verticalScrollBar()->value() : 0;
+    const bool samePage = keepScroll && url_ == url;
+    const int scroll = samePage ? verticalScrollBar()->value() : 0;
+    const int first = samePage ? first_ : 0;
+    if (!samePage) {
+        webImages_.clear();
+        requestedImages_.clear();
+    }
     url_ = url;
     error_.clear();
     source_ = decodePage(bytes, contentType);
-    const QUrl base = withoutFragment(url);
-    document()->setBaseUrl(base);
-    document()->setMetaInformation(QTextDocument::DocumentUrl, base.toString());
-    if (isPlainText(contentType))
-        setPlainText(source_);
-    else
-        setHtml(fitPercentColumns(source_));
-    // setHtml may reset the document's address: keep it for the pictures of later layouts.
-    document()->setBaseUrl(base);
-    document()->setMetaInformation(QTextDocument::DocumentUrl, base.toString());
+    plainText_ = isPlainText(contentType);
+    parts_ = plainText_ ? splitPlainText(source_, PlainPartChars) : splitPage(source_, PartChars);
+    if (parts_.size() <= 1) parts_.clear();
+    showParts(first, scroll);
 
     const QString anchor = url.fragment();
     if (!anchor.isEmpty()) {
         scrollToAnchor(anchor);
         QTimer::singleShot(0, this, [this, anchor] { scrollToAnchor(anchor); });
     } else if (scroll > 0) {
-        verticalScrollBar()->setValue(scroll);
-        QTimer::singleShot(0, this, [this, scroll] { verticalScrollBar()->setValue(scroll); });
+        QTimer::singleShot(0, this, [this, scroll, first = first_] {
+            if (first_ == first) verticalScrollBar()->setValue(scroll);
+        });
     }
     setStatus(Status::Loaded);
     emit pageLoaded(url);
     if (isWebAddress(url)) fetchRemoteImages();
 }
 
+int PageView::partCount() const {
+    if (status_ != Status::Loaded) return 0;
+    return parts_.empty() ? 1 : int(parts_.size());
+}
+
+int PageView::lastShownPart() const {
+    return parts_.empty() ? 0 : std::min(first_ + ShownParts - 1, int(parts_.size()) - 1);
+}
+
+void PageView::showParts(int first, int scroll) {
+    const QUrl base = withoutFragment(url_);
+    QString text;
+    int marks = 0;
+    if (parts_.empty()) {
+        first_ = 0;
+        text = source_;
+    } else {
+        first_ = std::clamp(first, 0, std::max(0, int(parts_.size()) - ShownParts));
+        text = partsHtml(source_, parts_, first_, lastShownPart());
+        text.replace(QChar(PartMark), QChar(QChar::ReplacementCharacter));
+        // Marks at the first thing shown of the parts after the page's first.
+        const qsizetype shift = parts_[std::size_t(first_)].context.size() - parts_[std::size_t(first_)].begin;
+        for (int part = lastShownPart(); part >= std::max(first_, 1); --part) {
+            const qsizetype at = parts_[std::size_t(part)].begin + shift;
+            text.insert(plainText_ ? at : firstShownAt(text, at), QChar(PartMark));
+            ++marks;
+        }
+    }
+    movingParts_ = true;
+    document()->setBaseUrl(base);
+    document()->setMetaInformation(QTextDocument::DocumentUrl, base.toString());
+    if (plainText_)
+        setPlainText(text);
+    else
+        setHtml(fitPercentColumns(text));
+    // setHtml may reset the document's address: keep it for the pictures of later layouts.
+    document()->setBaseUrl(base);
+    document()->setMetaInformation(QTextDocument::DocumentUrl, base.toString());
+    // The marks come out again; the second part shown begins at the last.
+    secondPartAt_ = -1;
+    firstPartAt_ = -1;
+    for (int k = 0; k < marks; ++k) {
+        QTextCursor mark = document()->find(QString(QChar(PartMark)));
+        if (mark.isNull()) break;
+        const int at = mark.selectionStart();
+        mark.removeSelectedText();
+        if (k == 0 && first_ > 0)
+            firstPartAt_ = at;
+        else
+            secondPartAt_ = at;
+    }
+    if (!parts_.empty()) {
+        // Moving between parts needs the heights of those shown: they are laid
+        // out at once (a part takes a small fraction of a second), and the
+        // scroll bar takes their whole height.
+        QAbstractTextDocumentLayout* layout = document()->documentLayout();
+        emit layout->documentSizeChanged(layout->documentSize());
+    }
+    verticalScrollBar()->setValue(scroll);
+    movingParts_ = false;
+    if (!parts_.empty() && isWebAddress(url_) && status_ == Status::Loaded) fetchRemoteImages();
+}
+
+qreal PageView::partTop(int at) const {
+    if (at < 0) return 0;
+    const QTextBlock block = document()->findBlock(at);
+    return block.isValid() ? document()->documentLayout()->blockBoundingRect(block).top() : 0;
+}
+
+void PageView::scrolled(int value) {
+    if (parts_.empty() || movingParts_ || secondPartAt_ < 0) return;
+    const int screen = std::max(viewport()->height(), 1);
+    // Past the first part shown by a screen: on by a part, the view where it was.
+    const qreal second = partTop(secondPartAt_);
+    if (lastShownPart() < int(parts_.size()) - 1 && value > second + screen) {
+        const qreal offset = value - second;
+        showParts(first_ + 1, 0);
+        verticalScrollBar()->setValue(int(partTop(firstPartAt_) + offset));
+        return;
+    }
+    // Back within a screen of the top: back by a part.
+    if (first_ > 0 && value < screen) {
+        const qreal offset = value - partTop(firstPartAt_);
+        showParts(first_ - 1, 0);
+        verticalScrollBar()->setValue(int(partTop(secondPartAt_) + offset));
+    }
+}
+
+void PageView::keyPressEvent(QKeyEvent* e) {
+    // The page's ends are those of its first and last parts.
+    if (!parts_.empty() && e->modifiers().testFlag(Qt::ControlModifier) &&
+        (e->key() == Qt::Key_Home || e->key() == Qt::Key_End)) {
+        const bool end = e->key() == Qt::Key_End;
+        showParts(end ? int(parts_.size()) : 0, 0);
+        verticalScrollBar()->setValue(end ? verticalScrollBar()->maximum() : 0);
+        e->accept();
+        return;
+    }
+    QTextBrowser::keyPressEvent(e);
+}
+
+void PageView::scrollToAnchor(const QString& name) {
+    if (!parts_.empty() && !name.isEmpty()) {
+        const QRegularExpression named(QStringLiteral("<a\\b[^>]*\\bname\\s*=\\s*[\"']?") +
+                                           QRegularExpression::escape(name) + QStringLiteral("[\"'\\s>]"),
+                                       QRegularExpression::CaseInsensitiveOption);
+        const qsizetype at = source_.indexOf(named);
+        if (at >= 0) {
+            const auto in = std::upper_bound(parts_.begin(), parts_.end(), at,
+                                             [](qsizetype offset, const PagePart& p) { return offset < p.begin; });
+            const int part = int(in - parts_.begin()) - 1;
+            if (part < first_ || part > lastShownPart()) showParts(part, 0);
+        }
+    }
+    QTextBrowser::scrollToAnchor(name);
+}
+
+void PageView::clear() {
+    parts_.clear();
+    secondPartAt_ = firstPartAt_ = -1;
+    QTextBrowser::clear();
+}
+
+std::unique_ptr<QTextDocument> PageView::partsDocument(int first, int last) {
+    // The view is the document's parent for its pictures and style sheets.
+    auto doc = std::make_unique<QTextDocument>(this);
+    doc->setUndoRedoEnabled(false);
+    doc->setDefaultFont(document()->defaultFont());
+    const QUrl base = withoutFragment(url_);
+    doc->setBaseUrl(base);
+    const QString text = parts_.empty() ? source_ : partsHtml(source_, parts_, first, last);
+    if (plainText_)
+        doc->setPlainText(text);
+    else
+        doc->setHtml(fitPercentColumns(text));
+    doc->setBaseUrl(base);
+    return doc;
+}
+
 void PageView::fail(const QUrl& url, const QString& error) {
     url_ = url;
     source_.clear();
+    parts_.clear();
+    plainText_ = false;
     error_ = error;
     document()->setBaseUrl(QUrl());
     setHtml(QStringLiteral("<p><b>This page could not be shown.</b></p><p>%1</p><p>%2</p>")
@@ -255,10 +435,12 @@ void PageView::fetchRemoteImages() {
             if (format.isImageFormat()) names.insert(format.toImageFormat().name());
         }
     }
-    int count = 0;
+    // The pictures of the parts shown; a part shown later asks for its own,
+    // the page's first MaxImages in all.
     for (const QString& name : names) {
         const QUrl target = resolve(QUrl(name));
-        if (!isWebAddress(target) || ++count > MaxImages) continue;
+        if (!isWebAddress(target) || requestedImages_.contains(target) || requestedImages_.size() >= MaxImages) continue;
+        requestedImages_.insert(target);
         QNetworkRequest request(target);
         request.setTransferTimeout(TransferTimeoutMs);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -271,9 +453,10 @@ void PageView::fetchRemoteImages() {
             reply->deleteLater();
             if (!pendingImages_.contains(reply)) return;
             const QUrl target = pendingImages_.take(reply);
-            if (reply->error() == QNetworkReply::NoError) {
+            if (reply->error() == QNetworkReply::NoError && reply->bytesAvailable() <= MaxImageBytes) {
                 QImage image;
                 if (image.loadFromData(reply->readAll())) {
+                    webImages_.insert(target, image);
                     document()->addResource(QTextDocument::ImageResource, target, image);
                     document()->markContentsDirty(0, document()->characterCount());
                 }
@@ -290,6 +473,7 @@ QVariant PageView::loadResource(int type, const QUrl& name) {
     // document resources); a local page reads local files only. The empty
     // value also keeps the document from reading a file on its own.
     const QVariant nothing = type == QTextDocument::ImageResource ? QVariant(QImage()) : QVariant(QString());
+    if (type == QTextDocument::ImageResource && webImages_.contains(target)) return webImages_.value(target);
     if (!url_.isLocalFile() || !target.isLocalFile()) return nothing;
     // Plain files only, of bounded size: a page naming /dev/zero or a huge
     // file as a picture shows without it instead of reading it without end.
@@ -305,6 +489,20 @@ QVariant PageView::loadResource(int type, const QUrl& name) {
 }
 
 void PageView::doSetSource(const QUrl& name, QTextDocument::ResourceType) { setPageUrl(resolve(name)); }
+
+printing::Outcome printPage(PageView& view, QPrinter& printer, const printing::PageLine& line) {
+    const int parts = view.partCount();
+    if (parts <= 1) return printing::printDocument(*view.document(), printer, line);
+    // Pieces of many parts: fewer sheets begun anew, each piece still small.
+    constexpr int PartsPerPiece = 8;
+    const int pieces = (parts + PartsPerPiece - 1) / PartsPerPiece;
+    return printing::printDocuments(
+        pieces,
+        [&view, parts](int piece) {
+            return view.partsDocument(piece * PartsPerPiece, std::min(parts, (piece + 1) * PartsPerPiece) - 1);
+        },
+        printer, line);
+}
 
 LinkFollow followOf(const QUrl& page, const QUrl& link) {
     // "#date" on this page: jump to the anchor.

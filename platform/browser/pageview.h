@@ -3,20 +3,33 @@
 //
 //  - Local pages (file URLs) load at once; their relative pictures and style
 //    sheets resolve next to the page. A local page never reaches the network.
-//    Only plain files are read, a page up to 16 MB and a picture or style
-//    sheet up to 8 MB (a page naming /dev/zero shows without it).
+//    Only plain files are read, a page up to 256 MB (the program's own long
+//    reports) and a picture or style sheet up to 8 MB (a page naming /dev/zero
+//    shows without it).
 //  - Web pages (http, https) are fetched with QNetworkAccessManager, through the
 //    HTTP proxy when one is set; their pictures follow when they arrive. A web
-//    page never reads local files.
+//    page never reads local files, and a page over 16 MB is refused however
+//    the server sends it (at once, in pieces, with or without its length).
+//  - A long page is laid out in parts (platform/browser/pageparts.h): the view
+//    holds two neighbouring parts and moves on by a part as the reader scrolls
+//    past the first, so showing a page costs the same however long it is.
+//    Ctrl+Home and Ctrl+End go to the page's first and last parts, an anchor
+//    brings its part; the source, the title and printing are the whole page's.
 //  - Nothing on a page runs: there is no script engine.
 //  - The raw source of the shown page is kept (content()).
 //  - Links are followed inside the view; "#name" jumps to the anchor.
 
+#include "platform/browser/pageparts.h"
+#include "platform/printing/printing.h"
+
 #include <QHash>
+#include <QImage>
 #include <QPointer>
 #include <QSet>
 #include <QTextBrowser>
 #include <QUrl>
+#include <memory>
+#include <vector>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -62,6 +75,18 @@ public:
     // Pictures of a web page still on their way.
     int pendingResources() const { return static_cast<int>(pendingImages_.size()); }
 
+    // A long page's parts (1 for a page laid out whole, 0 when nothing shows)
+    // and the first of the two the view holds.
+    int partCount() const;
+    int firstShownPart() const { return first_; }
+    // The page text of parts `first` to `last` as their own document, with the
+    // page's pictures (for printing the whole page part after part).
+    std::unique_ptr<QTextDocument> partsDocument(int first, int last);
+    // Scrolls to an anchor of the page, bringing its part first.
+    void scrollToAnchor(const QString& name);
+    // Empties the view (the page's source stays readable).
+    void clear();
+
 signals:
     void loadStarted(const QUrl& url);
     void pageLoaded(const QUrl& url);
@@ -73,6 +98,7 @@ signals:
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void followLink(const QUrl& link);
@@ -86,6 +112,12 @@ private:
     void applyProxy();
     void cancelRequests();
     QUrl resolve(const QUrl& name) const;
+    // Lays out parts from `first` on and scrolls to `scroll`.
+    void showParts(int first, int scroll);
+    void scrolled(int value);
+    // The top of the block at document position `at` (0 for none).
+    qreal partTop(int at) const;
+    int lastShownPart() const;
 
     QUrl url_;
     QString source_;
@@ -94,10 +126,22 @@ private:
     QNetworkAccessManager* network_ = nullptr;
     QPointer<QNetworkReply> pageReply_;
     QHash<QNetworkReply*, QUrl> pendingImages_;
+    QHash<QUrl, QImage> webImages_;  // the web page's pictures that came
+    QSet<QUrl> requestedImages_;
+    bool plainText_ = false;
+    std::vector<PagePart> parts_;    // empty: the page is laid out whole
+    int first_ = 0;
+    // Where the parts shown begin in the document (-1: the page's top, or none).
+    int firstPartAt_ = -1;
+    int secondPartAt_ = -1;
+    bool movingParts_ = false;
     bool proxySet_ = false;
     QString proxyServer_;
     int proxyPort_ = 0;
 };
+
+// Prints the page a view shows, the whole of a long one (part after part).
+printing::Outcome printPage(PageView& view, QPrinter& printer, const printing::PageLine& line = printing::pageLine);
 
 // True for the addresses a page view loads from the network.
 bool isWebAddress(const QUrl& url);

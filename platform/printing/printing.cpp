@@ -1,5 +1,7 @@
 #include "platform/printing/printing.h"
 
+#include "platform/messages/messages.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -23,6 +25,25 @@ QFont lineFont() {
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(9);
     return f;
+}
+
+// Ends a run: abandoned after an error, else the document finished.
+Outcome finish(Outcome outcome, QPainter& painter, QPrinter& printer) {
+    if (!outcome.error.isEmpty()) {
+        printer.abort();
+        painter.end();
+        outcome.kind = Outcome::Failed;
+        outcome.pages = 0;
+        return outcome;
+    }
+    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+        outcome.kind = Outcome::Failed;
+        outcome.pages = 0;
+        outcome.error = QStringLiteral("The printer could not finish the document.");
+        return outcome;
+    }
+    outcome.kind = Outcome::Printed;
+    return outcome;
 }
 
 }  // namespace
@@ -50,17 +71,24 @@ bool startPrinting(QPainter& painter, QPrinter& printer) {
 QString pageLine(int page, int pages) { return QStringLiteral("Page %1 of %2").arg(page).arg(pages); }
 
 PagedDocument::PagedDocument(const QTextDocument& source, QPrinter& printer) {
+    doc_.reset(source.clone());
+    layOut(printer);
+}
+
+PagedDocument::PagedDocument(std::unique_ptr<QTextDocument> document, QPrinter& printer) : doc_(std::move(document)) {
+    layOut(printer);
+}
+
+void PagedDocument::layOut(QPrinter& printer) {
     area_ = printer.pageLayout().paintRectPixels(printer.resolution()).toRectF();
     area_.moveTopLeft(QPointF(0, 0));
     band_ = QFontMetricsF(lineFont(), &printer).height() * 1.5;
-
-    doc_.reset(source.clone());
     // Lay the copy out with the printer's resolution, so fonts, pictures and
     // fixed widths keep their size on paper.
     doc_->documentLayout()->setPaintDevice(&printer);
     doc_->setDocumentMargin(4.0 * printer.logicalDpiY() / 96.0);
     doc_->setPageSize(contentRect().size());
-    pages_ = source.isEmpty() ? 0 : doc_->pageCount();
+    pages_ = doc_->isEmpty() ? 0 : doc_->pageCount();
 }
 
 PagedDocument::~PagedDocument() = default;
@@ -90,46 +118,86 @@ void PagedDocument::drawPage(QPainter& painter, int page, const QString& line) c
     painter.restore();
 }
 
+namespace {
+
+// Begins the run; false (with the reason in the outcome) when the printer does not start.
+bool begin(Outcome& outcome, QPainter& painter, QPrinter& printer) {
+    if (startPrinting(painter, printer)) return true;
+    outcome.kind = Outcome::Failed;
+    outcome.error = QStringLiteral("The printer could not start the document.");
+    return false;
+}
+
+// Prints page `n` of `paged` as sheet `sheet` of the run; false (with the
+// reason in the outcome) when the printer fails.
+bool printSheet(Outcome& outcome, QPainter& painter, QPrinter& printer, const PagedDocument& paged, int n, int sheet,
+                const QString& line) {
+    // A new sheet only between pages: none is left empty after the last.
+    if (sheet > 1 && !printer.newPage()) {
+        outcome.error = QStringLiteral("The printer did not take page %1.").arg(sheet);
+        return false;
+    }
+    paged.drawPage(painter, n, line);
+    if (printer.printerState() == QPrinter::Error) {
+        outcome.error = QStringLiteral("The printer failed on page %1.").arg(sheet);
+        return false;
+    }
+    outcome.pages = sheet;
+    return true;
+}
+
+}  // namespace
+
 Outcome printDocument(const QTextDocument& document, QPrinter& printer, const PageLine& line) {
     Outcome outcome;
     const PagedDocument paged(document, printer);
     const int pages = paged.pageCount();
     if (pages == 0) return outcome;
-
     QPainter painter;
-    if (!startPrinting(painter, printer)) {
-        outcome.kind = Outcome::Failed;
-        outcome.error = QStringLiteral("The printer could not start the document.");
-        return outcome;
+    if (!begin(outcome, painter, printer)) return outcome;
+    for (int n = 1; n <= pages && printSheet(outcome, painter, printer, paged, n, n, line(n, pages)); ++n) {
     }
-    for (int n = 1; n <= pages; ++n) {
-        // A new sheet only between pages: none is left empty after the last.
-        if (n > 1 && !printer.newPage()) {
-            outcome.error = QStringLiteral("The printer did not take page %1.").arg(n);
-            break;
-        }
-        paged.drawPage(painter, n, line(n, pages));
-        if (printer.printerState() == QPrinter::Error) {
-            outcome.error = QStringLiteral("The printer failed on page %1.").arg(n);
-            break;
-        }
-        outcome.pages = n;
-    }
-    if (!outcome.error.isEmpty()) {
-        printer.abort();
-        painter.end();
-        outcome.kind = Outcome::Failed;
+    return finish(outcome, painter, printer);
+}
+
+Outcome printDocuments(int pieces, const MakeDocument& piece, QPrinter& printer, const PageLine& line) {
+    Outcome outcome;
+    if (pieces <= 0) return outcome;
+    msg::Progress progress(QStringLiteral("Preparing the pages to print..."), 2 * pieces);
+    const auto cancelled = [&outcome] {
+        outcome.kind = Outcome::Cancelled;
         outcome.pages = 0;
         return outcome;
+    };
+    std::vector<int> counts;
+    int pages = 0;
+    for (int i = 0; i < pieces; ++i) {
+        if (!progress.step(i)) return cancelled();
+        counts.push_back(PagedDocument(piece(i), printer).pageCount());
+        pages += counts.back();
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        outcome.kind = Outcome::Failed;
-        outcome.pages = 0;
-        outcome.error = QStringLiteral("The printer could not finish the document.");
-        return outcome;
+    if (pages == 0) return outcome;
+
+    progress.setLabel(QStringLiteral("Printing..."));
+    QPainter painter;
+    if (!begin(outcome, painter, printer)) return outcome;
+    int sheet = 0;
+    bool printing = true;
+    for (int i = 0; i < pieces && printing; ++i) {
+        if (!progress.step(pieces + i)) {
+            printer.abort();
+            painter.end();
+            return cancelled();
+        }
+        if (counts[std::size_t(i)] == 0) continue;
+        // A piece that lays out otherwise the second time prints as counted.
+        const PagedDocument paged(piece(i), printer);
+        for (int n = 1; n <= counts[std::size_t(i)] && printing; ++n) {
+            ++sheet;
+            printing = printSheet(outcome, painter, printer, paged, n, sheet, line(sheet, pages));
+        }
     }
-    outcome.kind = Outcome::Printed;
-    return outcome;
+    return finish(outcome, painter, printer);
 }
 
 void setPrinterDialogResponder(PrinterDialogResponder r) { responder() = std::move(r); }

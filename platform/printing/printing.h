@@ -36,6 +36,8 @@ using PageLine = std::function<QString(int page, int pages)>;
 class PagedDocument {
 public:
     PagedDocument(const QTextDocument& source, QPrinter& printer);
+    // Lays out `document` itself, without a copy.
+    PagedDocument(std::unique_ptr<QTextDocument> document, QPrinter& printer);
     ~PagedDocument();
     PagedDocument(const PagedDocument&) = delete;
     PagedDocument& operator=(const PagedDocument&) = delete;
@@ -50,6 +52,7 @@ public:
     void drawPage(QPainter& painter, int page, const QString& line) const;
 
 private:
+    void layOut(QPrinter& printer);
     std::unique_ptr<QTextDocument> doc_;
     QRectF area_;
     qreal band_ = 0;
@@ -57,7 +60,7 @@ private:
 };
 
 struct Outcome {
-    enum Kind { Printed, Nothing, Failed } kind = Nothing;
+    enum Kind { Printed, Nothing, Failed, Cancelled } kind = Nothing;
     int pages = 0;      // pages sent to the printer
     QString error;      // why the run failed
 };
@@ -65,6 +68,14 @@ struct Outcome {
 // Prints every page of a document on `printer`. A failure abandons the whole
 // run; an empty document prints nothing.
 Outcome printDocument(const QTextDocument& document, QPrinter& printer, const PageLine& line = pageLine);
+
+// Prints a document too long to lay out at once (a long page shown in parts)
+// in `pieces` pieces that `piece` makes one at a time: every piece is laid
+// out twice, first to count the pages of all, then to print them, each piece
+// from a new sheet; page lines count over the whole. It shows its progress,
+// and a cancel abandons the run.
+using MakeDocument = std::function<std::unique_ptr<QTextDocument>(int piece)>;
+Outcome printDocuments(int pieces, const MakeDocument& piece, QPrinter& printer, const PageLine& line = pageLine);
 
 // ---- test responder: answers the printer dialog (true: printer chosen).
 using PrinterDialogResponder = std::function<bool(QPrinter& printer)>;

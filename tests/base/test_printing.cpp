@@ -166,6 +166,50 @@ TEST_F(PrintingTest, ALongPageIsSplitWithoutLosingOrRepeatingALine) {
     }
 }
 
+TEST_F(PrintingTest, ALongPageShownInPartsPrintsWholeAndACancelPrintsNothing) {
+    const int meals = 4000;
+    {
+        auto page = WriteReportHeader(QStringLiteral("DailyNutrition"), QStringLiteral("nutrition.jpg"),
+                                      QStringLiteral("Nutrition"), "", "", GetCalendarDate());
+        for (int m = 1; m <= meals; ++m)
+            page->writeLine(QStringLiteral("<p align=left><strong>Meal%1x</strong></p>\r\n<table border=1 width=100%>"
+                                           "<tr><td><font size=\"1\">Rolled oats with milk, honey, walnuts and a handful of "
+                                           "raisins</font></td><td>%1</td></tr></table>")
+                                .arg(m, 4, 10, QLatin1Char('0')));
+        page->writeLine(QStringLiteral("</body></html>"));
+        page->close();
+    }
+    const auto print = [this] {
+        responders.expectModal(QStringLiteral("frmWebView"), [](QDialog* d) {
+            auto* viewer = qobject_cast<frmWebView*>(d);
+            EXPECT_GT(viewer->browser->partCount(), 8);  // printed in more than one piece
+            viewer->cmdPrint->click();
+            d->close();
+            return int(QDialog::Rejected);
+        });
+        ShowPageModal(ReportFileName, false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    choosePdf(pdf);
+    responders.cancelProgress(QStringLiteral("Preparing the pages"), 2);
+    print();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(responders.messages().empty());
+
+    responders.expectMessage(QStringLiteral("Report printed."));
+    print();
+    const int pages = pdfPages(pdf);
+    ASSERT_GT(pages, 10);
+    EXPECT_TRUE(pdfText(pdf, 1).trimmed().startsWith(QStringLiteral("Page 1 of %1").arg(pages)));
+    EXPECT_TRUE(pdfText(pdf, 1).contains(QStringLiteral("Nutrition for:")));
+    EXPECT_TRUE(pdfText(pdf, pages).trimmed().startsWith(QStringLiteral("Page %1 of %1").arg(pages)));
+    const QString all = pdfText(pdf);
+    for (int m = 1; m <= meals; ++m) {
+        const QString meal = QStringLiteral("Meal%1x").arg(m, 4, 10, QLatin1Char('0'));
+        ASSERT_EQ(all.count(meal), 1) << meal.toStdString();
+    }
+}
+
 TEST_F(PrintingTest, NothingIsPrintedOrSaidWhenTheDialogIsCancelled) {
     auto page = WriteReportHeader(QStringLiteral("DailyTotals"), QStringLiteral("nutrition.jpg"),
                                   QStringLiteral("Nutrition"), "", "", GetCalendarDate());

@@ -1,13 +1,18 @@
 #include "platform/browser/pageview.h"
 #include "support/localservers.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QTextBlock>
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,6 +59,30 @@ protected:
     QTemporaryDir dir;
     browser::PageView view;
 };
+
+// A report as the writers make them: a head that leaves its font and centring
+// open, then per meal an anchored heading and a table of its foods.
+QByteArray longReport(int meals) {
+    QByteArray html = "<html><head>\r\n<title>Daily Foods</title>\r\n<body bgcolor=\"#ffffff\">\r\n"
+                      "<font color=\"#000000\" size=\"3\" face=\"Arial\">\r\n<div align=center>\r\n";
+    for (int m = 0; m < meals; ++m) {
+        html += "<p align=left><a name=\"meal" + QByteArray::number(m) + "\"></a><strong>Meal " +
+                QByteArray::number(m) + " of the page</strong></p>\r\n";
+        html += "<table border=1 CELLSPACING=0 CELLPADDING=0 width=100% align=center >\r\n";
+        for (int f = 0; f < 4; ++f)
+            html += "<tr><td align=left width=\"120\"><font size=\"1\">Food " + QByteArray::number(f) + " of meal " +
+                    QByteArray::number(m) + "</font></td>\r\n<td align=right width=\"40\"><font size=\"1\">" +
+                    QByteArray::number(m * 4 + f) + "</font></td></tr>\r\n";
+        html += "</table>\r\n";
+    }
+    return html + "</body></html>\r\n";
+}
+
+// The text of the block laid out at height `y` of the view's document.
+QString textAt(const browser::PageView& view, qreal y) {
+    const int at = view.document()->documentLayout()->hitTest(QPointF(12, y), Qt::FuzzyHit);
+    return view.document()->findBlock(at).text();
+}
 
 const QByteArray LongPage =
     "<html><head><title>Diary</title></head><body><p>top</p>" + QByteArray("<p>line</p>").repeated(200) +
@@ -126,7 +155,7 @@ TEST_F(BrowserTest, APageFromDiskReadsOnlyPlainFilesOfBoundedSize) {
     ASSERT_TRUE(load(QUrl::fromLocalFile(file("devices.htm"))));
     EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("Shown")));
     EXPECT_TRUE(pictureOf(view, QStringLiteral("/dev/zero")).isNull());
-    // A picture past 8 MB is left out; a page past 16 MB is refused.
+    // A picture past 8 MB is left out; a page past 256 MB is refused.
     QFile big(file("big.png"));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(8 * 1024 * 1024 + 1));
     big.close();
@@ -134,10 +163,68 @@ TEST_F(BrowserTest, APageFromDiskReadsOnlyPlainFilesOfBoundedSize) {
     ASSERT_TRUE(load(QUrl::fromLocalFile(file("bigpicture.htm"))));
     EXPECT_TRUE(pictureOf(view, QStringLiteral("big.png")).isNull());
     QFile page(file("huge.htm"));
-    ASSERT_TRUE(page.open(QIODevice::WriteOnly) && page.resize(16 * 1024 * 1024 + 1));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly) && page.resize(256 * 1024 * 1024 + 1));
     page.close();
     EXPECT_FALSE(load(QUrl::fromLocalFile(file("huge.htm"))));
     EXPECT_EQ(view.errorText(), QStringLiteral("The page is too large."));
+}
+
+TEST_F(BrowserTest, ALongPageIsLaidOutInPartsAndReadToItsEnd) {
+    const QByteArray page = longReport(3000);
+    put(file("long.htm"), page);
+    ASSERT_TRUE(load(QUrl::fromLocalFile(file("long.htm"))));
+    EXPECT_EQ(view.content(), QString::fromUtf8(page));
+    EXPECT_EQ(view.pageTitle(), "Daily Foods");
+    ASSERT_GT(view.partCount(), 10);
+    // Two parts are laid out, not the page.
+    EXPECT_EQ(view.firstShownPart(), 0);
+    EXPECT_TRUE(view.toPlainText().contains("Meal 0 of the page"));
+    EXPECT_FALSE(view.toPlainText().contains("Meal 2999 of the page"));
+    EXPECT_LT(view.document()->characterCount() * 10, page.size());
+
+    // Reading on: the view moves on by a part at a time, what was at the top of
+    // the view staying there, and reaches the page's end.
+    QScrollBar* bar = view.verticalScrollBar();
+    int moves = 0;
+    for (int step = 0; step < 20000 && !view.toPlainText().contains("Meal 2999 of the page"); ++step) {
+        const int part = view.firstShownPart();
+        const int next = bar->value() + bar->pageStep();
+        const QString shown = textAt(view, next);
+        bar->setValue(next);
+        if (view.firstShownPart() == part) continue;
+        ++moves;
+        EXPECT_EQ(view.firstShownPart(), part + 1);
+        EXPECT_EQ(textAt(view, bar->value()), shown) << "at the move to part " << part + 1;
+        EXPECT_EQ(view.pageTitle(), "Daily Foods");
+    }
+    EXPECT_EQ(view.firstShownPart(), view.partCount() - 2);
+    EXPECT_GE(moves, view.partCount() - 2);
+
+    // Back up: the part before comes back, the view again where it was.
+    const int last = view.firstShownPart();
+    bar->setValue(bar->pageStep() * 2);
+    while (view.firstShownPart() == last && bar->value() > 0) {
+        const int previous = bar->value() - bar->pageStep() / 2;
+        const QString shown = textAt(view, std::max(previous, 0));
+        bar->setValue(previous);
+        if (view.firstShownPart() != last) {
+            EXPECT_EQ(textAt(view, bar->value()), shown);
+        }
+    }
+    EXPECT_EQ(view.firstShownPart(), last - 1);
+
+    // The page's ends, and an anchor in its middle.
+    QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&view, &home);
+    EXPECT_EQ(view.firstShownPart(), 0);
+    EXPECT_EQ(bar->value(), 0);
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&view, &end);
+    EXPECT_TRUE(view.toPlainText().contains("Food 3 of meal 2999"));
+    EXPECT_EQ(bar->value(), bar->maximum());
+    view.scrollToAnchor("meal1500");
+    EXPECT_TRUE(view.toPlainText().contains("Meal 1500 of the page"));
+    EXPECT_EQ(textAt(view, bar->value() + 2).trimmed(), "Meal 1500 of the page");
 }
 
 TEST(PageLinks, AClickLoadsOnlyPagesAndAWebPageNeverALocalFile) {
@@ -212,6 +299,48 @@ TEST_F(BrowserTest, WebPagesComeOverHttpWithTheirPicturesButNoLocalFiles) {
     EXPECT_FALSE(load(QUrl(QStringLiteral("http://127.0.0.1:%1/nothing.htm").arg(server.port()))));
     EXPECT_EQ(view.status(), browser::PageView::Status::Failed);
     EXPECT_FALSE(view.errorText().isEmpty());
+}
+
+TEST_F(BrowserTest, AWebPageOverTheLimitIsRefusedHoweverItComesAndOneUnderItShowsAtOnce) {
+    // Past 16 MB: refused whether the server says its length or not. (Its bulk
+    // is a comment, which lays out at once.)
+    QDir().mkpath(file("site"));
+    put(file("site/big.htm"), "<html><body><p>Too long</p><!--" + QByteArray(17 * 1024 * 1024, 'x') + "--></body></html>");
+    const QByteArray fits = longReport(18000);
+    ASSERT_LT(fits.size(), 16 * 1024 * 1024);
+    put(file("site/fits.htm"), fits);
+    LocalHttpServer server;
+    ASSERT_TRUE(server.start(file("site"))) << server.error().toStdString();
+    const QString site = QStringLiteral("http://127.0.0.1:%1/").arg(server.port());
+    for (const char* address : {"big.htm", "big.htm?nolength"}) {
+        EXPECT_FALSE(load(QUrl(site + address))) << address;
+        EXPECT_EQ(view.status(), browser::PageView::Status::Failed) << address;
+        EXPECT_EQ(view.errorText(), "The page is too large.") << address;
+        EXPECT_TRUE(view.toPlainText().contains("This page could not be shown.")) << address;
+        EXPECT_TRUE(view.content().isEmpty()) << address;
+    }
+
+    // A page under the limit shows its first parts, the program answering
+    // meanwhile; the longest pause is a guard only (the whole page took minutes).
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    for (const char* address : {"fits.htm", "fits.htm?nolength"}) {
+        clock.start();
+        last = longest = 0;
+        beat.start(10);
+        ASSERT_TRUE(load(QUrl(site + address))) << address << view.errorText().toStdString();
+        beat.stop();
+        EXPECT_EQ(view.contentSize(), fits.size()) << address;
+        EXPECT_GT(view.partCount(), 100) << address;
+        EXPECT_TRUE(view.toPlainText().contains("Meal 0 of the page")) << address;
+        EXPECT_LT(view.document()->characterCount() * 100, fits.size()) << address;
+        EXPECT_LT(longest, 10000) << address;
+    }
 }
 
 TEST_F(BrowserTest, WebPagesGoThroughTheHttpProxyWhenOneIsSet) {

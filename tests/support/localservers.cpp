@@ -88,7 +88,23 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if self.path.startswith("http://") or self.path.startswith("https://"):
             parts = urllib.parse.urlsplit(self.path)
             self.path = urllib.parse.urlunsplit(("", "", parts.path or "/", parts.query, ""))
+        if self.path.endswith("?nolength"):
+            self.path = self.path[:-len("?nolength")]
+            send = self.send_without_length
         send()
+    def send_without_length(self):
+        try:
+            with open(self.translate_path(self.path), "rb") as f:
+                data = f.read()
+        except OSError:
+            self.send_error(404)
+            return
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html")
+        self.end_headers()
+        if self.command != "HEAD":
+            self.wfile.write(data)
+        self.close_connection = True
     def do_GET(self):
         self.serve(super().do_GET)
     def do_HEAD(self):

@@ -60,7 +60,9 @@ private:
 };
 
 // HTTP server of a folder. A request for a full address ("GET http://host/x")
-// is answered from the same folder, as a proxy would. Every request line is kept.
+// is answered from the same folder, as a proxy would. A request whose query is
+// "nolength" ("/x?nolength") gets the file without its length: the end of the
+// connection ends it. Every request line is kept.
 class LocalHttpServer : public LocalServer {
 public:
     bool start(const QString& root);
