@@ -57,8 +57,7 @@ void frmNutrition::TotalNutrients() {
     const nutrition::MacroSums sums = nutrition::sumMealFoods(UserDb, CurrentUserID, GetLocalDate(), selectedMealId());
     setPie(Chart2, nutrition::actualPieValues(sums.protein, sums.fat, sums.carbs));
 
-    const double target =
-        nutrition::meterTarget(nutrition::loadTargets(UserDb, CurrentUserID), nutrition::latestBmr(UserDb, CurrentUserID));
+    const double target = nutrition::meterTarget(nutrition::latestBmr(UserDb, CurrentUserID));
     calmeter->setFloodPercent(0);
     const nutrition::Meter meter = nutrition::calorieMeter(sums.calories, target);
     if (meter.colour != nutrition::MeterColour::Unchanged) {

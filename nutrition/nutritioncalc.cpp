@@ -103,8 +103,7 @@ GoalOverride goalsFromTargets(const Targets& t) {
     return g;
 }
 
-double meterTarget(const std::optional<Targets>& targets, const std::optional<double>& latestBmr) {
-    if (targets && targets->targetCals && *targets->targetCals > 0) return double(txt::toWhole(*targets->targetCals));
+double meterTarget(const std::optional<double>& latestBmr) {
     return latestBmr ? double(txt::toWhole(*latestBmr)) : 0.0;
 }
 

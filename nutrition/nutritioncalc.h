@@ -60,7 +60,7 @@ std::array<double, 3> actualPieValues(double proteinGrams, double fatGrams, doub
 
 // ---- totals
 
-// The calorie meter of a meal or day against the athlete's calorie target:
+// The calorie meter of a meal or day against its target (meterTarget):
 // green up to the target, yellow when over it by at most 10 %, red beyond.
 enum class MeterColour { Unchanged, Green, Yellow, Red };
 struct Meter {
@@ -109,11 +109,12 @@ struct GoalOverride {
 };
 GoalOverride goalsFromTargets(const Targets& targets);
 
-// The target the calorie meter measures against, in whole calories: the daily
-// calorie goal the grid's "Daily Goal" column shows when it is above 0, so the
-// meter and the grid never disagree; without one, the latest weigh-in's basal
-// metabolic rate; 0 (an empty meter) when neither is known.
-double meterTarget(const std::optional<Targets>& targets, const std::optional<double>& latestBmr);
+// The target the calorie meter measures a meal or the day against, in whole
+// calories (a half to the even number): the basal metabolic rate of the latest
+// weigh-in. It is not the calorie goal of the grid's "Daily Goal" column, which
+// shows the profile's target. No weigh-in, or a latest one without a BMR,
+// gives 0: the meter stays empty whatever was eaten.
+double meterTarget(const std::optional<double>& latestBmr);
 
 // ---- list lines
 

@@ -381,7 +381,7 @@ TEST_P(NutritionRoad, SignInAddChangeStepAndDelete) {
         EXPECT_EQ(names(f), QStringList({"Chicken breast, meat only, roasted"}));
         EXPECT_EQ(f->List2->listIndex(), 0);  // still selected after the dialog
         EXPECT_EQ(f->List2->list(0).section('\t', 2), "0.5 each\t141.9\t26.68\t3.07\t0\t0");
-        EXPECT_EQ(f->calmeter->floodPercent(), 7);  // 141.9 of the calorie goal 2000
+        EXPECT_EQ(f->calmeter->floodPercent(), 10);  // 141.9 of the BMR 1400
         EXPECT_EQ(f->calmeter->floodColor(), QColor(0, 255, 0));
         EXPECT_EQ(pie(f->Chart2), (std::array<double, 3>{0, 21, 79}));
         EXPECT_FALSE(f->cmdAdd->isEnabled());
@@ -408,7 +408,7 @@ TEST_P(NutritionRoad, SignInAddChangeStepAndDelete) {
         EXPECT_EQ(f->List2->list(0).section('\t', 1), "Banana, raw\t1 medium\t105.02\t1.29\t0.39\t26.95\t0");
         EXPECT_EQ(f->SS1->text(2, 1), "105.02");
         EXPECT_EQ(f->SS1->text(4, 1), "5");  // of the RDA 2000
-        EXPECT_EQ(f->calmeter->floodPercent(), 5);
+        EXPECT_EQ(f->calmeter->floodPercent(), 8);  // of the BMR 1400
         EXPECT_EQ(pie(f->Chart2), (std::array<double, 3>{93, 3, 4}));
 
         addFood(f, "Dairy and Eggs", "Milk, 2% fat", changeTo(12, "fl oz"));
@@ -417,14 +417,14 @@ TEST_P(NutritionRoad, SignInAddChangeStepAndDelete) {
         // The grid shows the selected milk; meter and pie the whole breakfast.
         EXPECT_EQ(f->SS1->text(2, 1), "183");
         EXPECT_EQ(f->SS1->text(4, 1), "9");
-        EXPECT_EQ(f->calmeter->floodPercent(), 14);  // 288.02 of 2000
+        EXPECT_EQ(f->calmeter->floodPercent(), 21);  // 288.02 of 1400
         EXPECT_EQ(pie(f->Chart2), (std::array<double, 3>{59, 23, 18}));
 
         // The whole day: three foods, saved meals left out.
         selectTab(f, "Daily Totals");
         EXPECT_EQ(names(f), QStringList({"Chicken breast, meat only, roasted", "Banana, raw", "Milk, 2% fat"}));
         EXPECT_EQ(f->SS1->text(2, 1), "429.92");
-        EXPECT_EQ(f->calmeter->floodPercent(), 21);
+        EXPECT_EQ(f->calmeter->floodPercent(), 31);
         EXPECT_FALSE(f->cmdSaveMeal->isEnabled());
         f->List2->setListIndex(0);
         EXPECT_FALSE(f->cmdChange->isEnabled());
@@ -592,48 +592,83 @@ TEST_F(NutritionTest, SavedMealsAreAddedWholeAndDeletedFromTheLibrary) {
 
 // ---- totals and the meter
 
-TEST_F(NutritionTest, TheMeterMeasuresAgainstTheDailyGoalOfTheGrid) {
-    // Against the calorie goal 2000 of the grid's "Daily Goal", not the BMR 1400.
+TEST_F(NutritionTest, TheMeterMeasuresAgainstTheLatestBmrNotTheGoalOfTheGrid) {
+    // The profile's target is 2000; the latest weigh-in's BMR 1400.5 makes the
+    // meter's target the even 1400.
+    UserDb.exec("INSERT INTO WeighIn (User_ID, \"Date\", weight, BMR) VALUES (?, '2026-02-01', 158, 1400.5)", {user});
     struct Case {
         double calories;
         int percent;
         QColor colour;
-    } cases[] = {{1050, 52, QColor(0, 255, 0)},  // 52.5 to the even 52
-                 {1500, 75, QColor(0, 255, 0)},
-                 {2180, 100, QColor(255, 255, 0)},
-                 {2220, 100, QColor(255, 0, 0)}};
+        const char* rda;  // "% RDA" of the calories against the RDA 2000
+    } cases[] = {{700, 50, QColor(0, 255, 0), "35"},     // 35 % of the goal 2000
+                 {1050, 75, QColor(0, 255, 0), "52"},    // 52.5 to the even 52
+                 {1400, 100, QColor(0, 255, 0), "70"},   // exactly the target
+                 {1401, 100, QColor(255, 255, 0), "70"}, // over it, pct 100
+                 {1526, 100, QColor(255, 255, 0), "76"}, // pct 109
+                 {1554, 100, QColor(255, 0, 0), "78"}};  // pct 111
     int day = 0;
     for (const Case& c : cases) logRow(Day.addDays(day++).toString(Qt::ISODate), mealIds["Lunch"], 1, "Feast", c.calories);
+    logRow(DayText, mealIds["Supper"], 2, "Soup", 700);
     frmNutrition* f = openAlone();
     selectTab(f, "Lunch");
     for (const Case& c : cases) {
-        EXPECT_EQ(f->SS1->text(3, 1), "2000");
         EXPECT_EQ(f->calmeter->floodPercent(), c.percent) << c.calories;
         EXPECT_EQ(f->calmeter->floodColor(), c.colour) << c.calories;
+        EXPECT_EQ(f->SS1->text(4, 1), c.rda) << c.calories;
+        EXPECT_EQ(f->SS1->text(4, 12), "");  // caffeine: no RDA
         f->cmdDatePlus->click();
     }
     EXPECT_EQ(f->calmeter->floodPercent(), 0);  // no food: an empty bar
-
-    // A goal above the latest BMR (a generated athlete: 2400 and 1568): 1917
-    // eaten is within the goal the grid shows, so the bar is green.
-    UserDb.exec("UPDATE User_Info SET TargetCals = 2400 WHERE User_ID = ?", {userId});
-    UserDb.exec("INSERT INTO WeighIn (User_ID, \"Date\", weight, BMR) VALUES (?, '2026-02-01', 167, 1568)", {user});
-    logRow(Day.addDays(5).toString(Qt::ISODate), mealIds["Lunch"], 1, "Feast", 1917);
-    f->cboDate->setValue(Day.addDays(5));
-    EXPECT_EQ(f->calmeter->floodPercent(), 80);
+    // The whole day against the same target: 700 at lunch and 700 at supper.
+    f->cboDate->setValue(Day);
+    selectTab(f, "Daily Totals");
+    EXPECT_EQ(f->calmeter->floodPercent(), 100);
     EXPECT_EQ(f->calmeter->floodColor(), QColor(0, 255, 0));
 
-    // Without a calorie goal the latest BMR stands in: 1050 of 1568 is 67 %.
-    UserDb.exec("UPDATE User_Info SET TargetCals = NULL WHERE User_ID = ?", {userId});
-    f->cboDate->setValue(Day);
-    EXPECT_EQ(f->calmeter->floodPercent(), 67);
-    // A later weigh-in without a BMR then leaves the bar empty, whatever was eaten.
+    // A later weigh-in without a BMR leaves the bar empty whatever was eaten,
+    // the profile's target notwithstanding; so does an athlete without weigh-ins.
     UserDb.exec("INSERT INTO WeighIn (User_ID, \"Date\", weight) VALUES (?, '2026-03-01', 158)", {user});
-    f->cboDate->setValue(Day.addDays(1));
-    f->cboDate->setValue(Day);
+    selectTab(f, "Lunch");
     EXPECT_EQ(f->calmeter->floodPercent(), 0);
-    EXPECT_EQ(f->SS1->text(4, 1), "52");  // 1050 of the RDA 2000: 52.5 to the even 52
-    EXPECT_EQ(f->SS1->text(4, 12), "");   // caffeine: no RDA
+    UserDb.exec("DELETE FROM WeighIn WHERE User_ID = ?", {user});
+    f->cmdDatePlus->click();
+    f->cmdDateminus->click();
+    EXPECT_EQ(f->calmeter->floodPercent(), 0);
+}
+
+// The grid's "Daily Goal" column shows the profile's target and the gram goals
+// of its diet split on every road through the log, whatever the meter measures.
+TEST_F(NutritionTest, TheGoalColumnShowsTheProfilesTargetOnEveryPath) {
+    UserDb.exec("UPDATE User_Info SET TargetCals = 2400 WHERE User_ID = ?", {userId});
+    UserDb.exec("INSERT INTO WeighIn (User_ID, \"Date\", weight, BMR) VALUES (?, '2026-02-01', 167, 1568)", {user});
+    logRow(DayText, mealIds["Lunch"], 1, "Feast", 900, 30, 20, 100);
+    logRow(DayText, mealIds["Lunch"], 2, "Soup", 300, 10, 5, 40);
+    frmNutrition* f = openAlone();
+    auto goals = [f] {
+        QStringList g;
+        for (int r = 1; r <= 4; ++r) g << f->SS1->text(3, r);
+        return g.join(' ');
+    };
+    const QString expected = "2400 120 80 300";  // 20 %, 30 % and 50 % of 2400
+    EXPECT_EQ(goals(), expected) << "opening";
+    selectTab(f, "Lunch");
+    EXPECT_EQ(goals(), expected) << "choosing a meal";
+    EXPECT_EQ(f->calmeter->floodPercent(), 77);  // 1200 of the BMR 1568, not 50 % of the goal
+    f->List2->setListIndex(lineOf(f, "Feast"));
+    EXPECT_EQ(goals(), expected) << "choosing a food";
+    responders.expectModal("frmChangeAmt", changeTo(2));
+    f->cmdChange->click();
+    EXPECT_EQ(goals(), expected) << "changing an amount";
+    f->List2->setListIndex(lineOf(f, "Soup"));
+    f->cmdClear->click();
+    EXPECT_EQ(names(f), QStringList({"Feast"}));
+    EXPECT_EQ(goals(), expected) << "deleting a food";
+    f->cmdDatePlus->click();
+    EXPECT_EQ(goals(), expected) << "the next day";
+    f->cboDate->setValue(Day);
+    selectTab(f, "Daily Totals");
+    EXPECT_EQ(goals(), expected) << "the whole day";
 }
 
 TEST_F(NutritionTest, TheListsClickShowsOneFoodAndAnUnknownValueStaysEmpty) {
@@ -693,7 +728,7 @@ TEST_F(NutritionTest, ADoubleClickChangesTheAmountAndAVanishedRowKeepsTheLine) {
     });
     emit f->List2->dblClick();
     EXPECT_EQ(f->List2->list(0), "5\tOats\t0.5 cup\t75\t2.5\t1.5\t13.5\t");
-    EXPECT_EQ(f->calmeter->floodPercent(), 4);
+    EXPECT_EQ(f->calmeter->floodPercent(), 5);  // 75 of the BMR 1400
 
     UserDb.exec("DELETE FROM daily_nutrition");
     responders.expectModal("frmChangeAmt", changeTo(2));

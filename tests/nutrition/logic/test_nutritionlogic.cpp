@@ -68,20 +68,19 @@ TEST(NutritionCalc, CalorieMeterAgainstTheTarget) {
     }
 }
 
-TEST(NutritionCalc, TheMeterMeasuresAgainstTheGoalTheGridShows) {
+TEST(NutritionCalc, TheMeterMeasuresAgainstTheLatestBmr) {
     struct Case {
-        std::optional<double> targetCals, bmr;
+        std::optional<double> bmr;
         double target;
     } cases[] = {
-        {2400, 1568, 2400},                  // a goal above the BMR: the goal, not the BMR
-        {1300.5, 1800, 1300},                // a weight-loss goal below the BMR, to the even whole
-        {std::nullopt, 1568.4, 1568},        // no goal: the latest BMR
-        {0, 1400, 1400},                     // a goal of 0 is none
-        {std::nullopt, std::nullopt, 0},     // neither: an empty meter
+        {1400.5, 1400},     // to the even whole
+        {1401.5, 1402},
+        {1568.4, 1568},
+        {std::nullopt, 0},  // no weigh-in, or one without a BMR: an empty meter
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(meterTarget(Targets{c.targetCals, 20, 30, 50}, c.bmr), c.target) << c.target;
-    EXPECT_EQ(meterTarget(std::nullopt, 1500), 1500);  // no athlete row
+    for (const Case& c : cases) EXPECT_EQ(meterTarget(c.bmr), c.target) << c.target;
+    EXPECT_EQ(calorieMeter(700, meterTarget(1400.5)).percent, 50);
+    EXPECT_EQ(calorieMeter(700, meterTarget(std::nullopt)).colour, MeterColour::Unchanged);
 }
 
 TEST(NutritionCalc, RdaPercentAndRunningAmounts) {
