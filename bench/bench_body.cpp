@@ -103,7 +103,8 @@ void OneReadingKindOfTenYears(benchmark::State& state) {
     for (auto _ : state) {
         const auto points =
             body::readingSeries(UserDb, data.user, QStringLiteral("Resting Heart Rate - bpm"), data.first(), data.last());
-        body::DrawHistory(&chart, QStringLiteral("Resting Heart Rate - bpm"), points, body::wellnessScale(points));
+        body::DrawHistory(&chart, QStringLiteral("Resting Heart Rate - bpm"), points, body::wellnessScale(points),
+                          data.first(), data.last());
         QApplication::processEvents();
     }
     state.counters["points"] = chart.pointCount(1);

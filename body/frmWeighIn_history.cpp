@@ -102,7 +102,7 @@ void frmWeighIn::Graph(int index) {
     if (index >= 3) header += QStringLiteral(" - ") + lblMeasure[0]->text();
     const auto points =
         body::weighInSeries(UserDb, CurrentUserID, measure, txtStartDate->value(), txtEndDate->value());
-    body::DrawHistory(graph(), header, points, body::weighInScale(points));
+    body::DrawHistory(graph(), header, points, body::weighInScale(points), txtStartDate->value(), txtEndDate->value());
 }
 
 void frmWeighIn::Graph1_MouseMove(const QPoint& pos) {

@@ -73,7 +73,7 @@ void frmWellness::Graph(int index) {
     const QDate to = txtEndDate->value();
     const auto points = index == 0 ? body::sleepSeries(UserDb, CurrentUserID, from, to)
                                    : body::readingSeries(UserDb, CurrentUserID, measure, from, to);
-    body::DrawHistory(Graph1, measure, points, body::wellnessScale(points));
+    body::DrawHistory(Graph1, measure, points, body::wellnessScale(points), from, to);
 }
 
 void frmWellness::Graph1_MouseMove(const QPoint& pos) {

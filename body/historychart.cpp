@@ -8,7 +8,7 @@
 namespace body {
 
 void DrawHistory(chart::Chart* chart, const QString& header, const std::vector<SeriesPoint>& points,
-                 const HistoryScale& scale) {
+                 const HistoryScale& scale, const QDate& from, const QDate& to) {
     // The values and labels go in whole: one change each, not one per point,
     // the labels (years of days) written into one text.
     std::vector<double> values;
@@ -25,6 +25,7 @@ void DrawHistory(chart::Chart* chart, const QString& header, const std::vector<S
     }
     chart->setBatched(true);
     chart->setTitle(header);
+    chart->setEmptyNote(chart::noEntriesNote(from, to));
     chart->setValues(1, values);
     chart->setPointLabels(std::move(labels), std::move(labelEnds));
     if (scale.xMax) chart->setAxisMax(chart::Axis::X, *scale.xMax);

@@ -5,6 +5,7 @@
 #include "body/historyscale.h"
 #include "platform/chart/charttip.h"
 
+#include <QDate>
 #include <QString>
 #include <vector>
 
@@ -26,8 +27,9 @@ inline const chart::TipStyle WellnessTip{.fontSize = 7,
                                          .countdown = chart::TipStyle::Countdown::RestartOnMove};
 
 // Redraws the chart once: the header, one point per entry labelled with its
-// short date (turned upright), and the axis ends the scale sets.
+// short date (turned upright), and the axis ends the scale sets; without an
+// entry the chart says none lies between the range's days.
 void DrawHistory(chart::Chart* chart, const QString& header, const std::vector<SeriesPoint>& points,
-                 const HistoryScale& scale);
+                 const HistoryScale& scale, const QDate& from, const QDate& to);
 
 }  // namespace body

@@ -193,6 +193,7 @@ void frmExerciseLog::RefreshExerciseGraph(int measure) {
     const endurance::HistorySeries series = endurance::historySeries(rows, which, intoHistoryUnit());
 
     Graph1->setBatched(true);
+    Graph1->setEmptyNote(chart::noEntriesNote(txtStart->value(), txtEnd->value()));
     Graph1->clearPointLabels();
     Graph1->setPointCount(1, 0);
     const int n = int(series.values.size());

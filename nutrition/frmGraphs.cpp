@@ -190,6 +190,7 @@ void frmGraphs::RefreshNutrientGraph() {
     }
     Graph1->setBatched(true);
     Settitle();
+    Graph1->setEmptyNote(chart::noEntriesNote(txtStartDate->value(), txtEndDate->value()));
     Graph1->clearPointLabels();
     const int n = int(days.size());
     Graph1->setPointCount(1, n);

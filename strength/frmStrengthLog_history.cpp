@@ -95,6 +95,7 @@ void frmStrengthLog::cboStyle_Click(int) {
 void frmStrengthLog::RefreshStrengthGraph() {
     msg::BusyCursor busy;
     Graph1->setBatched(true);
+    Graph1->setEmptyNote(chart::noEntriesNote(txtStart->value(), txtEnd->value()));
     Graph1->setSeriesCount(1);
     Graph1->setAxisMin(chart::Axis::Y, 0);
     Graph1->setAxisMax(chart::Axis::Y, 1);

@@ -325,9 +325,12 @@ void TrendCharts::plot(int area, const Series& series, const QString& title) {
     msg::BusyCursor busy;
     chart::Chart* a = chrt[area];
     a->setBatched(true);
+    const Range days = range(area);
+    const QString empty = chart::noEntriesNote(days.start, days.end);
     // Both charts of the area by name, as the plot has it; they share one data
     // set, and whole series and label lists leave each point once.
     for (chart::Chart* c : {a, Chart[area]}) {
+        c->setEmptyNote(empty);
         c->setSeriesCount(1);
         c->setValues(1, series.values);
         c->setPointLabels(series.labels);

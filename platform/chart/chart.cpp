@@ -2,6 +2,7 @@
 
 #include "platform/messages/messages.h"
 #include "platform/printing/printing.h"
+#include "platform/text/numtext.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -30,6 +31,16 @@ int ChartData::maxPointCount() const {
     size_t n = 0;
     for (const auto& s : values) n = std::max(n, s.size());
     return int(n);
+}
+
+bool ChartData::hasPoint() const {
+    for (const auto& s : values)
+        if (std::any_of(s.begin(), s.end(), [](double v) { return v < Hole; })) return true;
+    return false;
+}
+
+QString shownNote(const ChartData& data, const ViewSettings& view) {
+    return view.kind == Kind::Pie || data.hasPoint() ? QString() : view.emptyNote;
 }
 
 namespace {
@@ -117,6 +128,47 @@ Ranges rangesFor(const ChartData& data, Kind kind) {
 }
 
 }  // namespace detail
+
+double axisStep(double min, double max, int most) {
+    const double span = max - min;
+    if (!std::isfinite(span) || span <= 0 || most < 1) return 0;
+    const double least = span / most;
+    // A hair under the least step still counts: 1 / 5 is 0.2 however it rounds.
+    const double wanted = least * (1 - 1e-9);
+    double power = std::pow(10.0, std::floor(std::log10(least)));
+    for (;;) {
+        for (const double m : {1.0, 2.0, 2.5, 5.0})
+            if (m * power >= wanted) return m * power;
+        power *= 10;
+    }
+}
+
+std::vector<double> axisTicks(double min, double max, int most) {
+    const double step = axisStep(min, max, most);
+    if (step <= 0) return std::isfinite(min) && min == max ? std::vector<double>{min} : std::vector<double>{};
+    std::vector<double> ticks;
+    const double slack = step * 1e-9;
+    for (double k = std::ceil((min - slack) / step);; ++k) {
+        const double tick = k * step;
+        if (tick > max + slack) break;
+        // Multiples, not sums of steps: no drift, and 0 is written as 0.
+        ticks.push_back(std::abs(tick) < slack ? 0.0 : tick);
+    }
+    return ticks;
+}
+
+int stepDecimals(double step) {
+    if (!(step > 0) || !std::isfinite(step)) return 0;
+    for (int d = 0; d < 9; ++d) {
+        const double scaled = step * std::pow(10.0, d);
+        if (std::abs(scaled - std::round(scaled)) < 1e-6 * scaled) return d;
+    }
+    return 9;
+}
+
+QString noEntriesNote(const QDate& first, const QDate& last) {
+    return QStringLiteral("No entries between %1 and %2").arg(txt::shortDate(first), txt::shortDate(last));
+}
 
 Anchor anchorFromCode(int code) {
     switch (code) {
@@ -344,6 +396,7 @@ struct Chart::Private {
 
     void paintOverlay(QPainter* p) {
         paintPointLabels(p);
+        paintEmptyNote(p);
         for (const auto& l : labels) {
             const QRect r = labelRect(*l);
             if (r.isEmpty()) continue;
@@ -356,6 +409,20 @@ struct Chart::Private {
             p->setPen(l->foreColor());
             p->drawText(r, Qt::AlignCenter, l->text());
         }
+    }
+
+    // An empty chart's note, in the middle of its plot, wrapped when the plot
+    // is narrower than the note.
+    void paintEmptyNote(QPainter* p) {
+        const QString note = detail::shownNote(*data, view);
+        if (note.isEmpty()) return;
+        p->save();
+        QFont f = q->font();
+        f.setBold(false);
+        p->setFont(f);
+        p->setPen(backend->labelColor());
+        p->drawText(backend->plotArea().adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap, note);
+        p->restore();
     }
 
     // The point labels under the x axis, turned; a label that would run into
@@ -736,6 +803,16 @@ void Chart::setPlotMargins(const QMargins& margins) {
 }
 
 QMargins Chart::plotMargins() const { return d->view.margins; }
+
+void Chart::setEmptyNote(const QString& text) {
+    if (d->view.emptyNote == text) return;
+    d->view.emptyNote = text;
+    d->markDirty();
+}
+
+QString Chart::emptyNote() const { return d->view.emptyNote; }
+
+QString Chart::shownNote() const { return detail::shownNote(*d->data, d->view); }
 
 void Chart::setBatched(bool batched) {
     if (batched == d->batched) return;

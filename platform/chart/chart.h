@@ -39,8 +39,17 @@
 //   and hitTest(pos) names the nearest point (a hit is nearer than 5 pixels).
 //   clicked(pos) tells a left click: a press and release within 3 pixels
 //   (no zoom box), with or without zooming.
+//
+// Reading at a glance
+//   The numbers of a value axis step by a round number (axisStep), whatever
+//   ends the form sets: an axis the form fixes keeps its ends, with its marks
+//   at the round steps inside them. A line of one point draws it as a marker
+//   that shows (a line has nothing else to show of it). A line or bar chart
+//   without any point says so in its plot (setEmptyNote) instead of showing
+//   numbers that mean nothing.
 
 #include <QColor>
+#include <QDate>
 #include <QFont>
 #include <QImage>
 #include <QMargins>
@@ -77,6 +86,19 @@ struct Hit {
 // How the nearest point is measured: by the straight distance, or by the
 // horizontal distance alone (the point in the column under the pointer).
 enum class HitFocus { XY, X };
+
+// The step of a value axis's marks from min to max: the smallest round number
+// (1, 2, 2.5 or 5 times a power of ten) that leaves at most `most` steps
+// between the ends; 0 when the range is empty or not finite.
+double axisStep(double min, double max, int most);
+// The marks themselves: every multiple of that step from min to max.
+std::vector<double> axisTicks(double min, double max, int most);
+// The decimals a mark of that step needs (2.5 needs one, 0.25 two, 200 none).
+int stepDecimals(double step);
+
+// The note of a chart of a date range without any entry: "No entries between
+// <first> and <last>", the days in the regional short form.
+QString noEntriesNote(const QDate& first, const QDate& last);
 
 class Chart;
 
@@ -168,6 +190,12 @@ public:
     // Room between the chart's edges and the plot, in pixels.
     void setPlotMargins(const QMargins& margins);
     QMargins plotMargins() const;
+    // What a line or bar chart without any point shows in its plot (the axes
+    // then show no numbers): "No entries" unless set.
+    void setEmptyNote(const QString& text);
+    QString emptyNote() const;
+    // The note as the chart shows it now: empty while it has a point, and for a pie.
+    QString shownNote() const;
     void setBatched(bool batched);
     bool isBatched() const;
     int redrawCount() const;  // how often the chart was drawn (for tests)

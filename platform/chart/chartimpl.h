@@ -37,6 +37,7 @@ public:
     double maxs[2] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
 
     int maxPointCount() const;
+    bool hasPoint() const;  // any value that is not a hole
     int labelCount() const { return int(labelEnds.size()); }
     QStringView pointLabel(int i) const {
         const qsizetype start = i > 0 ? std::min(labelEnds[size_t(i) - 1], labelText.size()) : 0;
@@ -66,7 +67,12 @@ struct ViewSettings {
     QFont titleFont;  // the engine's own when not set
     bool titleFontSet = false;
     QMargins margins{8, 8, 8, 8};
+    QString emptyNote = QStringLiteral("No entries");
 };
+
+// The note a view shows in its plot now: its empty note for a line or bar
+// chart without any point, else nothing.
+QString shownNote(const ChartData& data, const ViewSettings& view);
 
 // The ranges a view shows, with the chart's own choice where the form set none.
 struct Ranges {

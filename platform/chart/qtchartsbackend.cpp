@@ -141,12 +141,19 @@ private:
         painter->setPen(QPen(color, 1));
         painter->setBrush(Qt::NoBrush);
         painter->drawPolyline(line.constData(), int(line.size()));
-        // A short series shows its points.
-        if (shown <= 60) {
+        if (shown == 1) {
+            // One point (one day, one workout) has no line to show it: a
+            // marker the eye finds at once.
+            painter->setPen(QPen(color.darker(150), 1.5));
+            painter->setBrush(color);
+            for (const QPointF& pt : line) painter->drawEllipse(pt, LoneMarkerRadius, LoneMarkerRadius);
+        } else if (shown <= 60) {
+            // A short series shows its points.
             painter->setBrush(color);
             for (const QPointF& pt : line) painter->drawEllipse(pt, 1.2, 1.2);
         }
     }
+    static constexpr double LoneMarkerRadius = 4.5;
 
     static void paintBars(QPainter* painter, const Mapping& m, const std::vector<double>& v, int first, int end,
                           int series, int seriesCount, const QColor& color) {
@@ -222,8 +229,10 @@ public:
         });
         xAxis_ = new QValueAxis(chart_);
         yAxis_ = new QValueAxis(chart_);
+        numberBrush_ = yAxis_->labelsBrush();
         for (QValueAxis* a : {xAxis_, yAxis_}) {
             a->setLabelFormat(QStringLiteral("%g"));
+            a->setTickAnchor(0);
             QObject::connect(a, &QValueAxis::rangeChanged, chart_, [this] { overlay_->update(); });
         }
         chart_->addAxis(xAxis_, Qt::AlignBottom);
@@ -248,10 +257,13 @@ public:
             view_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
         }
         chart_->layout()->activate();
+        // The plot's size decides how many marks its axes have room for; new
+        // marks may need other room for their numbers.
+        if (updateTicks()) chart_->layout()->activate();
     }
 
     void draw(const ChartData& data, const ViewSettings& view) override {
-        if (chart_->isZoomed()) chart_->zoomReset();
+        if (chart_->isZoomed()) changeRanges([&] { chart_->zoomReset(); });
         // The series of the last drawing go, but for the empty carrier on the
         // axes: taking it off and on again would lay the chart out anew.
         const bool pie = view.kind == Kind::Pie;
@@ -300,23 +312,22 @@ public:
             chart_->addSeries(series);
         } else {
             const Ranges r = rangesFor(data, view.kind);
-            xAxis_->setRange(r.xMin, r.xMax);
-            yAxis_->setRange(r.yMin, r.yMax);
-            // As many decimals as the steps between the axis marks need.
-            for (QValueAxis* a : {xAxis_, yAxis_}) {
-                const double step = (a->max() - a->min()) / std::max(1, a->tickCount() - 1);
-                const int decimals = step > 0 ? std::clamp(int(std::ceil(-std::log10(step))) + 1, 0, 6) : 0;
-                const QString format = QStringLiteral("%.%1f").arg(std::max(0, decimals));
-                if (a->labelFormat() != format) a->setLabelFormat(format);
-            }
+            changeRanges([&] {
+                xAxis_->setRange(r.xMin, r.xMax);
+                yAxis_->setRange(r.yMin, r.yMax);
+            });
             xAxis_->setTitleText(data.axisTitles[0]);
             yAxis_->setTitleText(data.axisTitles[1]);
             // Point labels are the overlay's; the numbers show only without them.
             // An axis title keeps the numbers' room (unseen), or the axis squeezes it to nothing.
-            const bool numbers = data.labelEnds.empty();
+            // A chart without any point shows its note instead of numbers.
+            const bool empty = !shownNote(data, view).isEmpty();
+            const bool numbers = data.labelEnds.empty() && !empty;
             const bool keepRoom = !numbers && !data.axisTitles[0].isEmpty();
             xAxis_->setLabelsVisible(numbers || keepRoom);
-            xAxis_->setLabelsBrush(numbers ? yAxis_->labelsBrush() : QBrush(Qt::transparent));
+            xAxis_->setLabelsBrush(numbers ? numberBrush_ : QBrush(Qt::transparent));
+            yAxis_->setLabelsVisible(!empty || !data.axisTitles[1].isEmpty());
+            yAxis_->setLabelsBrush(empty ? QBrush(Qt::transparent) : numberBrush_);
             // The series are drawn by the item of ours. The engine keeps an
             // empty series on the axes, through which it zooms and pans them,
             // and, with a legend, an empty one per series for its marker.
@@ -368,11 +379,18 @@ public:
     }
 
     QRectF plotArea() const override { return chart_->plotArea(); }
-    QColor labelColor() const override { return yAxis_->labelsBrush().color(); }
-    void zoomTo(const QRectF& box) override { chart_->zoomIn(box); }
-    void resetZoom() override { chart_->zoomReset(); }
+    QColor labelColor() const override { return numberBrush_.color(); }
+    // A zoom or a pan: round steps for the part in view.
+    void zoomTo(const QRectF& box) override {
+        changeRanges([&] { chart_->zoomIn(box); });
+    }
+    void resetZoom() override {
+        changeRanges([&] { chart_->zoomReset(); });
+    }
     bool isZoomed() const override { return chart_->isZoomed(); }
-    void scroll(qreal dx, qreal dy) override { chart_->scroll(dx, dy); }
+    void scroll(qreal dx, qreal dy) override {
+        changeRanges([&] { chart_->scroll(dx, dy); });
+    }
 
     void render(QPainter* painter, const QRectF& target) override {
         // The scene draws itself, shown or not.
@@ -380,6 +398,48 @@ public:
     }
 
 private:
+    // Sets each axis's marks to a round step for its range and the room the
+    // plot gives it; tells whether any changed.
+    // Changes the axes' ranges with a few plain marks meanwhile: the engine lays
+    // out the marks of a range as it changes, and the round step of the old
+    // range over the new one (0.2 of 0 to 1 over 0 to 3,000 calories) would
+    // be thousands of marks.
+    template <class Change>
+    void changeRanges(Change&& change) {
+        for (QValueAxis* a : {xAxis_, yAxis_}) a->setTickType(QValueAxis::TicksFixed);
+        change();
+        updateTicks();
+    }
+
+    bool updateTicks() {
+        const QRectF plot = chart_->plotArea();
+        bool changed = false;
+        for (QValueAxis* a : {xAxis_, yAxis_}) {
+            const bool x = a == xAxis_;
+            const double room = x ? plot.width() : plot.height();
+            // Before the first layout the plot has no size: a few marks.
+            const int most = std::clamp(int(room / (x ? MinPixelsPerXStep : MinPixelsPerYStep)), 2, 10);
+            const double step = axisStep(a->min(), a->max(), most);
+            if (step <= 0) continue;
+            if (a->tickInterval() != step) {
+                a->setTickInterval(step);
+                changed = true;
+            }
+            if (a->tickType() != QValueAxis::TicksDynamic) {
+                a->setTickType(QValueAxis::TicksDynamic);
+                changed = true;
+            }
+            const QString format = QStringLiteral("%.%1f").arg(stepDecimals(step));
+            if (a->labelFormat() != format) {
+                a->setLabelFormat(format);
+                changed = true;
+            }
+        }
+        return changed;
+    }
+    static constexpr double MinPixelsPerXStep = 70;
+    static constexpr double MinPixelsPerYStep = 40;
+
     static QString label(const ChartData& data, int s) {
         return s - 1 < int(data.seriesLabels.size()) ? data.seriesLabels[s - 1] : QString();
     }
@@ -396,6 +456,7 @@ private:
     QLineSeries* carrier_ = nullptr;  // empty: the axes' series (see draw)
     QValueAxis* xAxis_;
     QValueAxis* yAxis_;
+    QBrush numberBrush_;  // the axis numbers' colour, which an empty chart hides
     bool axesShown_ = true;
 };
 

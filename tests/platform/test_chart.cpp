@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -366,6 +367,133 @@ TEST(Chart, ALonePointStandsInsideThePlotWhereItCanBeHovered) {
     two.setValue(1, 2, 80);
     two.setAxisMax(Axis::X, 2);
     EXPECT_NEAR(two.pointPosition(1, 2).x(), two.plotArea().right() + 1, 1.5);
+}
+
+TEST(Chart, AxisMarksStepByRoundNumbers) {
+    const struct {
+        double min, max;
+        int most;
+        std::vector<double> ticks;
+    } cases[] = {
+        {0, 1073, 6, {0, 200, 400, 600, 800, 1000}},  // a trend chart's 1.1 x 975.3
+        {0, 55, 6, {0, 10, 20, 30, 40, 50}},
+        {0, 1, 6, {0, 0.2, 0.4, 0.6, 0.8, 1}},
+        {0, 1, 4, {0, 0.25, 0.5, 0.75, 1}},
+        {0, 165, 6, {0, 50, 100, 150}},
+        {0, 250, 5, {0, 50, 100, 150, 200, 250}},
+        {0, 3650, 8, {0, 500, 1000, 1500, 2000, 2500, 3000, 3500}},
+        {-10, 10, 4, {-10, -5, 0, 5, 10}},
+        {0.3, 0.7, 4, {0.3, 0.4, 0.5, 0.6, 0.7}},
+        {123.4, 567.8, 5, {200, 300, 400, 500}},
+        {0, 44, 2, {0, 25}},
+        {5, 5, 6, {5}},
+        {0, 0.0004, 4, {0, 0.0001, 0.0002, 0.0003, 0.0004}},
+    };
+    for (const auto& k : cases) {
+        const std::vector<double> ticks = chart::axisTicks(k.min, k.max, k.most);
+        ASSERT_EQ(ticks.size(), k.ticks.size()) << k.min << " to " << k.max;
+        for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i], k.ticks[i], 1e-12) << k.min << " to " << k.max;
+    }
+    EXPECT_EQ(chart::axisStep(0, std::nan(""), 5), 0);
+    EXPECT_EQ(chart::stepDecimals(200), 0);
+    EXPECT_EQ(chart::stepDecimals(2.5), 1);
+    EXPECT_EQ(chart::stepDecimals(0.25), 2);
+
+    // On a chart: the axis the form fixes keeps its ends, its marks step by a
+    // round number, and a zoom takes round steps of the part in view.
+    Chart c;
+    c.resize(500, 320);
+    fillLine(c, 20);
+    c.setAxisMax(Axis::Y, 1073);
+    c.plotArea();  // drawn
+    auto* y = qobject_cast<QValueAxis*>(c.findChild<QChartView*>()->chart()->axes(Qt::Vertical).value(0));
+    ASSERT_NE(y, nullptr);
+    auto round = [](double step) {
+        const double m = step / std::pow(10.0, std::floor(std::log10(step)));
+        return std::abs(m - 1) < 1e-9 || std::abs(m - 2) < 1e-9 || std::abs(m - 2.5) < 1e-9 || std::abs(m - 5) < 1e-9;
+    };
+    EXPECT_EQ(y->max(), 1073);
+    EXPECT_EQ(y->tickType(), QValueAxis::TicksDynamic);
+    EXPECT_TRUE(round(y->tickInterval())) << y->tickInterval();
+    EXPECT_LE(1073 / y->tickInterval(), 10);
+    EXPECT_GE(1073 / y->tickInterval(), 2);
+    EXPECT_EQ(y->labelFormat(), "%.0f");
+    const QRect plot = c.plotArea();
+    c.zoomTo(QRect(plot.left() + 10, plot.top() + plot.height() / 3, plot.width() / 2, plot.height() / 5));
+    EXPECT_LT(y->max() - y->min(), 400);
+    EXPECT_TRUE(round(y->tickInterval())) << y->tickInterval();
+    EXPECT_LT(y->tickInterval(), 200);
+}
+
+TEST(Chart, OnePointShowsAsAMarker) {
+    const QColor red(210, 40, 40);
+    // Pixels of the series colour within 8 pixels of the point.
+    auto markerPixels = [&](Chart& c) {
+        const QImage image = c.toImage();
+        const QPoint at = c.pointPosition(1, 1).toPoint();
+        int n = 0;
+        for (int y = at.y() - 8; y <= at.y() + 8; ++y)
+            for (int x = at.x() - 8; x <= at.x() + 8; ++x) {
+                const QColor px = image.valid(x, y) ? QColor(image.pixel(x, y)) : QColor(Qt::white);
+                if (px.red() > 150 && px.green() < 110 && px.blue() < 110) ++n;
+            }
+        return n;
+    };
+    for (const int points : {1, 3}) {
+        Chart c;
+        c.resize(400, 260);
+        c.setBatched(true);
+        c.setSeriesColor(1, red);
+        for (int p = 1; p <= points; ++p) c.setValue(1, p, 120);
+        c.setAxisMax(Axis::X, points);
+        c.addPointLabel(QStringLiteral("3/10/2026"));
+        c.setBatched(false);
+        if (points == 1)
+            EXPECT_GE(markerPixels(c), 40);  // a disc some 9 pixels across
+        else
+            EXPECT_LT(markerPixels(c), 40);  // a line shows its points small
+    }
+}
+
+TEST(Chart, AChartWithoutPointsSaysSo) {
+    Chart c;
+    c.resize(400, 260);
+    c.setAxisMin(Axis::Y, 0);
+    c.setAxisMax(Axis::Y, 1);
+    EXPECT_EQ(c.shownNote(), "No entries");
+    c.setEmptyNote(chart::noEntriesNote(QDate(2026, 3, 1), QDate(2026, 3, 31)));
+    EXPECT_EQ(c.shownNote(), "No entries between 3/1/2026 and 3/31/2026");
+    auto* y = qobject_cast<QValueAxis*>([&] {
+        c.plotArea();
+        return c.findChild<QChartView*>()->chart()->axes(Qt::Vertical).value(0);
+    }());
+    ASSERT_NE(y, nullptr);
+    // The note stands in the middle of the plot; the axes show no numbers.
+    auto darkInMiddle = [&c] {
+        const QImage image = c.toImage();
+        const QRect plot = c.plotArea();
+        const QRect middle(plot.left(), plot.center().y() - 12, plot.width(), 24);
+        int n = 0;
+        for (int yy = middle.top(); yy <= middle.bottom(); ++yy)
+            for (int x = middle.left(); x <= middle.right(); ++x)
+                if (QColor(image.pixel(x, yy)).lightness() < 128) ++n;
+        return n;
+    };
+    EXPECT_GT(darkInMiddle(), 60);
+    EXPECT_TRUE(!y->labelsVisible() || y->labelsBrush().color().alpha() == 0);
+
+    // A point: no note, and the numbers again.
+    c.setValue(1, 1, 0.5);
+    c.setAxisMax(Axis::X, 1);
+    EXPECT_EQ(c.shownNote(), "");
+    c.plotArea();
+    EXPECT_TRUE(y->labelsVisible());
+    EXPECT_GT(y->labelsBrush().color().alpha(), 0);
+    // All holes is no point; a pie of zeros is a pie.
+    c.setValue(1, 1, chart::Hole);
+    EXPECT_NE(c.shownNote(), "");
+    c.setKind(Kind::Pie);
+    EXPECT_EQ(c.shownNote(), "");
 }
 
 TEST(Chart, PointLabelsShowOnAWindowWithWhiteTexts) {

@@ -98,7 +98,12 @@ TEST_F(TrendChartsTest, NutritionMeasuresFilterAndChartTypes) {
                   UserDb.scalar("SELECT count(DISTINCT \"Date\") FROM daily_nutrition WHERE User_ID = ? AND \"Date\" "
                                 "BETWEEN '2026-03-01' AND '2026-03-31' AND Meal_ID <> 9999 AND points IS NOT NULL", {id})
                       .toInt());
+        // A month without a point says so on both charts.
+        EXPECT_EQ(area->pointCount(1), 0);
+        EXPECT_EQ(area->shownNote(), "No entries between 3/1/2026 and 3/31/2026");
+        EXPECT_EQ(twin->shownNote(), area->shownNote());
         pick(t->lstNutritionDetail, "Calories");
+        EXPECT_EQ(area->shownNote(), "");
         const std::vector<double> calories =
             column("SELECT sum(calories) FROM daily_nutrition WHERE User_ID = ? AND \"Date\" BETWEEN ? AND ? AND "
                    "Meal_ID <> 9999 GROUP BY \"Date\" ORDER BY \"Date\"",

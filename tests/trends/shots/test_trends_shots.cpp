@@ -54,6 +54,16 @@ TEST_F(AppTest, TrendChartPictures) {
         f->cboWellness->setListIndex(1);  // Readings
         shot(5, f->tabWellness, 4, "trends_4b_wellness_readings");
         shot(6, nullptr, 0, "trends_5_graph_tab");
+        // One day: its point as a marker; a day without entries says so.
+        f->cboWellness->setListIndex(0);
+        f->cboWellnessGraph->setListIndex(2);  // Hours of Sleep
+        for (int a = 0; a < 4; ++a) t->startBox[a]->setValue(QDate(2026, 3, 31));
+        shot(5, f->tabWellness, 4, "trends_6_wellness_one_day");
+        f->cboStrengthChartType->setListIndex(1);
+        for (int a = 0; a < 4; ++a) t->startBox[a]->setValue(QDate(2026, 4, 10));
+        for (int a = 0; a < 4; ++a) t->endBox[a]->setValue(QDate(2026, 4, 20));
+        shot(4, f->tabStrength, 2, "trends_7_strength_no_entries");
+        shot(6, nullptr, 0, "trends_7b_graph_tab_no_entries");
         f->close();
         return int(QDialog::Accepted);
     });
