@@ -39,6 +39,7 @@ using meals::heading;
 
 constexpr int FoodsRibbon = 0;
 constexpr int RecipesRibbon = 2;
+constexpr int CaptionMargin = 60;  // twips above the frame's caption
 constexpr int MenusRibbon = 3;
 
 }  // namespace
@@ -64,7 +65,10 @@ frmMealSchedule::frmMealSchedule() : Window(mainWindow()) {
     setFont(small);
     buildFoodLists();
     buildMeal();
-    setFixedSize(pixels(11250), pixels(7395));
+    // The frame's caption keeps a margin from the window's edge (some styles
+    // draw it up to the frame's top, where the edge would cut it): the window
+    // grows by that margin.
+    setFixedSize(pixels(11250), pixels(7395 + CaptionMargin));
     connectHandlers();
 }
 
@@ -118,7 +122,8 @@ void frmMealSchedule::buildFoodLists() {
 }
 
 void frmMealSchedule::buildMeal() {
-    Frame1 = ui::frame(this, QStringLiteral("Frame1"), QStringLiteral("Nutrition"), ui::Twips{3240, 0, 7950, 7365});
+    Frame1 = ui::frame(this, QStringLiteral("Frame1"), QStringLiteral("Nutrition"),
+                       ui::Twips{3240, CaptionMargin, 7950, 7365});
     Frame1->setAutoFillBackground(true);
     Frame1->setBackgroundRole(QPalette::Button);
 

@@ -138,6 +138,8 @@ public:
     void cboStrength_Click();
     // The calorie balance of the listed items, in the athlete's unit.
     void balance();
+    // Widens the balance's columns to its figures and makes room for both rows.
+    void fitBalance();
 
     // ---- summary::SummaryWindow
     QDialog* summaryDialog() override { return this; }

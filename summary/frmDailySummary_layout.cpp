@@ -59,6 +59,9 @@ grid::Grid* tableGrid(QWidget* parent, const QString& name, const ui::Twips& at)
     f.setFamilies(families);
     g->setFont(f);
     g->setDefaultHeaderTexts(false);
+    // A text a cell cuts (a long food name, a day value of many decimals)
+    // shows whole in its tip.
+    g->setCutTextTips();
     return g;
 }
 

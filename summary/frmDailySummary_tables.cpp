@@ -129,6 +129,9 @@ void frmDailySummary::summaryTable() {
         SS1->setText(c + 1, 1, g.total[c]);
         SS1->setText(c + 1, 2, g.average[c]);
     }
+    // The totals of a long range show whole; a day value of many decimals
+    // shows what its column holds, and the rest in its tip.
+    for (int c = 1; c <= SS1->maxCols(); ++c) SS1->fitColWidth(c, 2);
     SS1->setRedraw(true);
 }
 
@@ -158,6 +161,20 @@ void frmDailySummary::balance() {
         summary::calorieBalance(*model_, caloriesEaten_.value_or(model_->caloriesEaten()), kilograms);
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 7; ++c) SS2->setText(c + 1, r + 1, cells[std::size_t(r)][std::size_t(c)]);
+    fitBalance();
+}
+
+void frmDailySummary::fitBalance() {
+    // Every figure shows whole ("21337.1 hours" of years of workouts), and
+    // both rows show under the captions, over the scroll bar that wider
+    // columns bring: the balance grows upwards into the Summary grid as far
+    // as it must, its foot where it stands.
+    for (int c = 1; c <= SS2->maxCols(); ++c) SS2->fitColWidth(c);
+    const int grow = SS2->heightFor(2) - SS2->height();
+    if (grow <= 0) return;
+    SS2->setGeometry(SS2->x(), SS2->y() - grow, SS2->width(), SS2->height() + grow);
+    lblDateRange->move(lblDateRange->x(), lblDateRange->y() - grow);
+    SS1->resize(SS1->width(), SS1->height() - grow);
 }
 
 // ---------------------------------------------------------------- Exercise tab

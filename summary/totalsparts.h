@@ -50,6 +50,9 @@ public:
     void cboNutrition_Click();
 
 private:
+    // Widens the columns whose dates or totals the cells would cut.
+    void fitColumns();
+
     SummaryWindow& w_;
     std::vector<FieldChoice> shown_;  // the nutrient columns as laid out
     bool filterFilled_ = false;

@@ -775,12 +775,37 @@ void Grid::setColsFrozen(int cols) {
 
 int Grid::colsFrozen() const { return d->colsFrozen; }
 
-double Grid::fitColWidth(int col) {
+double Grid::fitColWidth(int col) { return fitColWidth(col, maxRows()); }
+
+namespace {
+// The room a cell's text leaves: the style's item margins and the grid line, in twips.
+double cellPadding(const QWidget* grid) {
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    return (2 * margin + 2) * 15.0;
+}
+}  // namespace
+
+bool Grid::showsWholeText(int col, int row) const {
+    const QString shown = text(col, row);
+    return shown.isEmpty() || textWidth(shown) + cellPadding(this) <= colWidth(col);
+}
+
+int Grid::heightFor(int rows) const {
+    d->flush();
+    const int frame = 2 * d->view->frameWidth();
+    double height = frame + d->headerHeightPx();
+    for (int r = 1; r <= std::min(rows, maxRows()); ++r) height += rowHeight(r) / 15.0;
+    double wide = frame;
+    for (int c = 0; c <= maxCols(); ++c) wide += std::ceil(colWidth(c) / 15.0);
+    if (wide > width()) height += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, d->view);
+    return int(std::ceil(height));
+}
+
+double Grid::fitColWidth(int col, int rows) {
     // The cell draws its text inside the style's item margins, beside the grid line.
-    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    const double padding = (2 * margin + 2) * 15.0;
+    const double padding = cellPadding(this);
     double widest = colWidth(col);
-    for (int r = 1; r <= maxRows(); ++r) {
+    for (int r = 1; r <= std::min(rows, maxRows()); ++r) {
         const QString shown = text(col, r);
         if (!shown.isEmpty()) widest = std::max(widest, textWidth(shown) + padding);
     }
@@ -967,6 +992,11 @@ void Grid::setTextTips(TipMode mode, int delayMs, const QFont& font, const QColo
 }
 
 void Grid::setTextTipFetch(TipFetch fetch) { d->tipFetch = std::move(fetch); }
+
+void Grid::setCutTextTips() {
+    setTextTips(TipMode::Floating, 400, font(), QColor(255, 255, 225), Qt::black);
+    setTextTipFetch([this](int col, int row, Tip& tip) { tip.show = !showsWholeText(col, row); });
+}
 
 TipMode Grid::textTipMode() const { return d->tipMode; }
 

@@ -174,8 +174,16 @@ public:
     // every cell of a large load (plain Latin text adds up its characters).
     double textWidth(const QString& text) const;
     // Widens a column (never narrows it) until the text of every data cell
-    // shows whole inside the cell's margins; returns its width in twips.
+    // shows whole inside the cell's margins; returns its width in twips. With
+    // rows, only data rows 1 to `rows` count.
     double fitColWidth(int col);
+    double fitColWidth(int col, int rows);
+    // Whether a data cell shows its whole text inside its margins.
+    bool showsWholeText(int col, int row) const;
+    // The height in pixels that shows the header rows and data rows 1 to
+    // `rows` whole, with the frame, and with the horizontal scroll bar when the
+    // columns are wider than the grid.
+    int heightFor(int rows) const;
 
     // ---- locks and state
     void setLocked(int col, int row, bool locked);
@@ -221,6 +229,9 @@ public:
     using TipFetch = std::function<void(int col, int row, Tip& tip)>;
     void setTextTips(TipMode mode, int delayMs, const QFont& font, const QColor& back, const QColor& fore);
     void setTextTipFetch(TipFetch fetch);
+    // Tips of the texts the cells cut: over a cell too narrow for its text the
+    // whole text shows, over any other cell nothing (replaces a tip fetch).
+    void setCutTextTips();
     TipMode textTipMode() const;
     // The tip the grid would show over a cell (after the fetch handler);
     // nothing when tips are off or the handler declines.

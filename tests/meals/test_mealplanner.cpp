@@ -4,6 +4,7 @@
 // amount and deleting, checked against the rows it writes.
 
 #include "base/globals.h"
+#include "base/procedures.h"
 #include "base/theme.h"
 #include "harness.h"
 #include "meals/frmMealSchedule.h"
@@ -21,9 +22,13 @@
 #include "shell/frmMain.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOptionGroupBox>
+#include <memory>
 
 namespace {
 
@@ -293,5 +298,31 @@ TEST_F(MealPlannerTest, TheFoodListsOfferFoodsRecipesAndMenusAndAnUnknownFoodToT
         pick(f->list1, PlannedOats);
         f->cmdAdd->click();
         EXPECT_EQ(rows("1"), 0);
+    });
+}
+
+// The frame's caption "Nutrition" stands whole inside the window, clear of its
+// top edge, in the styles that draw it at the frame's top (Windows) or above
+// its line (Fusion).
+TEST_F(MealPlannerTest, TheFramesCaptionStandsClearOfTheWindowsEdge) {
+    open([](frmMealSchedule* f) {
+        QGroupBox* frame = f->Frame1;
+        EXPECT_EQ(frame->title(), "Nutrition");
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.textAlignment = frame->alignment();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        for (const QString& name : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+            const std::unique_ptr<QStyle> style(QStyleFactory::create(name));
+            ASSERT_NE(style, nullptr) << name.toStdString();
+            const QRect label = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+            const QRect inWindow(frame->mapTo(f, label.topLeft()), label.size());
+            EXPECT_TRUE(f->rect().contains(inWindow)) << name.toStdString();
+            EXPECT_GE(inWindow.top(), 3) << name.toStdString();
+        }
+        // The window grew by the margin; its contents stand as they did within the frame.
+        EXPECT_EQ(f->height() - frame->geometry().bottom() - 1, pixels(7395) - pixels(7365));
     });
 }

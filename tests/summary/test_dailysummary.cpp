@@ -18,7 +18,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QLabel>
+#include <QLocale>
+#include <QStyle>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -313,5 +316,60 @@ TEST_F(DailySummaryTest, PartsHookedInFillTheirTabsAndButtons) {
         f->cmdPrint->click();
         EXPECT_EQ(printed, 1);
         EXPECT_EQ(f->cmdExport->isEnabled(), bool(parts.exportTable));
+    });
+}
+
+// Years of logs: every date of the Nutrition tab and every total shows whole,
+// under a regional date that names its month ("28 Dec 2017", the C locale's)
+// too, and the calorie balance shows both its rows.
+TEST_F(DailySummaryTest, ColumnsHoldTheirLongestTextsOverNineYears) {
+    const QDate first(2017, 4, 1), last(2026, 3, 31);
+    for (const QDate& day : {first, QDate(2017, 12, 28), QDate(2021, 9, 30), last}) {
+        ann->food(day, 2.5e8);
+        ann->water(day, 9999);
+        ann->wellness(day, true, true, 23.9);
+        ann->endurance(day, "Run", "99:59:59", 6, 250000000000LL);
+    }
+    struct Regional {
+        Regional() { QLocale::setDefault(QLocale::c()); }
+        ~Regional() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    } regional;
+    open(last, [&](frmDailySummary* f) {
+        responders.expectMessage("Warning, this date range may take a while", 6);
+        f->txtStartDate->setValue(first);
+        QApplication::processEvents();
+        // A cell shows its text whole when the text and the cell's margins
+        // (the style's focus margin and the grid line) fit its column.
+        auto whole = [](grid::Grid* g, int col, int lastRow) {
+            const int margin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+            for (int r = 1; r <= lastRow; ++r)
+                EXPECT_LE(g->textWidth(g->text(col, r)) + (2 * margin + 2) * 15.0, g->colWidth(col))
+                    << g->objectName().toStdString() << " (" << col << ", " << r << "): " << g->text(col, r).toStdString();
+        };
+        grid::Grid* foods = f->findChild<grid::Grid*>("SSNutrition");
+        grid::Grid* nutrients = f->findChild<grid::Grid*>("SSNutrients");
+        ASSERT_EQ(foods->maxRows(), 8);
+        EXPECT_EQ(foods->text(1, 6), "28 Dec 2017");
+        whole(foods, 1, foods->maxRows());
+        whole(nutrients, 1, nutrients->maxRows());
+        EXPECT_EQ(nutrients->colWidth(1), foods->colWidth(1));
+        for (int c = 4; c <= 8; ++c) whole(foods, c, 3);
+        EXPECT_EQ(foods->text(4, 1), "1,000,000,000.");
+        for (int c = 1; c <= f->SS1->maxCols(); ++c) whole(f->SS1, c, 2);
+        EXPECT_EQ(f->SS1->text(8, 1), "39,996.");  // the water
+        for (int c = 1; c <= 7; ++c) whole(f->SS2, c, 2);
+        EXPECT_EQ(f->SS2->text(7, 1), "400.0 hours");
+        // Both rows of the balance stand in its view, not under a scroll bar.
+        for (int r : {1, 2}) {
+            const QRect cell = f->SS2->cellRect(1, r);
+            QWidget* at = f->SS2->childAt(cell.left() + 2, cell.bottom() - 1);
+            ASSERT_NE(at, nullptr) << r;
+            EXPECT_NE(qobject_cast<QAbstractItemView*>(at->parentWidget()), nullptr)
+                << r << ": " << at->metaObject()->className();
+        }
+        // A day value of many decimals keeps its column; its tip shows it whole.
+        f->SS1->setText(7, 4, "30.070000000000164");
+        EXPECT_EQ(f->SS1->textTip(7, 4), "30.070000000000164");
+        EXPECT_EQ(f->SS1->textTip(7, 1), std::nullopt);
     });
 }

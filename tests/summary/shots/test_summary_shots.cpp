@@ -15,18 +15,28 @@
 #include <QPushButton>
 #include <QToolButton>
 
-TEST_F(AppTest, DailySummaryPictures) {
-    generate::Options o;
-    o.home = folder();
-    o.athletes = 1;
-    o.years = 1;
-    o.seed = 5;
-    o.last = QDate(2026, 3, 31);
-    o.libraryFoods = 0;
-    generate::run(o);
-    signIn(UserDb.scalar("SELECT max(User_ID) FROM User_Info").toLongLong());
-    frmMain::instance();
-    SetSelectedDay(QDate(2026, 3, 31));
+namespace {
+class SummaryShots : public AppTest {
+protected:
+    // A generated athlete of `years` ending on 2026-03-31, signed in on that day.
+    void signInGenerated(int years, int seed) {
+        generate::Options o;
+        o.home = folder();
+        o.athletes = 1;
+        o.years = years;
+        o.seed = seed;
+        o.last = QDate(2026, 3, 31);
+        o.libraryFoods = 0;
+        generate::run(o);
+        signIn(UserDb.scalar("SELECT max(User_ID) FROM User_Info").toLongLong());
+        frmMain::instance();
+        SetSelectedDay(o.last);
+    }
+};
+}  // namespace
+
+TEST_F(SummaryShots, DailySummaryPictures) {
+    signInGenerated(1, 5);
     responders.expectModal("frmDailySummary", [this](QDialog* d) {
         auto* f = static_cast<frmDailySummary*>(d);
         f->txtStartDate->setValue(QDate(2026, 3, 1));
@@ -66,6 +76,41 @@ TEST_F(AppTest, DailySummaryPictures) {
             return int(QDialog::Rejected);
         });
         f->cmdFields->click();
+        f->close();
+        return int(QDialog::Accepted);
+    });
+    frmMain::instance()->toolButton(9)->click();
+}
+
+// Nine years of a generated athlete: the long dates and the large totals of the
+// Summary and Nutrition tabs, and the balance under the Summary grid.
+TEST_F(SummaryShots, DailySummaryOfNineYearsPictures) {
+    signInGenerated(9, 7);
+    responders.expectModal("frmDailySummary", [this](QDialog* d) {
+        auto* f = static_cast<frmDailySummary*>(d);
+        responders.expectMessage("Warning, this date range may take a while", 6);
+        f->txtStartDate->setValue(QDate(2017, 4, 1));
+        for (const auto& [tab, name] : {std::pair{1, "summary_9y_1_summary"}, std::pair{2, "summary_9y_2_nutrition"}}) {
+            f->TotalsTab->setSelectedTab(tab);
+            QApplication::processEvents();
+            saveShot(f, QString::fromLatin1(name));
+        }
+        f->close();
+        return int(QDialog::Accepted);
+    });
+    frmMain::instance()->toolButton(9)->click();
+}
+
+// A new athlete's summary: nothing logged, the balance's two rows.
+TEST_F(AppTest, DailySummaryOfANewAthletePictures) {
+    signIn(addAthlete("Newcomer"));
+    frmMain::instance();
+    SetSelectedDay(QDate(2026, 3, 31));
+    responders.expectMessage("No BMR found");
+    responders.expectModal("frmDailySummary", [](QDialog* d) {
+        auto* f = static_cast<frmDailySummary*>(d);
+        QApplication::processEvents();
+        saveShot(f, QStringLiteral("summary_new_athlete"));
         f->close();
         return int(QDialog::Accepted);
     });
