@@ -57,9 +57,9 @@ protected:
 
 // "Polar": a parameter line "Interval=5" gives the interval in seconds; the
 // readings follow the line holding "HRDATA", one a line, the first field of
-// TAB-separated values. A line whose leading number is 0 or less ends them,
-// except a line that is just "0" (the reading 0). Lines are matched
-// without regard to case.
+// TAB-separated values, whatever their value (a 0 is a reading: the strap had
+// no signal). An empty line, a line whose first field is not a number, or the
+// end of the file ends them. Lines are matched without regard to case.
 class PolarFileReader : public MonitorFileReader {
 public:
     MonitorFileRead read(const QByteArray& bytes) const override;

@@ -7,6 +7,19 @@
 
 namespace endurance {
 
+namespace {
+
+// A heart rate as a monitor writes it: digits, perhaps with a decimal point
+// (and a "+" in front). A line whose first field is no such number (an empty
+// line, a section heading, a negative value) ends the readings.
+bool isReadingNumber(QStringView field) {
+    if (field.startsWith(u'+')) field = field.mid(1);
+    if (field.startsWith(u'.')) field = field.mid(1);
+    return !field.isEmpty() && field.front().isDigit();
+}
+
+}  // namespace
+
 MonitorFileRead PolarFileReader::read(const QByteArray& bytes) const {
     MonitorFileRead out;
     QString all;
@@ -31,14 +44,10 @@ MonitorFileRead PolarFileReader::read(const QByteArray& bytes) const {
         // The first TAB field; a TAB in front of the first value belongs to it.
         const qsizetype tab = line.indexOf(u'\t', 1);
         const QStringView first = (tab < 0 ? line : line.left(tab)).trimmed();
-        // The reading's number decides (a line without a first value has none).
-        if (txt::val(first.toString()) > 0) {
-            file.readings << first.toString();
-        } else if (line.trimmed() == u"0") {
-            file.readings << QStringLiteral("0");
-        } else {
-            break;  // the end of the readings
-        }
+        // Every reading counts, a 0 too: a strap that loses contact for a few
+        // seconds writes 0s, and the readings after them belong to the workout.
+        if (!isReadingNumber(first)) break;  // the end of the readings
+        file.readings << first.toString();
         if (file.readings.size() > MaxMonitorReadings) return tooManyReadings();
     }
     return out;

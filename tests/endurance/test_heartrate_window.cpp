@@ -212,7 +212,6 @@ TEST_F(HeartRateWindowTest, MonitorFilesOfEachLayoutAndMalformedOnes) {
             const char* file;
             const char* message;
         } refused[] = {{"Polar", "polar_no_data.hrm", "No Heart Rate Monitor Information Found."},
-                       {"Polar", "polar_bad_interval.hrm", "No Heart Rate Monitor Information Found."},
                        {"Polar", "polar_binary.hrm", "not a text file"},
                        {"Mio", "fixed_short_lines.txt", "No Heart Rate Monitor Information Found."},
                        {"Timex", "fixed_one_reading.txt", "at least 2 are needed"},
@@ -225,6 +224,14 @@ TEST_F(HeartRateWindowTest, MonitorFilesOfEachLayoutAndMalformedOnes) {
         EXPECT_EQ(endurance::splitReadings(stored("7")).size(), 60);
         EXPECT_EQ(zones(log), polarZones);
         EXPECT_EQ(log->txtAvgHR->value(), polarAverage);
+
+        // A strap that lost contact for 15 seconds: the 0s and every reading after them are imported.
+        import(w, "Polar", "polar_dropout.hrm", "Heart Rate Monitor Information Imported.");
+        EXPECT_EQ(w->lstHRM->listCount(), 120);
+        EXPECT_EQ(w->lstHRM->list(48), "0");
+        EXPECT_EQ(w->lstHRM->list(119), "148");
+        EXPECT_EQ(w->Graph1->pointCount(1), 120);
+        EXPECT_EQ(endurance::splitReadings(stored("7")).size(), 120);
 
         // Fixed columns: 48 readings read by their leading number.
         import(w, "Acumen", "fixed_run.txt", "Heart Rate Monitor Information Imported.");

@@ -151,7 +151,10 @@ TEST(MonitorFiles, SampleFilesOfEachLayout) {
         {"Polar", "polar_run_windows.hrm", reader::Status::Ok, 61, "118", "127", "1"},
         {"Polar", "polar_notes_after_data.hrm", reader::Status::Ok, 3, "120", "125", "15"},
         {"Polar", "polar_no_data.hrm", reader::Status::Ok, 0, "", "", "5"},
-        {"Polar", "polar_bad_interval.hrm", reader::Status::Ok, 0, "", "", std::nullopt},
+        // A zero reading with further fields is a reading like any other.
+        {"Polar", "polar_bad_interval.hrm", reader::Status::Ok, 2, "0", "120", std::nullopt},
+        // 120 readings of four columns; three 0s where the strap lost contact.
+        {"Polar", "polar_dropout.hrm", reader::Status::Ok, 120, "128", "148", "5"},
         {"Polar", "polar_binary.hrm", reader::Status::NotText, 0, "", "", std::nullopt},
         // CR line ends: a session line, then 48 readings; short lines give none.
         {"Mio", "fixed_run.txt", reader::Status::Ok, 48, "118 bpm", "101 bpm", std::nullopt},
@@ -175,15 +178,23 @@ TEST(MonitorFiles, SampleFilesOfEachLayout) {
         EXPECT_EQ(f.interval, c.interval);
     }
     EXPECT_EQ(readFixture("Polar", "polar_notes_after_data.hrm").value.readings, QStringList({"120", "0", "125"}));
+    const QStringList dropout = readFixture("Polar", "polar_dropout.hrm").value.readings;
+    EXPECT_EQ(dropout.mid(46, 6), QStringList({"119", "120", "0", "0", "0", "125"}));
+    EXPECT_EQ(dropout.count("0"), 3);
 }
 
 TEST(MonitorFiles, PolarRulesLineByLine) {
     const PolarFileReader polar;
-    const auto read = [&](const char* text) { return polar.read(QByteArray(text)).value; };
-    // 0 TAB 0 ends the data; only a bare 0 is a reading; a leading TAB belongs to the first field.
-    EXPECT_EQ(read("[HRData]\n120\t0\n0\t0\n125\n").readings, QStringList({"120"}));
+    const auto read = [&](const QByteArray& text) { return polar.read(text).value; };
+    // A reading is read whatever its value, 0 TAB 0 and 0.0 too; a leading TAB belongs to the first field.
+    EXPECT_EQ(read("[HRData]\n120\t0\n0\t0\n125\n").readings, QStringList({"120", "0", "125"}));
+    EXPECT_EQ(read("[HRData]\n0\t0\t0\t212\n00 \n0.0\n.5\n+7\n130x\n").readings,
+              QStringList({"0", "00", "0.0", ".5", "+7", "130x"}));
     EXPECT_EQ(read("[hrdata]\n 0 \n\t130\t2\n-4\n99\n").readings, QStringList({"0", "130"}));
+    // The readings end at an empty line, or a line whose first field is no number.
     EXPECT_EQ(read("[HRData]\n120\n\t\t5\n130\n").readings, QStringList({"120"}));
+    for (const char* end : {"", "  ", "[IntTimes]", "x5", "-0", ".", "+"})
+        EXPECT_EQ(read(QByteArray("[HRData]\n120\n") + end + "\n130\n").readings, QStringList({"120"})) << end;
     // The interval's text is its number; the last one given counts; a line without "=" changes nothing.
     EXPECT_EQ(read("Interval=05.50\n").interval, "5.5");
     EXPECT_EQ(read("Interval=5\nINTERVAL 9\n").interval, "5");
