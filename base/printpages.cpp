@@ -1,6 +1,8 @@
 #include "base/printpages.h"
 
+#include "base/failure.h"
 #include "platform/browser/pageview.h"
+#include "platform/chart/chart.h"
 #include "platform/messages/messages.h"
 
 #include <QPrinter>
@@ -27,4 +29,15 @@ void PrintBrowserPages(browser::PageView* browser, const printing::PageLine& lin
     case printing::Outcome::Cancelled:
         break;
     }
+}
+
+bool PrintGraph(chart::Chart* chart) {
+    if (!chart) return false;
+    bool printed = false;
+    {
+        msg::BusyCursor busy;
+        printed = chart->print(&printing::currentPrinter());
+    }
+    if (!printed) ShowFailure(QStringLiteral("Error trying to print.Error: the printer did not take the chart."));
+    return printed;
 }

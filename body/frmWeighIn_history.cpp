@@ -7,11 +7,11 @@
 #include "base/failure.h"
 #include "base/globals.h"
 #include "base/numberboxes.h"
+#include "base/printpages.h"
 #include "body/bodymeasures.h"
 #include "body/bodypages.h"
 #include "body/historychart.h"
 #include "platform/chart/charttip.h"
-#include "platform/printing/printing.h"
 #include "planner/planner.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
@@ -111,7 +111,7 @@ void frmWeighIn::Graph1_MouseMove(const QPoint& pos) {
 
 void frmWeighIn::Timer2_Timer() { chart::hideTip(graph(), Timer2); }
 
-void frmWeighIn::cmdPrintGraph_Click() { graph()->print(&printing::currentPrinter()); }
+void frmWeighIn::cmdPrintGraph_Click() { PrintGraph(graph()); }
 
 // ---- calculators: the result lands in its box like a typed value
 

@@ -7,11 +7,11 @@
 #include "base/failure.h"
 #include "base/pageviewer.h"
 #include "base/globals.h"
+#include "base/printpages.h"
 #include "base/procedures.h"
 #include "body/bodypages.h"
 #include "body/historychart.h"
 #include "platform/chart/charttip.h"
-#include "platform/printing/printing.h"
 #include "planner/planner.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
@@ -82,7 +82,7 @@ void frmWellness::Graph1_MouseMove(const QPoint& pos) {
 
 void frmWellness::Timer1_Timer() { chart::hideTip(Graph1, Timer1); }
 
-void frmWellness::cmdPrintGraph_Click() { Graph1->print(&printing::currentPrinter()); }
+void frmWellness::cmdPrintGraph_Click() { PrintGraph(Graph1); }
 
 void frmWellness::PrintWellness(const QString& stem) {
     QStringList readings, medications;

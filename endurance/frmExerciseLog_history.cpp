@@ -3,9 +3,9 @@
 
 #include "base/controls.h"
 #include "base/globals.h"
+#include "base/printpages.h"
 #include "base/procedures.h"
 #include "platform/chart/charttip.h"
-#include "platform/printing/printing.h"
 #include "endurance/frmExerciseLog.h"
 #include "endurance/history.h"
 #include "platform/chart/chart.h"
@@ -246,7 +246,4 @@ void frmExerciseLog::Graph1_MouseMove(const QPoint& pos) {
 
 void frmExerciseLog::Timer1_Timer() { chart::hideTip(Graph1, Timer1); }
 
-void frmExerciseLog::cmdPrintGraph_Click() {
-    // A printer that fails is passed over without a word.
-    Graph1->print(&printing::currentPrinter());
-}
+void frmExerciseLog::cmdPrintGraph_Click() { PrintGraph(Graph1); }

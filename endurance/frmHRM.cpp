@@ -4,8 +4,8 @@
 #include "base/failure.h"
 #include "base/globals.h"
 #include "base/mainframe.h"
+#include "base/printpages.h"
 #include "base/theme.h"
-#include "platform/printing/printing.h"
 #include "endurance/frmExerciseLog.h"
 #include "planner/planner.h"
 #include "platform/chart/chart.h"
@@ -274,7 +274,7 @@ void frmHRM::Command1_Click() {
     txtBPM->setFocus();
 }
 
-void frmHRM::cmdPrint_Click() { Graph1->print(&printing::currentPrinter()); }
+void frmHRM::cmdPrint_Click() { PrintGraph(Graph1); }
 
 void frmHRM::lstHRM_Click() { cmdDelete->setEnabled(lstHRM->listIndex() >= 0); }
 

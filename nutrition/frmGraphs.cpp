@@ -4,6 +4,7 @@
 #include "base/controls.h"
 #include "base/globals.h"
 #include "base/mainframe.h"
+#include "base/printpages.h"
 #include "base/procedures.h"
 #include "base/theme.h"
 #include "nutrition/frmNutrition.h"
@@ -21,7 +22,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -232,14 +232,8 @@ void frmGraphs::cboStyle_Click() {
 }
 
 void frmGraphs::cmdPrint_Click() {
-    QPrinter& printer = printing::currentPrinter();
-    if (!printing::choosePrinter(printer, this)) return;
-    bool printed = false;
-    {
-        msg::BusyCursor busy;
-        printed = Graph1->print(&printer);
-    }
-    if (!printed) msg::info(QStringLiteral("Error trying to print.Error: the printer did not take the chart."));
+    if (!printing::choosePrinter(printing::currentPrinter(), this)) return;
+    PrintGraph(Graph1);
 }
 
 void frmGraphs::Graph1_MouseMove(const QPoint& pos) {

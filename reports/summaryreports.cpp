@@ -3,13 +3,13 @@
 
 #include "reports/summaryreports.h"
 
+#include "base/printpages.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
 #include "platform/filedialogs/filedialogs.h"
 #include "platform/grid/grid.h"
 #include "platform/messages/messages.h"
 #include "platform/paths/paths.h"
-#include "platform/printing/printing.h"
 #include "platform/tabs/tabstrip.h"
 #include "reports/exportfiles.h"
 #include "reports/logbooktab.h"
@@ -42,16 +42,17 @@ const char* subStrip(const QString& tab) {
 
 void printChart(summary::SummaryWindow& w, const QString& name) {
     if (msg::msgBox(QStringLiteral("Are you sure you want to print?"), msg::YesNo) != msg::Yes) return;
-    if (auto* chart = reportControl<chart::Chart>(w, name)) chart->print(&printing::currentPrinter());
+    if (auto* chart = reportControl<chart::Chart>(w, name)) PrintGraph(chart);
 }
 
 void printFourCharts(summary::SummaryWindow& w) {
     if (msg::msgBox(QStringLiteral("Warning, this prints the charts on 4 sheets of paper, do you wish to continue?"),
                     msg::YesNo) != msg::Yes)
         return;
+    // One message: after a failed sheet the others would fail alike.
     for (int i = 1; i <= 4; ++i)
-        if (auto* chart = reportControl<chart::Chart>(w, QStringLiteral("Chart%1").arg(i)))
-            chart->print(&printing::currentPrinter());
+        if (auto* chart = reportControl<chart::Chart>(w, QStringLiteral("Chart%1").arg(i)); chart && !PrintGraph(chart))
+            return;
 }
 
 // The grid of the shown tab as TAB-separated text, under a name made of the

@@ -5,11 +5,11 @@
 
 #include "base/failure.h"
 #include "base/globals.h"
+#include "base/printpages.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
 #include "platform/lists/combobox.h"
 #include "platform/messages/messages.h"
-#include "platform/printing/printing.h"
 #include "platform/text/numtext.h"
 #include "strength/strengthcalc.h"
 
@@ -131,10 +131,7 @@ void frmStrengthLog::RefreshStrengthGraph() {
     Graph1->setBatched(false);
 }
 
-void frmStrengthLog::cmdPrintGraph_Click() {
-    if (!Graph1->print(&printing::currentPrinter()))
-        msg::msgBox(QStringLiteral("Error trying to print."), msg::OkOnly | msg::Critical, QStringLiteral("Message"));
-}
+void frmStrengthLog::cmdPrintGraph_Click() { PrintGraph(Graph1); }
 
 // ---- the value under the pointer, and panning
 

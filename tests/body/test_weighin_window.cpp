@@ -15,7 +15,6 @@
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"
 #include "platform/messages/messages.h"
-#include "platform/printing/printing.h"
 #include "platform/tabs/tabstrip.h"
 #include "platform/text/numtext.h"
 #include "shell/frmMain.h"
@@ -24,7 +23,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -442,12 +440,11 @@ TEST_F(WeighInWindow, HistoryChartsOneMeasureOverTheWeighIns) {
     EXPECT_FALSE(w->Timer2->isActive());
 
     // Print Graph prints on the current printer without asking.
-    QPrinter& printer = printing::currentPrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file("chart.pdf"));
+    printInto(file("chart.pdf"));
     w->cmdPrintGraph->click();
     EXPECT_GT(QFileInfo(file("chart.pdf")).size(), 0);
-    printer.setOutputFileName(QString());
+    // A printer that cannot take the chart is said.
+    clickWithFailingPrinter(w->cmdPrintGraph);
 }
 
 TEST_F(WeighInWindow, PrintShowsTheStoredWeighInOfTheShownDate) {

@@ -332,6 +332,13 @@ TEST_F(WellnessWindow, HistoryChartsSleepAndReadings) {
     w->Timer1_Timer();
     EXPECT_EQ(c->label("OnBar")->text(), "");
     EXPECT_FALSE(w->Timer1->isActive());
+
+    // Print Graph prints on the current printer without asking.
+    printInto(file("sleep.pdf"));
+    w->cmdPrintGraph->click();
+    EXPECT_GT(QFileInfo(file("sleep.pdf")).size(), 0);
+    // A printer that cannot take the chart is said.
+    clickWithFailingPrinter(w->cmdPrintGraph);
 }
 
 TEST_F(WellnessWindow, PrintWritesTheDayWithTheLists) {

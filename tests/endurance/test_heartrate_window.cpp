@@ -8,11 +8,9 @@
 #include "endurance/monitorfiles.h"
 #include "platform/chart/chart.h"
 #include "platform/ini/settingsstore.h"
-#include "platform/printing/printing.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QPrinter>
 
 namespace {
 
@@ -282,12 +280,11 @@ TEST_F(HeartRateWindowTest, IntervalBelowOneSecondAndPrinting) {
         EXPECT_EQ(log->txtZone[1]->text(), "00:00:08");  // 7.5 seconds, halves to even
         EXPECT_EQ(w->ConvertMin(800), "00:33:20");
 
-        QPrinter& printer = printing::currentPrinter();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file("hrm.pdf"));
+        printInto(file("hrm.pdf"));
         w->cmdPrint->click();
         EXPECT_GT(QFileInfo(file("hrm.pdf")).size(), 0);
-        printer.setOutputFileName(QString());
+        // A printer that cannot take the chart is said.
+        clickWithFailingPrinter(w->cmdPrint);
         w->close();
     });
     EXPECT_EQ(UserDb.scalar("SELECT Length_Interval FROM HRM").toString(), "2.5");

@@ -5,10 +5,8 @@
 
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
-#include "platform/printing/printing.h"
 
 #include <QFileInfo>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -155,12 +153,11 @@ TEST_F(HistoryWindowTest, TipScrollBarAndPrintOfTheChart) {
     EXPECT_FALSE(w->HScroll->isEnabled());
 
     // Print Graph prints on the current printer without asking.
-    QPrinter& printer = printing::currentPrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file("history.pdf"));
+    printInto(file("history.pdf"));
     w->cmdPrintGraph->click();
     EXPECT_GT(QFileInfo(file("history.pdf")).size(), 0);
-    printer.setOutputFileName(QString());
+    // A printer that cannot take the chart is said.
+    clickWithFailingPrinter(w->cmdPrintGraph);
 }
 
 TEST_F(HistoryWindowTest, ANewWorkoutOfAnExerciseNeverLoggedHasNoUnitsAndNoDistance) {

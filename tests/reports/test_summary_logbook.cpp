@@ -310,6 +310,17 @@ TEST_F(SummaryLogBookTest, PrintShowsThePageOfTheShownTable) {
         responders.expectMessage("this prints the charts on 4 sheets of paper", msg::No);
         f->cmdPrint->click();
 
+        // On Yes a printer that cannot take a chart is said, once for the four charts too.
+        showTab(f, "Exercise");
+        f->tabExercise->setSelectedTab(2);
+        responders.expectMessage("Are you sure you want to print?", msg::Yes);
+        clickWithFailingPrinter(f->cmdPrint);
+        showTab(f, "Graph");
+        const size_t before = responders.messages().size();
+        responders.expectMessage("this prints the charts on 4 sheets of paper", msg::Yes);
+        clickWithFailingPrinter(f->cmdPrint);
+        EXPECT_EQ(responders.messages().size(), before + 2);
+
         // A page that cannot be written: one message, no viewer.
         ASSERT_TRUE(QFile::remove(file("summaryTotal.htm")));
         ASSERT_TRUE(QDir(folder()).mkdir("summaryTotal.htm"));

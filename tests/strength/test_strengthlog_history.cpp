@@ -37,7 +37,7 @@ TEST_F(StrengthLogTest, HistoryChartsEachReportOverTheRange) {
 
     openPlanner();
     pickDay(Day);
-    addWorkout("Empty Day", [](frmStrengthLog* f) {
+    addWorkout("Empty Day", [&](frmStrengthLog* f) {
         f->show();
         EXPECT_EQ(f->Graph1, nullptr);  // built with its tab
         f->historyPage();
@@ -131,6 +131,9 @@ TEST_F(StrengthLogTest, HistoryChartsEachReportOverTheRange) {
         EXPECT_TRUE(f->VScroll->isEnabled());
         g->resetZoom();
         EXPECT_FALSE(f->VScroll->isEnabled());
+
+        // A printer that cannot take the chart is said.
+        clickWithFailingPrinter(f->cmdPrintGraph);
         f->close();
     });
 }

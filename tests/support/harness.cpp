@@ -3,6 +3,7 @@
 #include "base/forms.h"
 #include "platform/filedialogs/filedialogs.h"
 #include "platform/messages/messages.h"
+#include "platform/printing/printing.h"
 #include "shell/startup.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QPrinter>
 #include <QWidget>
 
 QString programFile() { return QStringLiteral(VERBENO_EXE); }
@@ -136,4 +138,18 @@ void pressAlt(QWidget* window, Qt::Key key) {
     while (!deadline.hasExpired() &&
            std::any_of(buttons.begin(), buttons.end(), [](const QPointer<QAbstractButton>& b) { return b && b->isDown(); }))
         QTest::qWait(10);
+}
+
+void printInto(const QString& path) {
+    QPrinter& printer = printing::currentPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+}
+
+void AppTest::clickWithFailingPrinter(QAbstractButton* button) {
+    printInto(file(QStringLiteral("no such folder/print.pdf")));
+    responders.expectMessage(QStringLiteral("Error trying to print."));
+    button->click();
+    EXPECT_TRUE(responders.allUsed()) << "a print that failed said nothing";
+    printInto(QString());
 }

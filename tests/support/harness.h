@@ -5,6 +5,7 @@
 
 #include "dataharness.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QString>
 #include <QTemporaryDir>
@@ -76,6 +77,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Clicks a print button with the printer aimed at a folder that does not
+    // exist: the print must fail and say "Error trying to print.". Prompts the
+    // click asks before the print are expected by the caller first.
+    void clickWithFailingPrinter(QAbstractButton* button);
+
     Responders responders;
 };
 
@@ -94,3 +100,8 @@ void pasteInto(QLineEdit* box, const QString& text);
 // Alt + `key` on the window, as the athlete presses a button's mnemonic
 // (&Save is Alt+S) without leaving the box that has the focus.
 void pressAlt(QWidget* window, Qt::Key key);
+
+// The program's printer prints into the PDF file `path` until the next call;
+// an empty path leaves it nowhere to print. A path in a folder that does not
+// exist makes every print fail.
+void printInto(const QString& path);
