@@ -25,8 +25,12 @@ void ReportPage::writeLine(const QString& line) { write(line + QStringLiteral("\
 
 void ReportPage::close() {
     if (!file_.isOpen()) return;
-    file_.flush();
+    // Writes wait in a buffer: a full disk shows only here.
+    const bool flushed = file_.flush();
+    const QString why = file_.errorString();
     file_.close();
+    if (!flushed)
+        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(file_.fileName(), why).toStdString());
 }
 
 QString SafePageStem(const QString& name) {

@@ -15,6 +15,7 @@
 #include "platform/paths/paths.h"
 #include "platform/text/numtext.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace planner {
@@ -120,7 +121,10 @@ void ExportCalendar() {
     const QString path = filedlg::getSaveFileName(QStringLiteral("Export Calendar"), paths::programFolder(), QString(),
                                                   QStringLiteral("vCalendar (*.vcs)"), QStringLiteral("vcs"));
     if (path.trimmed().isEmpty()) return;
-    frmSched2::loadedPlanner()->DayView->exportVCalendar(path.trimmed(), 0);
+    QString why;
+    if (!frmSched2::loadedPlanner()->DayView->exportVCalendar(path.trimmed(), 0, &why))
+        ShowFailure(QStringLiteral("The calendar could not be exported to %1: %2")
+                        .arg(QDir::toNativeSeparators(path.trimmed()), why));
 }
 
 }  // namespace planner

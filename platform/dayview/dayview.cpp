@@ -582,13 +582,13 @@ void DayView::scrollContentsBy(int, int) { viewport()->update(); }
 
 // ---- export -------------------------------------------------------------------------
 
-bool DayView::exportVCalendar(const QString& fileName, int range) const {
+bool DayView::exportVCalendar(const QString& fileName, int range, QString* error) const {
     QList<CalendarEvent> events;
     for (const Appointment* a : appointments()) {
         if (range == 1 && a->start().date() != date_) continue;
         events.append({a->text(), a->start(), a->end()});
     }
-    return writeVCalendar(fileName, events);
+    return writeVCalendar(fileName, events, error);
 }
 
 }  // namespace dayview

@@ -131,8 +131,9 @@ public:
     void cancelDrag();
 
     // Writes the appointments to a vCalendar file: range 0 all held
-    // appointments, 1 those of the shown day. False when the file cannot be written.
-    bool exportVCalendar(const QString& fileName, int range = 0) const;
+    // appointments, 1 those of the shown day. False when the file cannot be
+    // written, with the reason in `error` when one is given.
+    bool exportVCalendar(const QString& fileName, int range = 0, QString* error = nullptr) const;
 
     QSize sizeHint() const override;
 

@@ -76,11 +76,11 @@ QByteArray vCalendarText(const QList<CalendarEvent>& events) {
     return out;
 }
 
-bool writeVCalendar(const QString& fileName, const QList<CalendarEvent>& events) {
+bool writeVCalendar(const QString& fileName, const QList<CalendarEvent>& events, QString* error) {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(vCalendarText(events));
-    return file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(vCalendarText(events)) >= 0 && file.commit();
+    if (!written && error) *error = file.errorString();
+    return written;
 }
 
 }  // namespace dayview

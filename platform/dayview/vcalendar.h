@@ -19,7 +19,8 @@ struct CalendarEvent {
 };
 
 QByteArray vCalendarText(const QList<CalendarEvent>& events);
-// Writes the text to `fileName`; false when the file cannot be written.
-bool writeVCalendar(const QString& fileName, const QList<CalendarEvent>& events);
+// Writes the text to `fileName`; false when the file cannot be written, with
+// the reason in `error` when one is given.
+bool writeVCalendar(const QString& fileName, const QList<CalendarEvent>& events, QString* error = nullptr);
 
 }  // namespace dayview

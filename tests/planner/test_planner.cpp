@@ -879,6 +879,14 @@ TEST_F(PlannerTest, CalendarExportOfADayWithTwoAppointments) {
         << vcs.toStdString();
     EXPECT_TRUE(vcs.contains("DTSTART:20260310T163000\r\nDTEND:20260310T171500\r\n"));
     EXPECT_TRUE(vcs.contains("SUMMARY;CHARSET=UTF-8:Caf\xc3\xa9 with coach\r\n"));
+
+    // A folder that does not exist: a message naming the file, and nothing written.
+    const QString missing = file("no such folder/day.vcs");
+    responders.expectFile(missing);
+    responders.expectMessage("The calendar could not be exported to " + missing + ": ");
+    frmMain::instance()->action("itmExportCalendar")->trigger();
+    EXPECT_TRUE(responders.allUsed());
+    EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
 TEST_F(PlannerTest, CalendarDoubleClickOpensQuickPickOnAnEmptyDayAndTheEntryOtherwise) {

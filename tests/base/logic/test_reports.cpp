@@ -60,3 +60,16 @@ TEST_F(ReportHeaderTest, FileStemsFromNamesStayInTheProgramFolder) {
     EXPECT_EQ(ReportFileName, "..evil.htm");
     EXPECT_TRUE(QFile::exists(file("..evil.htm")));
 }
+
+TEST_F(ReportHeaderTest, APageTheDiskCannotTakeIsAFailureNamingTheFile) {
+    // Lines wait in a buffer and a full disk refuses them only when they go
+    // out: the close must say so, or an empty page is shown as written.
+    ReportPage page("/dev/full");
+    page.writeLine("<html><head>");
+    try {
+        page.close();
+        ADD_FAILURE() << "a page on a full disk was taken as written";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("Cannot write /dev/full: ")) << e.what();
+    }
+}
