@@ -156,9 +156,10 @@ void frmWebView::cboFontSize_Click() {
         msg::info(QStringLiteral("The text size cannot be changed: the page %1 cannot be read.").arg(ReportFileName));
         return;
     }
-    // The base size sits on the third line: the head's font tag.
+    // The base size sits on the third line, the head's font tag, after the
+    // charset line when the page has one.
     QByteArray head;
-    for (int i = 0; i < 3 && !page.atEnd(); ++i) head += page.readLine();
+    for (int i = 0; i < 4 && !page.atEnd(); ++i) head += page.readLine();
     page.close();
     const int base = pagefont::baseSize(head);
     HtmlEdit(cboFontSize->listIndex() + 1 - base, base);

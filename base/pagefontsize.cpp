@@ -1,5 +1,7 @@
 #include "base/pagefontsize.h"
 
+#include "base/reports.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -25,7 +27,14 @@ QList<QByteArray> splitLines(const QByteArray& text) {
 }
 
 int baseSize(const QByteArray& page) {
-    const QList<QByteArray> lines = splitLines(page);
+    QList<QByteArray> lines = splitLines(page);
+    // The charset line that opens the program's pages is no line of the page's
+    // own: the third line is counted as on pages written without it.
+    if (!lines.isEmpty()) {
+        QByteArray first = lines.first();
+        if (first.startsWith("\xEF\xBB\xBF")) first.remove(0, 3);
+        if (first == PageCharsetLine) lines.removeFirst();
+    }
     const QByteArray line = lines.isEmpty() ? QByteArray() : lines.at(std::min<qsizetype>(2, lines.size() - 1));
     const qsizetype p = line.indexOf("size=\"");
     const qsizetype at = p >= 0 ? p + 6 : 5;

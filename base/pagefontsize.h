@@ -14,7 +14,9 @@ QList<QByteArray> splitLines(const QByteArray& text);
 
 // The base size of a page: the digit after the first size=" of its third line
 // (of the last line when it has fewer), or the line's sixth character when it
-// holds no size=". A character that is no digit counts as 0, and 0 as 1.
+// holds no size=". A character that is no digit counts as 0, and 0 as 1. The
+// charset line a page of the program starts with (base/reports.h) is not
+// counted, so pages written before it read alike.
 int baseSize(const QByteArray& page);
 
 // The exact attribute text: size="3", size="-1".

@@ -7,9 +7,11 @@
 #include <QDir>
 #include <stdexcept>
 
-ReportPage::ReportPage(const QString& path) : file_(path) {
+ReportPage::ReportPage(const QString& path, bool byteOrderMark) : file_(path) {
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file_.errorString()).toStdString());
+    if (byteOrderMark) write(QString(QChar(0xFEFF)));
+    writeLine(QString::fromLatin1(PageCharsetLine));
 }
 
 ReportPage::~ReportPage() { file_.close(); }
@@ -66,10 +68,9 @@ std::unique_ptr<ReportPage> WriteReportHeader(const QString& stem, const QString
                                               const QString& day) {
     const QString fileStem = SafePageStem(stem);
     ReportFileName = fileStem + QStringLiteral(".htm");
-    auto page = std::make_unique<ReportPage>(paths::inProgramFolder(ReportFileName));
-    // The byte order mark tells a browser the page is UTF-8 (an athlete named
-    // "Zo\u00eb" stays readable) without a line of the page changing.
-    page->write(QString(QChar(0xFEFF)));
+    // The byte order mark tells any reader the page is UTF-8 (an athlete named
+    // "Zo\u00eb" stays readable), whatever charset a server claims for it.
+    auto page = std::make_unique<ReportPage>(paths::inProgramFolder(ReportFileName), true);
     const auto esc = [](const QString& s) { return txt::htmlEscape(s); };
     page->writeLine(QStringLiteral("<html><head>"));
     page->writeLine(QStringLiteral("<body bgcolor=\"#ffffff\">"));

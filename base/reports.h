@@ -5,11 +5,19 @@
 #include <QString>
 #include <memory>
 
-// An open page file: UTF-8 text, every line ended with CR LF. Throws
-// std::runtime_error when the file cannot be written.
+// The line every page starts with. A page served over HTTP without a charset
+// (as the exchange serves them) or opened from a file is read as UTF-8 only
+// when it says so in its first 1024 bytes; without it browsers and parsers
+// read names such as "Cr\u00e8me br\u00fbl\u00e9e" as Latin-1.
+inline constexpr char PageCharsetLine[] = "<meta charset=\"utf-8\">";
+
+// An open page file: UTF-8 text, every line ended with CR LF, starting with
+// PageCharsetLine (after a byte order mark when `byteOrderMark` is set) before
+// the writer's own lines. Throws std::runtime_error when the file cannot be
+// written, at close() too (a full disk shows only when the last lines go out).
 class ReportPage {
 public:
-    explicit ReportPage(const QString& path);
+    explicit ReportPage(const QString& path, bool byteOrderMark = false);
     ~ReportPage();
     void writeLine(const QString& line);
     void write(const QString& text);
@@ -32,8 +40,8 @@ QString SafePageStem(const QString& name);
 // caller's working day), the scheduled
 // period when `scheduledFrom` is not empty, the description) and returns the
 // page open for the caller's body. The page starts with a UTF-8 byte order
-// mark, so a browser reads its names in the right encoding; pages made for the
-// exchange (workout and template sheets, recipes) have none. Sets ReportFileName.
+// mark as well as the charset line; pages made for the exchange (workout and
+// template sheets, recipes) have the charset line only. Sets ReportFileName.
 std::unique_ptr<ReportPage> WriteReportHeader(const QString& stem, const QString& picture, const QString& title,
                                               const QString& scheduledFrom, const QString& scheduledTo,
                                               const QString& day);

@@ -150,6 +150,9 @@ TEST(PageFontSize, BaseSizeComesFromTheThirdOrLastLine) {
     EXPECT_EQ(pagefont::baseSize("a\r\nb\r\n<font size=\"x\">\r\n"), 1);            // no digit: 0, counted as 1
     EXPECT_EQ(pagefont::baseSize("a\r\nb\r\n<font size=\"0\">\r\n"), 1);
     EXPECT_EQ(pagefont::baseSize(""), 1);
+    // The charset line of the program's pages is passed over, after a byte order mark too.
+    for (const char* head : {"<meta charset=\"utf-8\">\r\n", "\xEF\xBB\xBF<meta charset=\"utf-8\">\r\n"})
+        EXPECT_EQ(pagefont::baseSize(QByteArray(head) + "<html>\r\n<body>\r\n<font size=\"4\">\r\n<p size=\"2\">\r\n"), 4);
     EXPECT_EQ(pagefont::rewritePage("a\nsize=\"3\"\r\nb", 1, 3), "a\r\nsize=\"4\"\r\nb\r\n");
 }
 
@@ -163,7 +166,7 @@ TEST_F(WebViewTest, LargerAndSmallerRewriteThePageAndReloadIt) {
 
         v->cboFontSize->setListIndex(3);  // Larger
         QList<QByteArray> lines = page().split('\n');
-        EXPECT_EQ(lines[2], "<font color=\"#000000\" size=\"4\" face=\"Arial\">\r");
+        EXPECT_EQ(lines[3], "<font color=\"#000000\" size=\"4\" face=\"Arial\">\r");
         // The line with 2, 4 and 3: only 4, the first size tried, became 5.
         EXPECT_TRUE(page().contains("<font size=\"2\">Breakfast</font></td><td><font size=\"5\">Oatmeal</font> "
                                     "<font size=\"3\">1 cup</font>"));
@@ -180,7 +183,7 @@ TEST_F(WebViewTest, LargerAndSmallerRewriteThePageAndReloadIt) {
         // Smallest now starts from the real base 4: every size goes down by 3.
         v->cboFontSize->setListIndex(0);
         lines = page().split('\n');
-        EXPECT_EQ(lines[2], "<font color=\"#000000\" size=\"1\" face=\"Arial\">\r");
+        EXPECT_EQ(lines[3], "<font color=\"#000000\" size=\"1\" face=\"Arial\">\r");
         EXPECT_TRUE(page().contains("<font size=\"2\">Breakfast</font></td><td><font size=\"2\">Oatmeal</font> "
                                     "<font size=\"3\">1 cup</font>"));
         EXPECT_TRUE(page().contains("<font size=\"-1\">Total</font>"));

@@ -219,7 +219,7 @@ TEST_F(RecipeBookTest, ANewRecipeOfThreeFoodsInMixedMeasures) {
     EXPECT_EQ(ReportFileName, "Ann's Bowl.htm");
     EXPECT_FALSE(ModalCall);
     const QString page = QString::fromUtf8(readFile(file("Ann's Bowl.htm")));
-    EXPECT_TRUE(page.startsWith("<html><head><title>Ann's Bowl</title>\r\n"));
+    EXPECT_TRUE(page.startsWith("<meta charset=\"utf-8\">\r\n<html><head><title>Ann's Bowl</title>\r\n"));
     EXPECT_TRUE(page.contains("<!--RecipeList~Oats, rolled, dry\t1\tcup\tsoaked overnight\t~Milk, 2% fat\t4\tfl oz\t\t~"
                               "Banana, raw\t1.5\tmedium\tsliced\t~-->\r\n"));
     EXPECT_TRUE(page.contains("<!--Instructions~Soak the oats.~Add the milk and the banana.~-->\r\n"));

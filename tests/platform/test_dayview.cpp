@@ -1,6 +1,7 @@
 #include "platform/dayview/dayview.h"
 #include "platform/dayview/vcalendar.h"
 #include "support/harness.h"
+#include "support/localservers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,16 +19,6 @@ namespace {
 const QDate Day(2026, 6, 14);
 
 QDateTime at(int hour, int minute = 0, const QDate& day = Day) { return QDateTime(day, QTime(hour, minute)); }
-
-// The system python 3 when it has the module (the set-up script installs it).
-QString pythonWith(const QString& module) {
-    const QString python = QStringLiteral("/usr/bin/python3");
-    QProcess probe;
-    probe.start(python, {QStringLiteral("-c"), QStringLiteral("import ") + module});
-    return probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0
-               ? python
-               : QString();
-}
 
 // The planner's day view: 3660 x 4815 twips, whole day, half-hour slots, 6 AM on top.
 struct PlannerDay : ::testing::Test {

@@ -155,7 +155,8 @@ TEST_F(WorkoutLibraryTest, BuildSavePrintAndImportAsANewUser) {
     });
     w->cmdPrint->click();
     const QString sheet = QString::fromUtf8(readFile(file("Mike's Arms.htm")));
-    EXPECT_TRUE(sheet.startsWith("<html>\r\n<head>\r\n<title>Verbeno - Mike's Arms</title>\r\n"));
+    EXPECT_TRUE(
+        sheet.startsWith("<meta charset=\"utf-8\">\r\n<html>\r\n<head>\r\n<title>Verbeno - Mike's Arms</title>\r\n"));
     EXPECT_TRUE(sheet.contains("<td valign=top colspan=4><font size=\"2\">Mike O"));
     EXPECT_TRUE(sheet.contains("<!--name~Mike's Arms~-->\r\n<!--description~~-->\r\n<!--beg~Y~-->\r\n<!--int~N~-->"));
     EXPECT_TRUE(sheet.contains("<!--exercise~Barbell Curl~Barbell Curl~Crunch~Crunch~-->"));

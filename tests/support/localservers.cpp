@@ -127,6 +127,15 @@ QString pythonForFtp() {
     return QStandardPaths::findExecutable(QStringLiteral("python3"));
 }
 
+QString pythonWith(const QString& module) {
+    const QString python = QStringLiteral("/usr/bin/python3");
+    QProcess probe;
+    probe.start(python, {QStringLiteral("-c"), QStringLiteral("import ") + module});
+    return probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0
+               ? python
+               : QString();
+}
+
 LocalServer::~LocalServer() { stop(); }
 
 bool LocalServer::running() const { return process_ && process_->state() == QProcess::Running; }

@@ -75,3 +75,6 @@ private:
 
 // A python 3 that has pyftpdlib (the system one first).
 QString pythonForFtp();
+// The system python 3 when it has `module` (scripts/setup.sh installs the
+// modules the tests read files with), else the empty text.
+QString pythonWith(const QString& module);

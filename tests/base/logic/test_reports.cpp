@@ -14,6 +14,7 @@ TEST_F(ReportHeaderTest, WritesTheHeadLinesExactly) {
     EXPECT_EQ(ReportFileName, "DailyNutrition.htm");
     const QByteArray expected =
         "\xEF\xBB\xBF"  // the byte order mark: the page is UTF-8
+        "<meta charset=\"utf-8\">\r\n"  // and says so for a browser reading it over HTTP
         "<html><head>\r\n"
         "<body bgcolor=\"#ffffff\">\r\n"
         "<font color=\"#000000\" size=\"3\" face=\"Arial\">\r\n"
@@ -35,9 +36,9 @@ TEST_F(ReportHeaderTest, ScheduleLineIsEighthAndRewritingStartsOver) {
         page->close();
     }
     const QList<QByteArray> lines = readFile(file("Tempo Run.htm")).split('\n');
-    ASSERT_EQ(lines.size(), 11);  // ten lines and the empty rest after the last line end
-    EXPECT_EQ(lines[7], "<tr><td align=left><b>Scheduled for: </td><td align=left>9:00 AM to 10:00 AM</b></td></tr>\r");
-    EXPECT_TRUE(lines[8].contains(">Tempo Run</b>"));  // the description is the stem, not the title
+    ASSERT_EQ(lines.size(), 12);  // the charset line, ten lines and the empty rest after the last line end
+    EXPECT_EQ(lines[8], "<tr><td align=left><b>Scheduled for: </td><td align=left>9:00 AM to 10:00 AM</b></td></tr>\r");
+    EXPECT_TRUE(lines[9].contains(">Tempo Run</b>"));  // the description is the stem, not the title
 }
 
 TEST_F(ReportHeaderTest, FileStemsFromNamesStayInTheProgramFolder) {

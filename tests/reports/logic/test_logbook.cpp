@@ -97,6 +97,7 @@ TEST_F(LogBookTest, PageHasAClosedAnchorAndEscapedLinesPerNote) {
     const QString font3 = "<FONT COLOR=\"#000000\" size=\"3\" face=\"Arial\">";
     const QString font4 = "<FONT COLOR=\"#000000\" size=\"4\" face=\"Arial\"><U>";
     const QStringList expected = {
+        "<meta charset=\"utf-8\">",
         "<html><head>",
         "<body bgcolor=\"#ffffff\">",
         "<div align=center> <img src=\"athleteinfo.jpg\">",
@@ -119,9 +120,10 @@ TEST_F(LogBookTest, PageHasAClosedAnchorAndEscapedLinesPerNote) {
 TEST_F(LogBookTest, EmptyRangePageHasHeadAndEndOnly) {
     reports::WriteLogBookPage(UserDb, ann, "Ann", Apr8, Apr1);
     const QStringList lines = QString::fromUtf8(readFile(file("LogBook.htm"))).split("\r\n");
-    ASSERT_EQ(lines.size(), 10);  // eight head lines, the last line, and the empty text after its CR LF
-    EXPECT_EQ(lines[5], "<tr><td align=left><b>Date: </td><td align=left>Apr 8, 2003 to Apr 1, 2003</b></td></tr>");
-    EXPECT_EQ(lines[8], "</table></body></html>");
+    // The charset line, eight head lines, the last line, and the empty text after its CR LF.
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines[6], "<tr><td align=left><b>Date: </td><td align=left>Apr 8, 2003 to Apr 1, 2003</b></td></tr>");
+    EXPECT_EQ(lines[9], "</table></body></html>");
 }
 
 TEST_F(LogBookTest, TextFileHoldsTheNotesAsTyped) {

@@ -146,7 +146,7 @@ TEST_F(NutritionReportTest, ThePageHasTheHeadOfTheWorkingDayAndASecondRunReplace
               "DailyTotals.htm");
     EXPECT_EQ(ReportFileName, "DailyTotals.htm");
     const QString week = QString::fromUtf8(readFile(file("DailyTotals.htm")));
-    EXPECT_TRUE(week.startsWith("<html><head>\r\n"));
+    EXPECT_TRUE(week.startsWith("<meta charset=\"utf-8\">\r\n<html><head>\r\n"));
     EXPECT_TRUE(week.contains("<tr><td align=left width=150><b>Nutrition for: </td><td align=left width=250>Ann"));
     EXPECT_TRUE(week.contains("<tr><td align=left><b>Date: </td><td align=left>2026-04-01</b></td></tr>\r\n"));
     EXPECT_TRUE(week.contains("<img src=\"nutrition.jpg\">"));

@@ -150,7 +150,7 @@ TEST_F(WorkoutSheetFile, FileNameDropsSlashesAndLinesEndWithCrLf) {
     const QString name = writeWorkoutSheet(folder(), legDay(), catalogue());
     EXPECT_EQ(name, "LegsDay.htm");
     const QByteArray bytes = readFile(file(name));
-    EXPECT_TRUE(bytes.startsWith("<html>\r\n<body bgcolor=\"#ffffff\">\r\n"));
+    EXPECT_TRUE(bytes.startsWith("<meta charset=\"utf-8\">\r\n<html>\r\n<body bgcolor=\"#ffffff\">\r\n"));
     EXPECT_TRUE(bytes.endsWith("</body>\r\n</html>\r\n"));
     EXPECT_EQ(workoutSheetFileName("a\\b/c"), "abc.htm");
     EXPECT_EQ(workoutSheetFileName("/"), "page.htm");
