@@ -26,7 +26,7 @@ void Responders::expectModal(const QString& objectName, std::function<int(QDialo
     modalQueue_.push_back({objectName, std::move(script)});
 }
 
-void Responders::expectFile(const QString& path) { fileQueue_.push_back(path); }
+void Responders::expectFile(const QString& path, const QString& filter) { fileQueue_.emplace_back(path, filter); }
 
 void Responders::cancelProgress(const QString& labelPart, int atStep) { cancel_ = ProgressCancel{labelPart, atStep}; }
 
@@ -57,11 +57,11 @@ void Responders::install() {
     filedlg::setResponder([this](const filedlg::Request& r) {
         if (fileQueue_.empty()) {
             ADD_FAILURE() << "Unexpected file dialog: " << r.title.toStdString();
-            return QString();
+            return filedlg::Choice();
         }
-        const QString path = fileQueue_.front();
+        const auto [path, filter] = fileQueue_.front();
         fileQueue_.pop_front();
-        return path;
+        return filedlg::Choice(path, filter);
     });
     msg::setProgressResponder([this](const QString& label, int, int) {
         if (progressLabels_.empty() || progressLabels_.back() != label) progressLabels_.push_back(label);

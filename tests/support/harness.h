@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <gtest/gtest.h>
 
 class Responders {
@@ -26,8 +27,9 @@ public:
     void expectMessage(const QString& textPart, int answer = 1);
     // Next modal dialog: `script` drives it and returns its result code.
     void expectModal(const QString& objectName, std::function<int(QDialog*)> script);
-    // Next file dialog answers with `path` (empty: cancelled).
-    void expectFile(const QString& path);
+    // Next file dialog answers with `path` (empty: cancelled), with the filter
+    // named by its beginning ("Excel file") chosen, or the first one.
+    void expectFile(const QString& path, const QString& filter = {});
     // The next work with a progress window whose label contains `labelPart`
     // is cancelled at its `atStep`-th step (counted from 1).
     void cancelProgress(const QString& labelPart, int atStep = 1);
@@ -56,7 +58,7 @@ private:
     };
     std::deque<ExpectedMessage> messageQueue_;
     std::deque<ExpectedModal> modalQueue_;
-    std::deque<QString> fileQueue_;
+    std::deque<std::pair<QString, QString>> fileQueue_;
     struct ProgressCancel {
         QString part;
         int atStep;
