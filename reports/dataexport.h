@@ -15,12 +15,14 @@
 //   8 "Wellness - Readings"         wellness_readings of type 0: Date, Time, Reading, Value
 // The whole-table categories export every column but User_ID under its own
 // name. Cell texts: empty for Null, text as stored, numbers in plain decimal
-// form, Yes/No columns "True" or "False", dates in the regional short form.
+// form, Yes/No columns "True" or "False", dates in the regional short form,
+// start and end moments as the short date and the time of day.
 // Both ends of the range are included; a start after the end finds nothing.
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace db {
@@ -32,14 +34,30 @@ namespace reports {
 // The nine captions, in list order.
 const QStringList& exportCategories();
 
+// What a field's cells hold, so that a workbook can hold them as such.
+enum class FieldKind {
+    General,   // numbers and texts
+    Date,      // the day, as the regional short date
+    DateTime,  // a start or end: the short date and the time of day
+    Time,      // a time of day as the athlete entered it ("7:00 AM")
+    Duration,  // "hh:mm:ss"
+    YesNo,     // "True" or "False"
+};
+
 struct ExportRows {
     QStringList fields;             // one a column
+    std::vector<FieldKind> kinds;   // one a field
     std::vector<QStringList> rows;  // cell texts, one list a row
     int frozen = 1;                 // leading columns that stay in place
+    bool cancelled = false;         // the reading was stopped: no rows
 };
+
+// Told as the rows are read: the days of the range read so far of all its
+// days; returning false stops the reading.
+using ExportProgress = std::function<bool(int daysDone, int days)>;
 
 // Throws when the rows cannot be read; an index outside 0..8 reads nothing.
 ExportRows loadExportRows(const db::Database& user, int category, const QString& userId, const QDate& from,
-                          const QDate& to);
+                          const QDate& to, const ExportProgress& progress = {});
 
 }  // namespace reports

@@ -3,9 +3,7 @@
 #include "platform/paths/paths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace reports {
 
@@ -30,16 +28,9 @@ bool wantsSpreadsheet(const QString& fileName) {
            fileName.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive);
 }
 
-QString lastExportLogLine(const QString& logFile) {
-    QFile f(logFile);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    // Only the end matters: the log grows by a line per export.
-    const qint64 tail = 8192;
-    if (f.size() > tail) f.seek(f.size() - tail);
-    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    if (lines.isEmpty()) return {};
-    static const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d "));
-    return QString(lines.last()).remove(stamp).trimmed();
+QString workbookFileName(const QString& chosen) {
+    if (!chosen.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive)) return chosen;
+    return chosen.left(chosen.size() - 4) + QStringLiteral(".xlsx");
 }
 
 }  // namespace reports

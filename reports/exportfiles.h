@@ -1,7 +1,6 @@
 #pragma once
-// Names and outcomes of the grid exports: the file names offered in the save
-// dialog, the form a chosen name asks for, and the reason a failed export
-// left in the export log.
+// Names of the grid exports: the file names offered in the save dialog, the
+// form a chosen name asks for and the name a workbook is written under.
 
 #include <QDate>
 #include <QString>
@@ -17,8 +16,8 @@ QString summaryExportName(const QString& folder, const QString& title, const QDa
 QString dataExportName(const QString& folder, const QString& category, const QDate& start, const QDate& end);
 // True when the chosen name asks for a workbook (".xls" or ".xlsx", in any case).
 bool wantsSpreadsheet(const QString& fileName);
-// The last line the grid export wrote into the log, without its time stamp
-// (empty when the log has none).
-QString lastExportLogLine(const QString& logFile);
+// The name a workbook is written under: the chosen one, but ".xlsx" for ".xls"
+// (the workbook is of the current format, which readers refuse under ".xls").
+QString workbookFileName(const QString& chosen);
 
 }  // namespace reports

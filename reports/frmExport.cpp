@@ -17,8 +17,11 @@
 #include "reports/exportfiles.h"
 #include "reports/summaryreports.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 void ShowDataExport() {
     frmExport* form = frmExport::instance();
@@ -61,7 +64,15 @@ frmExport::frmExport() : Window(mainWindow()) {
     SS1->setDefaultHeaderTexts(false);
     SS1->setColWidth(0, 0);
     SS1->setProtect(true);
-    setFixedSize(pixels(11250), pixels(6975));
+    // A cell cut short by its column (the title row keeps its designed widths)
+    // shows its whole text when the pointer rests on it.
+    SS1->setTextTips(grid::TipMode::Floating, 250, SS1->font(), QColor(255, 255, 192), Qt::black);
+    SS1->setTextTipFetch([this](int col, int, grid::Grid::Tip& tip) {
+        // The cell draws its text inside the style's margins, beside the grid line.
+        const int margin = SS1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, SS1) + 1;
+        tip.show = SS1->textWidth(tip.text) + twips(2 * margin + 2) > SS1->colWidth(col);
+    });
+    fitToTexts();
     setTabOrder(txtEndDate, txtStartDate);
     setTabOrder(txtStartDate, cboCatagory);
     setTabOrder(cboCatagory, SS1);
@@ -71,6 +82,23 @@ frmExport::frmExport() : Window(mainWindow()) {
     connect(txtStartDate, &edits::DateEdit::change, this, &frmExport::txtStartDate_Change);
     connect(txtEndDate, &edits::DateEdit::change, this, &frmExport::txtEndDate_Change);
     connect(cmdExport, &QPushButton::clicked, this, &frmExport::cmdExport_Click);
+}
+
+void frmExport::fitToTexts() {
+    // The faces here are wider than the classic one: the category list takes
+    // the room of its longest caption and the button that of its own, the
+    // button moves right as far as the list needs, and the window (with the
+    // grid) grows by what then no longer fits.
+    for (const QString& caption : reports::exportCategories()) cboCatagory->addItem(caption);
+    cboCatagory->resize(std::max(cboCatagory->width(), cboCatagory->sizeHint().width()), cboCatagory->height());
+    cboCatagory->clear();
+    const int gap = pixels(120);
+    cmdExport->setGeometry(std::max(cmdExport->x(), cboCatagory->geometry().right() + 1 + gap), cmdExport->y(),
+                           std::max(cmdExport->width(), cmdExport->sizeHint().width()), cmdExport->height());
+    const int margin = pixels(11250 - 10200 - 975);
+    const int width = std::max(pixels(11250), cmdExport->geometry().right() + 1 + margin);
+    SS1->resize(width - SS1->x() - margin, SS1->height());
+    setFixedSize(width, pixels(6975));
 }
 
 void frmExport::Form_Load() {
@@ -86,7 +114,9 @@ void frmExport::Form_Load() {
     Loading = false;
 }
 
-void frmExport::cboCatagory_Click() { loadCategory(); }
+void frmExport::cboCatagory_Click() {
+    if (!showingLoaded_) loadCategory();
+}
 
 void frmExport::txtStartDate_Change() {
     if (!Loading) cboCatagory_Click();
@@ -98,18 +128,54 @@ void frmExport::txtEndDate_Change() {
 
 void frmExport::cmdExport_Click() { ExportTable(); }
 
-void frmExport::widen(int col, const QString& text) {
-    const double w = SS1->textWidth(text);
-    if (float(0.9 * SS1->colWidth(col)) < w) SS1->setColWidth(col, 1.1 * w);
+void frmExport::widen(int col, double textWidth) {
+    if (float(0.9 * SS1->colWidth(col)) < textWidth) SS1->setColWidth(col, 1.1 * textWidth);
 }
+
+void frmExport::showLoaded() {
+    if (loadedCategory_ < 0) return;
+    const bool loading = Loading;
+    Loading = true;
+    showingLoaded_ = true;
+    txtStartDate->setValue(loadedStart_);
+    txtEndDate->setValue(loadedEnd_);
+    cboCatagory->setListIndex(loadedCategory_);
+    showingLoaded_ = false;
+    Loading = loading;
+}
+
+namespace {
+
+grid::ValueKind cellKind(reports::FieldKind kind) {
+    switch (kind) {
+    case reports::FieldKind::Date: return grid::ValueKind::Date;
+    case reports::FieldKind::DateTime: return grid::ValueKind::DateTime;
+    case reports::FieldKind::Time: return grid::ValueKind::Time;
+    case reports::FieldKind::Duration: return grid::ValueKind::Duration;
+    case reports::FieldKind::YesNo: return grid::ValueKind::YesNo;
+    case reports::FieldKind::General: break;
+    }
+    return grid::ValueKind::General;
+}
+
+}  // namespace
 
 void frmExport::loadCategory() {
     const int category = cboCatagory->listIndex();
+    const QDate start = txtStartDate->value();
+    const QDate end = txtEndDate->value();
     reports::ExportRows rows;
     try {
-        rows = reports::loadExportRows(UserDb, category, CurrentUserID, txtStartDate->value(), txtEndDate->value());
+        msg::Progress progress(QStringLiteral("Reading the rows of \"%1\"...").arg(cboCatagory->text()),
+                               std::max(1, int(start.daysTo(end)) + 1));
+        rows = reports::loadExportRows(UserDb, category, CurrentUserID, start, end,
+                                       [&progress](int done, int) { return progress.step(done); });
     } catch (const std::exception& e) {
         ShowFailure(e);
+        return;
+    }
+    if (rows.cancelled) {
+        showLoaded();
         return;
     }
     const int n = int(rows.fields.size());
@@ -120,42 +186,61 @@ void frmExport::loadCategory() {
     SS1->setColsFrozen(rows.frozen);
     for (int c = 1; c <= n; ++c) {
         SS1->setText(c, grid::HeaderRow, rows.fields[c - 1]);
-        widen(c, rows.fields[c - 1]);
+        widen(c, SS1->textWidth(rows.fields[c - 1]));
+        SS1->setColValueKind(c, cellKind(rows.kinds[std::size_t(c - 1)]));
     }
-    SS1->setText(1, 1, QStringLiteral("User ID ") + CurrentUserID);
-    SS1->setText(2, 1, CurrentUserName);
-    SS1->setText(3, 1, cboCatagory->text());
+    // The title row names the athlete and the category whatever the column
+    // below holds: plain text, also in a workbook.
+    const QString title[] = {QStringLiteral("User ID ") + CurrentUserID, CurrentUserName, cboCatagory->text()};
+    for (int c = 1; c <= 3; ++c) {
+        SS1->setText(c, 1, title[c - 1]);
+        SS1->setCellType(c, 1, grid::CellType::Static);
+    }
     SS1->setMaxRows(1 + int(rows.rows.size()));
-    // The widest text of a column decides its width: measure each text once.
+    // The widest text of a column decides its width.
     std::vector<double> widest(std::size_t(n) + 1, 0.0);
     for (int r = 0; r < int(rows.rows.size()); ++r) {
         const QStringList& cells = rows.rows[std::size_t(r)];
         for (int c = 1; c <= n && c <= cells.size(); ++c) {
             const QString& t = cells[c - 1];
+            if (t.isEmpty()) continue;
             SS1->setText(c, r + 2, t);
-            if (!t.isEmpty()) widest[std::size_t(c)] = std::max(widest[std::size_t(c)], SS1->textWidth(t));
+            widest[std::size_t(c)] = std::max(widest[std::size_t(c)], SS1->textWidth(t));
         }
     }
-    for (int c = 1; c <= n; ++c)
-        if (float(0.9 * SS1->colWidth(c)) < widest[std::size_t(c)]) SS1->setColWidth(c, 1.1 * widest[std::size_t(c)]);
+    for (int c = 1; c <= n; ++c) widen(c, widest[std::size_t(c)]);
     SS1->setRedraw(true);
+    loadedCategory_ = category;
+    loadedStart_ = start;
+    loadedEnd_ = end;
 }
 
 void frmExport::ExportTable() {
     const QString offered = reports::dataExportName(paths::programFolder(), cboCatagory->text(),
                                                     txtStartDate->value(), txtEndDate->value());
-    const QString path = filedlg::getSaveFileName(QString(), paths::programFolder(), offered,
-                                                  QStringLiteral("Text file (*.txt);;Excel file (*.xls *.xlsx)"),
-                                                  QStringLiteral("txt"), this);
-    if (path.isEmpty()) return;
-    bool done = false;
+    const filedlg::Choice chosen =
+        filedlg::getSaveFile(QString(), paths::programFolder(), offered,
+                             QStringLiteral("Text file (*.txt);;Excel file (*.xlsx *.xls)"), QStringLiteral("txt"), this);
+    if (chosen.path.isEmpty()) return;
+    const bool workbook = reports::wantsSpreadsheet(chosen.path);
+    // A workbook is written in the current format, which spreadsheet programs
+    // read only under its own extension.
+    const QString path = workbook ? reports::workbookFileName(chosen.path) : chosen.path;
+    if (path != chosen.path && QFileInfo::exists(path) &&
+        !msg::askYesNo(QStringLiteral("The workbook is written as \"%1\", which already exists. Do you want to replace it?")
+                           .arg(QDir::toNativeSeparators(path))))
+        return;
+    grid::ExportResult result;
     {
         msg::BusyCursor busy;
-        if (reports::wantsSpreadsheet(path))
-            done = SS1->exportToSpreadsheet(path, cboCatagory->text(), reports::exportLogPath());
+        msg::Progress progress(QStringLiteral("Writing \"%1\"...").arg(QFileInfo(path).fileName()), SS1->maxRows());
+        const grid::ExportProgress step = [&progress](int done, int) { return progress.step(done); };
+        if (workbook)
+            result = SS1->exportToSpreadsheet(path, cboCatagory->text(), reports::exportLogPath(), step);
         else
-            done = SS1->exportToTextFile(path, QString(), QStringLiteral("\t"), QStringLiteral("\r"),
-                                         grid::ExportColHeaders | grid::ExportShownText, reports::exportLogPath());
+            result = SS1->exportToTextFile(path, QString(), QStringLiteral("\t"), QStringLiteral("\r"),
+                                           grid::ExportColHeaders | grid::ExportShownText, reports::exportLogPath(),
+                                           step);
     }
-    reports::reportExport(done);
+    reports::reportExport(path, result, chosen.path);
 }

@@ -2,12 +2,18 @@
 // "Verbeno Export": one category of the signed-in athlete's logged rows over a
 // range of days in a grid (the field names above, a title row naming the
 // athlete and the category, then the rows), written by Export to a
-// TAB-separated text file or, for a name ending in ".xls" or ".xlsx", to a
-// spreadsheet workbook. Data Link > Export opens it; it stays open for the
-// next export until its close box.
+// TAB-separated text file or, for a name ending in ".xls" or ".xlsx" (or a
+// bare name with the Excel filter chosen), to a workbook whose days, times,
+// durations and Yes/No answers are values of their kind. Data Link > Export
+// opens it; it stays open for the next export until its close box.
+//
+// A long range reads with a progress window; a cancel leaves the grid, the
+// category and the dates as they were. A long export writes with one too; a
+// cancel writes nothing.
 
 #include "base/forms.h"
 
+#include <QDate>
 #include <QDialog>
 
 class QLabel;
@@ -45,5 +51,14 @@ private:
     friend class FormSlot<frmExport>;
     frmExport();
     // A column at least 1.1 times as wide as the widest text it was given.
-    void widen(int col, const QString& text);
+    void widen(int col, double textWidth);
+    // Widens what its texts do not fit in, and the window with it.
+    void fitToTexts();
+    // Puts the category and the dates of the rows the grid shows back.
+    void showLoaded();
+
+    // What the grid was last loaded with (category -1: nothing yet).
+    int loadedCategory_ = -1;
+    QDate loadedStart_, loadedEnd_;
+    bool showingLoaded_ = false;  // the category's click loads nothing meanwhile
 };

@@ -16,6 +16,8 @@
 #include "summary/summarywindows.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 
 namespace reports {
 
@@ -67,13 +69,15 @@ void ExportTable(summary::SummaryWindow& w, const QString& title, const QString&
                                                   QStringLiteral("Text file (*.txt)"), QStringLiteral("txt"),
                                                   w.summaryDialog());
     if (path.isEmpty()) return;
-    bool done = false;
+    grid::ExportResult result;
     {
         msg::BusyCursor busy;
-        done = g->exportToTextFile(path, QString(), QStringLiteral("\t"), QStringLiteral("\r"),
-                                   grid::ExportColHeaders | grid::ExportShownText, exportLogPath());
+        msg::Progress progress(QStringLiteral("Writing \"%1\"...").arg(QFileInfo(path).fileName()), g->maxRows());
+        result = g->exportToTextFile(path, QString(), QStringLiteral("\t"), QStringLiteral("\r"),
+                                     grid::ExportColHeaders | grid::ExportShownText, exportLogPath(),
+                                     [&progress](int done, int) { return progress.step(done); });
     }
-    reportExport(done);
+    reportExport(path, result, path);
 }
 
 void cmdExport_Click(summary::SummaryWindow& w) {
@@ -129,14 +133,20 @@ bool confirmLongPage(const QDate& start, const QDate& end) {
                        msg::YesNo) == msg::Yes;
 }
 
-void reportExport(bool done) {
-    if (done) {
-        msg::msgBox(QStringLiteral("Export Complete."), msg::Information, QStringLiteral("Message"));
+void reportExport(const QString& path, const grid::ExportResult& result, const QString& chosen) {
+    const QString shown = QDir::toNativeSeparators(path);
+    switch (result.status) {
+    case grid::ExportResult::Cancelled: return;
+    case grid::ExportResult::Written:
+        msg::msgBox(QStringLiteral("Export Complete.") +
+                        (path == chosen ? QString() : QStringLiteral("\nThe file was written as \"%1\".").arg(shown)),
+                    msg::Information, QStringLiteral("Message"));
+        return;
+    case grid::ExportResult::Failed:
+        msg::msgBox(QStringLiteral("The export failed.\n\"%1\" could not be written: %2").arg(shown, result.error),
+                    msg::Exclamation, QStringLiteral("Message"));
         return;
     }
-    const QString reason = lastExportLogLine(exportLogPath());
-    msg::msgBox(QStringLiteral("The export failed.") + (reason.isEmpty() ? QString() : u'\n' + reason),
-                msg::Exclamation, QStringLiteral("Message"));
 }
 
 void ConnectSummaryReports() {

@@ -4,19 +4,22 @@
 // Export buttons (the printout pages of the shown tab, the chart prints, the
 // grid export). The shell connects them at start-up.
 
+class QString;
+namespace grid { struct ExportResult; }
+
 namespace reports {
 
 void ConnectSummaryReports();
 
-// Tells how a grid export went: "Export Complete." or "The export failed."
-// with the reason the export log holds.
-void reportExport(bool done);
+// Tells how a grid export to `path` went: "Export Complete." (naming the file
+// when it is not the `chosen` one), "The export failed." with the file and the
+// reason, or nothing when the athlete cancelled it.
+void reportExport(const QString& path, const grid::ExportResult& result, const QString& chosen);
 
 }  // namespace reports
 
 namespace summary { class SummaryWindow; }
 class QDate;
-class QString;
 
 namespace reports {
 

@@ -8,7 +8,7 @@ build="${1:-$here/build}"
 packages=(g++ cmake ninja-build pkg-config ccache libgtest-dev libbenchmark-dev
           qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
           libsqlcipher-dev sqlcipher libsodium-dev libcurl4-openssl-dev libxlsxwriter-dev zlib1g-dev
-          python3 python3-pyftpdlib python3-openssl python3-vobject python3-lxml poppler-utils xvfb xauth)
+          python3 python3-pyftpdlib python3-openssl python3-vobject python3-lxml python3-openpyxl poppler-utils xvfb xauth)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -534,7 +534,9 @@ void Grid::setMaxCols(int cols) {
         // Every data column goes, with its cells, formats, headers and width.
         d->store.setCols(0);
         d->colTwips.resize(1);
+        d->colKinds.clear();
     }
+    if (int(d->colKinds.size()) > cols) d->colKinds.resize(cols);
     d->store.setCols(cols);
     d->colTwips.resize(cols + 1, d->defaultColTwips);
     d->headerLayoutDirty = true;
@@ -740,6 +742,16 @@ double Grid::colWidth(int col) const {
     if (col < 0 || col > d->store.cols()) return 0;
     d->ensureColVector();
     return d->colTwips[col];
+}
+
+void Grid::setColValueKind(int col, ValueKind kind) {
+    if (col < 1 || col > d->store.cols()) return;
+    if (int(d->colKinds.size()) < col) d->colKinds.resize(col, ValueKind::General);
+    d->colKinds[col - 1] = kind;
+}
+
+ValueKind Grid::colValueKind(int col) const {
+    return col >= 1 && col <= int(d->colKinds.size()) ? d->colKinds[col - 1] : ValueKind::General;
 }
 
 void Grid::setColWidthChars(int col, double chars) { setColWidth(col, chars * TwipsPerChar); }

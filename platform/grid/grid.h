@@ -95,6 +95,33 @@ enum ExportFlag : int {
     ExportShownText = 8,   // write what the cells show (formula results) rather than formulas
 };
 
+// What the cells of a column hold, for the workbook export. A cell whose text
+// reads as a value of its column's kind is written as that value, with a
+// number format that shows it so (a date, a time, a duration) or as a
+// Yes/No value; any other text is written as text. Static text cells are
+// always written as text.
+enum class ValueKind {
+    General,   // a plain number ("12", "-3.5", with "." or the regional decimal point) as a number
+    Text,      // always text
+    Date,      // the regional short date with a four-digit year, or "YYYY-MM-DD"
+    DateTime,  // a date, then a time of day ("3/2/2026 9:05:00 PM", "2026-03-02 21:05:00")
+    Time,      // a time of day: "9:05 PM", "9:05:00 PM", "21:05", "21:05:00"
+    Duration,  // hours, minutes and seconds: "00:30:00", "125:00:00"
+    YesNo,     // "True" or "False"
+};
+
+// How an export went. Converts to true when the file was written.
+struct ExportResult {
+    enum Status { Written, Failed, Cancelled };
+    Status status = Written;
+    QString error;  // why a failed export failed (also in the log)
+    explicit operator bool() const { return status == Written; }
+};
+
+// Told as an export goes: the data rows written of all of them. Returning false cancels
+// the export: the file is then left as it was (a new file is not made).
+using ExportProgress = std::function<bool(int done, int total)>;
+
 class Grid : public QWidget {
     Q_OBJECT
 public:
@@ -238,16 +265,24 @@ public:
     std::optional<QString> textTip(int col, int row) const;
 
     // ---- export; the log file receives one line per export (appended)
+    // An export is written whole or not at all: into a new file beside the
+    // chosen one that takes its name at the end, so a failure or a cancel
+    // leaves an earlier file of that name as it was.
     // Text: cells separated by colDelim, each row ended by rowDelim; a
-    // non-empty cellDelim encloses every cell. Returns false on failure
-    // (reason in the log).
-    bool exportToTextFile(const QString& fileName, const QString& cellDelim, const QString& colDelim,
-                          const QString& rowDelim, int flags, const QString& logFile) const;
-    // Spreadsheet workbook of one sheet with the header rows, spans, widths and
-    // cells; numbers go in as numbers. A sheet name the format refuses
-    // (characters : \ / ? * [ ], more than 31 characters, empty) is cleaned.
-    bool exportToSpreadsheet(const QString& fileName, const QString& sheetName, const QString& logFile) const;
+    // non-empty cellDelim encloses every cell.
+    ExportResult exportToTextFile(const QString& fileName, const QString& cellDelim, const QString& colDelim,
+                                  const QString& rowDelim, int flags, const QString& logFile,
+                                  const ExportProgress& progress = {}) const;
+    // Spreadsheet workbook (the current format, whatever the name's extension)
+    // of one sheet with the header rows, spans, widths and cells, each cell by
+    // its column's value kind. A sheet name the format refuses (characters
+    // : \ / ? * [ ], more than 31 characters, empty) is cleaned.
+    ExportResult exportToSpreadsheet(const QString& fileName, const QString& sheetName, const QString& logFile,
+                                     const ExportProgress& progress = {}) const;
     static QString cleanSheetName(const QString& name);
+    // The kind of a data column's values (General until set; setMaxCols(0) forgets them).
+    void setColValueKind(int col, ValueKind kind);
+    ValueKind colValueKind(int col) const;
 
     // ---- for tests and printouts: where a cell is drawn, in grid coordinates
     QRect cellRect(int col, int row) const;

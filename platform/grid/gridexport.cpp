@@ -1,17 +1,30 @@
 // Writing a grid to a TAB-separated text file or to a spreadsheet workbook.
 
 #include "platform/grid/gridimpl.h"
+#include "platform/text/shortdates.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <chrono>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <future>
+#include <optional>
 #include <xlsxwriter.h>
 
 namespace grid {
 
 namespace {
+
+// Rows written between two reports to the caller's progress.
+constexpr int RowsPerReport = 256;
 
 void appendLog(const QString& logFile, const QString& line) {
     if (logFile.isEmpty()) return;
@@ -21,23 +34,174 @@ void appendLog(const QString& logFile, const QString& line) {
             line.toUtf8() + '\n');
 }
 
-bool isPlainNumber(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^-?(0|[1-9][0-9]{0,14})(\\.[0-9]{1,15})?$"));
-    return re.match(text).hasMatch();
+ExportResult failed(const QString& logFile, const QString& what, const QString& fileName, const QString& reason) {
+    appendLog(logFile, QStringLiteral("%1 to \"%2\" failed: %3").arg(what, fileName, reason));
+    return {ExportResult::Failed, reason};
+}
+
+ExportResult cancelled(const QString& logFile, const QString& what, const QString& fileName) {
+    appendLog(logFile, QStringLiteral("%1 to \"%2\" cancelled; nothing written").arg(what, fileName));
+    return {ExportResult::Cancelled, {}};
+}
+
+// A value the workbook holds as such, read from a cell's text.
+struct Typed {
+    enum Kind { Number, Date, DateTime, Time, TimeWithSeconds, Duration, Boolean } kind;
+    double value = 0;  // a number, or days (dates) and fractions of a day (times)
+};
+
+// Reads cell texts as the program writes them, by their column's kind.
+class CellReader {
+public:
+    CellReader() {
+        const QLocale locale;
+        point_ = locale.decimalPoint().size() == 1 ? locale.decimalPoint().front() : QChar(u'.');
+        am_ = locale.amText();
+        pm_ = locale.pmText();
+    }
+
+    std::optional<Typed> read(ValueKind kind, const QString& text) const {
+        if (text.isEmpty()) return std::nullopt;
+        switch (kind) {
+        case ValueKind::Text: return std::nullopt;
+        case ValueKind::General: return number(text);
+        case ValueKind::Date: {
+            const std::optional<double> d = date(text);
+            if (d) return Typed{Typed::Date, *d};
+            return std::nullopt;
+        }
+        case ValueKind::DateTime: return dateTime(text);
+        case ValueKind::Time: {
+            const std::optional<int> s = timeOfDay(text);
+            if (!s) return std::nullopt;
+            return Typed{*s % 60 ? Typed::TimeWithSeconds : Typed::Time, *s / 86400.0};
+        }
+        case ValueKind::Duration: return duration(text);
+        case ValueKind::YesNo:
+            if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return Typed{Typed::Boolean, 1};
+            if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return Typed{Typed::Boolean, 0};
+            return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+private:
+    // A plain decimal number: no leading zeros (a code such as "007" stays
+    // text), no grouping, no exponent.
+    std::optional<Typed> number(const QString& text) const {
+        static const QRegularExpression re(QStringLiteral("^-?(0|[1-9][0-9]{0,14})([.,][0-9]{1,15})?$"));
+        if (!re.match(text).hasMatch()) return std::nullopt;
+        QString plain = text;
+        const qsizetype sep = plain.indexOf(QRegularExpression(QStringLiteral("[.,]")));
+        if (sep >= 0) {
+            if (plain[sep] != point_ && plain[sep] != u'.') return std::nullopt;
+            plain[sep] = u'.';
+        }
+        bool ok = false;
+        const double v = plain.toDouble(&ok);
+        if (!ok) return std::nullopt;
+        return Typed{Typed::Number, v};
+    }
+
+    static std::optional<double> serial(const QDate& d, int seconds = 0) {
+        if (!d.isValid() || d.year() < 1900 || d.year() > 9999) return std::nullopt;
+        lxw_datetime dt{d.year(), d.month(), d.day(), seconds / 3600, seconds / 60 % 60, double(seconds % 60)};
+        return lxw_datetime_to_excel_datetime(&dt);
+    }
+
+    std::optional<double> date(const QString& text) const {
+        const QString t = text.trimmed();
+        QDate d = QDate::fromString(t, Qt::ISODate);
+        if (!d.isValid() || t.size() != 10) d = dates_.read(t);
+        return serial(d);
+    }
+
+    std::optional<Typed> dateTime(const QString& text) const {
+        const QString t = text.trimmed();
+        if (const std::optional<double> d = date(t)) return Typed{Typed::DateTime, *d};
+        // The date runs to the first blank; the time of day follows.
+        const qsizetype blank = t.indexOf(u' ');
+        if (blank < 0) return std::nullopt;
+        const std::optional<int> s = timeOfDay(t.mid(blank + 1));
+        if (!s) return std::nullopt;
+        QDate d = QDate::fromString(t.left(blank), Qt::ISODate);
+        if (!d.isValid()) d = dates_.read(t.left(blank));
+        const std::optional<double> v = serial(d, *s);
+        if (!v) return std::nullopt;
+        return Typed{Typed::DateTime, *v};
+    }
+
+    // Seconds after midnight of "9:05 PM", "9:05:30 pm", "21:05", "21:05:30".
+    std::optional<int> timeOfDay(const QString& text) const {
+        static const QRegularExpression re(QStringLiteral("^(\\d{1,2}):(\\d{2})(?::(\\d{2}))?\\s*(\\S+)?$"));
+        const QRegularExpressionMatch m = re.match(text.trimmed());
+        if (!m.hasMatch()) return std::nullopt;
+        int h = m.captured(1).toInt();
+        const int min = m.captured(2).toInt();
+        const int sec = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
+        const QString half = m.captured(4);
+        if (min > 59 || sec > 59) return std::nullopt;
+        if (!half.isEmpty()) {
+            const bool isAm = half.compare(am_, Qt::CaseInsensitive) == 0 ||
+                              half.compare(QLatin1String("AM"), Qt::CaseInsensitive) == 0;
+            const bool isPm = half.compare(pm_, Qt::CaseInsensitive) == 0 ||
+                              half.compare(QLatin1String("PM"), Qt::CaseInsensitive) == 0;
+            if ((!isAm && !isPm) || h < 1 || h > 12) return std::nullopt;
+            h = h % 12 + (isPm ? 12 : 0);
+        } else if (h > 23) {
+            return std::nullopt;
+        }
+        return h * 3600 + min * 60 + sec;
+    }
+
+    // "hh:mm:ss" with any number of hours.
+    static std::optional<Typed> duration(const QString& text) {
+        static const QRegularExpression re(QStringLiteral("^(\\d{1,6}):(\\d{2}):(\\d{2})$"));
+        const QRegularExpressionMatch m = re.match(text.trimmed());
+        if (!m.hasMatch()) return std::nullopt;
+        const int min = m.captured(2).toInt();
+        const int sec = m.captured(3).toInt();
+        if (min > 59 || sec > 59) return std::nullopt;
+        return Typed{Typed::Duration, (m.captured(1).toDouble() * 3600 + min * 60 + sec) / 86400.0};
+    }
+
+    txt::ShortDateWriter dates_;
+    QChar point_;
+    QString am_, pm_;
+};
+
+// A new file beside the target, to be renamed over it once it is whole.
+QString sideFile(const QString& target) {
+    const QFileInfo info(target);
+    for (;;) {
+        const QString name = info.absoluteDir().filePath(
+            QStringLiteral(".%1.%2.part").arg(info.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                                       QLatin1Char('0')));
+        if (!QFileInfo::exists(name)) return name;
+    }
 }
 
 }  // namespace
 
-bool Grid::exportToTextFile(const QString& fileName, const QString& cellDelim, const QString& colDelim,
-                            const QString& rowDelim, int flags, const QString& logFile) const {
+ExportResult Grid::exportToTextFile(const QString& fileName, const QString& cellDelim, const QString& colDelim,
+                                    const QString& rowDelim, int flags, const QString& logFile,
+                                    const ExportProgress& progress) const {
+    const QString what = QStringLiteral("Text export");
     const detail::Store& s = d->store;
-    QFile file(fileName);
-    const QIODevice::OpenMode mode =
-        (flags & ExportAppend) ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate;
-    if (fileName.isEmpty() || !file.open(mode)) {
-        appendLog(logFile, QStringLiteral("Text export to \"%1\" failed: %2").arg(fileName, file.errorString()));
-        return false;
-    }
+    const bool append = flags & ExportAppend;
+    // A new file takes the chosen name only once it is whole; an appended
+    // export that does not finish cuts the file back to what it held.
+    QSaveFile whole(fileName);
+    QFile appended(fileName);
+    QFileDevice& file = append ? static_cast<QFileDevice&>(appended) : whole;
+    if (fileName.isEmpty()) return failed(logFile, what, fileName, QStringLiteral("no file name"));
+    if (!file.open(append ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::WriteOnly))
+        return failed(logFile, what, fileName, file.errorString());
+    const qint64 sizeBefore = append ? appended.size() : 0;
+    auto giveUp = [&] {
+        if (append) appended.resize(sizeBefore);
+        else whole.cancelWriting();
+    };
     const int firstCol = (flags & ExportRowHeaders) ? 0 : 1;
     int cleaned = 0;
     auto cellText = [&](int col, int row) {
@@ -73,22 +237,34 @@ bool Grid::exportToTextFile(const QString& fileName, const QString& cellDelim, c
             buffer.clear();
         }
     };
-    if (flags & ExportColHeaders)
-        for (int h = 0; h < s.headerRows(); ++h) writeRow(-h);
-    for (int r = 1; r <= s.rows(); ++r) writeRow(r);
-    file.write(buffer);
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        appendLog(logFile, QStringLiteral("Text export to \"%1\" failed: %2").arg(fileName, file.errorString()));
-        return false;
+    const int headerRows = (flags & ExportColHeaders) ? s.headerRows() : 0;
+    const int total = s.rows();
+    for (int h = 0; h < headerRows; ++h) writeRow(-h);
+    for (int r = 1; r <= s.rows(); ++r) {
+        writeRow(r);
+        if (progress && r % RowsPerReport == 0 && !progress(r, total)) {
+            giveUp();
+            return cancelled(logFile, what, fileName);
+        }
     }
-    QString line = QStringLiteral("Text export to \"%1\": %2 rows of %3 columns written")
-                       .arg(fileName)
+    file.write(buffer);
+    if (progress && !progress(total, total)) {
+        giveUp();
+        return cancelled(logFile, what, fileName);
+    }
+    const bool done = append ? appended.flush() && appended.error() == QFileDevice::NoError : whole.commit();
+    if (!done || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        if (append) appended.resize(sizeBefore);
+        return failed(logFile, what, fileName, reason);
+    }
+    QString line = QStringLiteral("%1 to \"%2\": %3 rows of %4 columns written")
+                       .arg(what, fileName)
                        .arg(written)
                        .arg(s.cols() - firstCol + 1);
     if (cleaned > 0) line += QStringLiteral("; %1 cells had delimiters replaced by blanks").arg(cleaned);
     appendLog(logFile, line);
-    return true;
+    return {};
 }
 
 QString Grid::cleanSheetName(const QString& name) {
@@ -106,16 +282,22 @@ QString Grid::cleanSheetName(const QString& name) {
     return out;
 }
 
-bool Grid::exportToSpreadsheet(const QString& fileName, const QString& sheetName, const QString& logFile) const {
+ExportResult Grid::exportToSpreadsheet(const QString& fileName, const QString& sheetName, const QString& logFile,
+                                       const ExportProgress& progress) const {
+    const QString what = QStringLiteral("Spreadsheet export");
     const detail::Store& s = d->store;
+    if (fileName.isEmpty()) return failed(logFile, what, fileName, QStringLiteral("no file name"));
+    const QFileInfo target(fileName);
+    if (!target.absoluteDir().exists())
+        return failed(logFile, what, fileName, QStringLiteral("the folder %1 does not exist").arg(target.absolutePath()));
+    if (target.isDir()) return failed(logFile, what, fileName, QStringLiteral("a folder has that name"));
+    // The workbook is made under a name of its own and takes the chosen name
+    // when it is whole.
+    const QString part = sideFile(fileName);
+    const QByteArray partPath = QFile::encodeName(part);
+    lxw_workbook* wb = workbook_new(partPath.constData());
+    if (!wb) return failed(logFile, what, fileName, QStringLiteral("the workbook cannot be made"));
     QString sheet = cleanSheetName(sheetName);
-    const QByteArray path = QFile::encodeName(fileName);
-    const bool folderThere = !fileName.isEmpty() && QFileInfo(fileName).absoluteDir().exists();
-    lxw_workbook* wb = folderThere ? workbook_new(path.constData()) : nullptr;
-    if (!wb) {
-        appendLog(logFile, QStringLiteral("Spreadsheet export to \"%1\" failed: the file cannot be created").arg(fileName));
-        return false;
-    }
     QByteArray sheetUtf8 = sheet.toUtf8();
     if (workbook_validate_sheet_name(wb, sheetUtf8.constData()) != LXW_NO_ERROR) {
         sheet = QStringLiteral("Sheet1");
@@ -127,6 +309,19 @@ bool Grid::exportToSpreadsheet(const QString& fileName, const QString& sheetName
     format_set_align(headerFormat, LXW_ALIGN_CENTER);
     format_set_align(headerFormat, LXW_ALIGN_VERTICAL_CENTER);
     format_set_text_wrap(headerFormat);
+    // Dates and times in the spreadsheet program's regional forms (its
+    // built-in formats), times of day on the clock the program shows.
+    const bool twelveHour = QLocale().timeFormat(QLocale::ShortFormat).contains(QLatin1String("ap"), Qt::CaseInsensitive);
+    auto builtIn = [wb](uint8_t index) {
+        lxw_format* f = workbook_add_format(wb);
+        format_set_num_format_index(f, index);
+        return f;
+    };
+    lxw_format* dateFormat = builtIn(14);                      // m/d/yyyy
+    lxw_format* dateTimeFormat = builtIn(22);                  // m/d/yyyy h:mm
+    lxw_format* timeFormat = builtIn(twelveHour ? 18 : 20);    // h:mm AM/PM, h:mm
+    lxw_format* secondsFormat = builtIn(twelveHour ? 19 : 21);  // h:mm:ss AM/PM, h:mm:ss
+    lxw_format* durationFormat = builtIn(46);                  // [h]:mm:ss
 
     auto limited = [](const QString& t) { return t.left(32767).toUtf8(); };
     const int H = s.headerRows();
@@ -150,13 +345,35 @@ bool Grid::exportToSpreadsheet(const QString& fileName, const QString& sheetName
                 worksheet_write_string(ws, lxw_row_t(h), lxw_col_t(c - 1), limited(text).constData(), headerFormat);
         }
     }
+    const CellReader reader;
+    std::vector<ValueKind> kinds(std::size_t(s.cols()) + 1, ValueKind::General);
+    for (int c = 1; c <= s.cols(); ++c) kinds[std::size_t(c)] = colValueKind(c);
+    const int total = s.rows();
     for (int r = 1; r <= s.rows(); ++r) {
         for (int c = 1; c <= s.cols(); ++c) {
             const QString text = s.shownText(c, r);
             if (text.isEmpty()) continue;
             const lxw_row_t row = lxw_row_t(H + r - 1);
-            if (isPlainNumber(text)) worksheet_write_number(ws, row, lxw_col_t(c - 1), text.toDouble(), nullptr);
-            else worksheet_write_string(ws, row, lxw_col_t(c - 1), limited(text).constData(), nullptr);
+            const lxw_col_t col = lxw_col_t(c - 1);
+            const ValueKind kind = s.format(c, r).type == CellType::Static ? ValueKind::Text : kinds[std::size_t(c)];
+            const std::optional<Typed> v = reader.read(kind, text);
+            if (!v) {
+                worksheet_write_string(ws, row, col, limited(text).constData(), nullptr);
+                continue;
+            }
+            switch (v->kind) {
+            case Typed::Boolean: worksheet_write_boolean(ws, row, col, v->value != 0, nullptr); break;
+            case Typed::Number: worksheet_write_number(ws, row, col, v->value, nullptr); break;
+            case Typed::Date: worksheet_write_number(ws, row, col, v->value, dateFormat); break;
+            case Typed::DateTime: worksheet_write_number(ws, row, col, v->value, dateTimeFormat); break;
+            case Typed::Time: worksheet_write_number(ws, row, col, v->value, timeFormat); break;
+            case Typed::TimeWithSeconds: worksheet_write_number(ws, row, col, v->value, secondsFormat); break;
+            case Typed::Duration: worksheet_write_number(ws, row, col, v->value, durationFormat); break;
+            }
+        }
+        if (progress && r % RowsPerReport == 0 && !progress(r, total)) {
+            lxw_workbook_free(wb);  // nothing is on disk before the workbook is closed
+            return cancelled(logFile, what, fileName);
         }
     }
     for (int c = 1; c <= s.cols(); ++c) {
@@ -169,19 +386,42 @@ bool Grid::exportToSpreadsheet(const QString& fileName, const QString& sheetName
         }
     }
     worksheet_freeze_panes(ws, lxw_row_t(H), lxw_col_t(std::min(d->colsFrozen, s.cols())));
-    const lxw_error err = workbook_close(wb);
-    if (err != LXW_NO_ERROR) {
-        appendLog(logFile, QStringLiteral("Spreadsheet export to \"%1\" failed: %2")
-                               .arg(fileName, QString::fromUtf8(lxw_strerror(err))));
-        return false;
+    // Packing a large workbook takes a while: it runs beside the event loop,
+    // which the progress keeps turning (a cancel then throws the result away).
+    lxw_error err = LXW_NO_ERROR;
+    bool stopped = false;
+    if (progress && !progress(total, total)) {
+        lxw_workbook_free(wb);
+        return cancelled(logFile, what, fileName);
     }
-    QString line = QStringLiteral("Spreadsheet export to \"%1\", sheet \"%2\": %3 rows of %4 columns written")
-                       .arg(fileName, sheet)
+    if (progress) {
+        std::future<lxw_error> closing = std::async(std::launch::async, [wb] { return workbook_close(wb); });
+        while (closing.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+            if (!stopped && !progress(total, total)) stopped = true;
+        err = closing.get();
+    } else {
+        err = workbook_close(wb);
+    }
+    if (stopped) {
+        std::remove(partPath.constData());
+        return cancelled(logFile, what, fileName);
+    }
+    if (err != LXW_NO_ERROR) {
+        std::remove(partPath.constData());
+        return failed(logFile, what, fileName, QString::fromUtf8(lxw_strerror(err)));
+    }
+    if (std::rename(partPath.constData(), QFile::encodeName(fileName).constData()) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        std::remove(partPath.constData());
+        return failed(logFile, what, fileName, reason);
+    }
+    QString line = QStringLiteral("%1 to \"%2\", sheet \"%3\": %4 rows of %5 columns written")
+                       .arg(what, fileName, sheet)
                        .arg(H + s.rows())
                        .arg(s.cols());
     if (sheet != sheetName) line += QStringLiteral(" (sheet name \"%1\" cleaned)").arg(sheetName);
     appendLog(logFile, line);
-    return true;
+    return {};
 }
 
 }  // namespace grid

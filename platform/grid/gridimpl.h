@@ -142,6 +142,7 @@ struct Grid::Private {
     QColor headerBack;
 
     std::vector<double> colTwips{600.0};  // column 0 .. cols
+    std::vector<ValueKind> colKinds;      // column 1 .. cols at index col - 1; General beyond
     double defaultColTwips = 1200.0;
     std::vector<double> headerRowTwips{0.0};  // 0: the default height
     std::map<int, double> dataRowTwips;       // rows with a height of their own

@@ -110,6 +110,10 @@ void ShortDateWriter::append(QString& out, const QDate& date) const {
     out.append(reinterpret_cast<const QChar*>(text.constData()), text.size());
 }
 
+QDate ShortDateWriter::read(const QString& text) const {
+    return pattern_->locale.toDate(text.trimmed(), pattern_->pattern);
+}
+
 QString shortDate(const QDate& date) {
     QString text;
     ShortDateWriter().append(text, date);

@@ -17,6 +17,8 @@ public:
     ~ShortDateWriter();
     // Appends the text shortDate(date) gives.
     void append(QString& out, const QDate& date) const;
+    // The date a text of that form stands for; invalid when it is none.
+    QDate read(const QString& text) const;
 
     struct Pattern;
 

@@ -1,7 +1,9 @@
 // Grid: export to TAB-separated text and to a spreadsheet workbook.
 
 #include "platform/grid/grid.h"
+#include "workbooks.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -131,4 +133,119 @@ TEST(GridExport, SpreadsheetHasTheSheetHeadersAndNumbers) {
     // A file that cannot be created.
     EXPECT_FALSE(g.exportToSpreadsheet(dir.filePath(QStringLiteral("no/such/out.xls")), QStringLiteral("S"), log));
     EXPECT_TRUE(readAll(log).contains("failed"));
+}
+
+// Each column's cells go into the workbook as values of the column's kind when
+// their text reads as one (openpyxl gives them back as python values); any
+// other text, and a static text cell, stays text.
+TEST(GridExport, SpreadsheetCellsAreValuesOfTheirColumnsKind) {
+    struct Case {
+        grid::ValueKind kind;
+        const char* text;
+        const char* read;  // openpyxl's type and value
+    };
+    const Case cases[] = {
+        {grid::ValueKind::General, "420", "int\t420"},
+        {grid::ValueKind::General, "-3.25", "float\t-3.25"},
+        {grid::ValueKind::General, "007", "str\t'007'"},
+        {grid::ValueKind::Text, "42", "str\t'42'"},
+        {grid::ValueKind::Date, "12/18/2025", "datetime\tdatetime.datetime(2025, 12, 18, 0, 0)"},
+        {grid::ValueKind::Date, "2025-12-18", "datetime\tdatetime.datetime(2025, 12, 18, 0, 0)"},
+        {grid::ValueKind::Date, "18.12.2025", "str\t'18.12.2025'"},
+        {grid::ValueKind::DateTime, "12/18/2025 9:00:00 PM", "datetime\tdatetime.datetime(2025, 12, 18, 21, 0)"},
+        {grid::ValueKind::DateTime, "12/18/2025", "datetime\tdatetime.datetime(2025, 12, 18, 0, 0)"},
+        {grid::ValueKind::DateTime, "2025-12-18 06:15:30", "datetime\tdatetime.datetime(2025, 12, 18, 6, 15, 30)"},
+        {grid::ValueKind::Time, "9:00 PM", "time\tdatetime.time(21, 0)"},
+        {grid::ValueKind::Time, "12:30 AM", "time\tdatetime.time(0, 30)"},
+        {grid::ValueKind::Time, "6:05:09 am", "time\tdatetime.time(6, 5, 9)"},
+        {grid::ValueKind::Time, "21:00", "time\tdatetime.time(21, 0)"},
+        {grid::ValueKind::Time, "13:00 PM", "str\t'13:00 PM'"},
+        {grid::ValueKind::Time, "  :   AM", "str\t'  :   AM'"},
+        {grid::ValueKind::Duration, "00:30:00", "timedelta\tdatetime.timedelta(seconds=1800)"},
+        {grid::ValueKind::Duration, "125:00:10", "timedelta\tdatetime.timedelta(days=5, seconds=18010)"},
+        {grid::ValueKind::Duration, "00:61:00", "str\t'00:61:00'"},
+        {grid::ValueKind::YesNo, "True", "bool\tTrue"},
+        {grid::ValueKind::YesNo, "False", "bool\tFalse"},
+        {grid::ValueKind::YesNo, "-1", "str\t'-1'"},
+    };
+    QTemporaryDir dir;
+    Grid g;
+    const int n = int(std::size(cases));
+    g.setMaxCols(n);
+    g.setMaxRows(2);
+    for (int c = 1; c <= n; ++c) {
+        g.setColValueKind(c, cases[c - 1].kind);
+        g.setText(c, grid::HeaderRow, QStringLiteral("F%1").arg(c));
+        g.setText(c, 2, QString::fromUtf8(cases[c - 1].text));
+        // Row 1: a static text of the same kind stays text.
+        g.setText(c, 1, QString::fromUtf8(cases[c - 1].text));
+        g.setCellType(c, 1, grid::CellType::Static);
+    }
+    const QString file = dir.filePath(QStringLiteral("kinds.xlsx"));
+    ASSERT_TRUE(g.exportToSpreadsheet(file, QStringLiteral("Kinds"), QString()));
+    const QStringList book = workbook::cells(file);
+    ASSERT_EQ(book.value(0), QStringLiteral("sheet\tKinds")) << book.join('\n').toStdString();
+    for (int c = 1; c <= n; ++c) {
+        const QString col(QChar(u'A' + (c - 1) % 26));
+        const QString name = (c > 26 ? QString(QChar(u'A' + (c - 1) / 26 - 1)) : QString()) + col;
+        EXPECT_TRUE(workbook::cell(book, name + u'3').startsWith(QString::fromUtf8(cases[c - 1].read)))
+            << cases[c - 1].text << ": " << workbook::cell(book, name + u'3').toStdString();
+        EXPECT_TRUE(workbook::cell(book, name + u'2').startsWith(QStringLiteral("str\t")))
+            << cases[c - 1].text << " (static): " << workbook::cell(book, name + u'2').toStdString();
+    }
+    // setMaxCols(0) forgets the kinds with the columns.
+    g.setMaxCols(0);
+    g.setMaxCols(1);
+    EXPECT_EQ(g.colValueKind(1), grid::ValueKind::General);
+}
+
+// An export is whole or not there: a cancel or a failure leaves an earlier
+// file of the name as it was, a new one is not made, and nothing half written
+// stays beside it.
+TEST(GridExport, ACancelOrAFailureLeavesTheEarlierFile) {
+    QTemporaryDir dir;
+    Grid g;
+    fillExportGrid(g);
+    g.setMaxRows(1000);
+    const QString log = dir.filePath(QStringLiteral("export.log"));
+    auto writeEarlier = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write("earlier") == 7;
+    };
+    for (const QString name : {QStringLiteral("t.txt"), QStringLiteral("s.xlsx")}) {
+        const QString path = dir.filePath(name);
+        const bool text = name.endsWith(QStringLiteral(".txt"));
+        auto run = [&](const QString& target, const grid::ExportProgress& progress) {
+            return text ? g.exportToTextFile(target, QString(), QStringLiteral("\t"), QStringLiteral("\r"), 9, log, progress)
+                        : g.exportToSpreadsheet(target, QStringLiteral("S"), log, progress);
+        };
+        // Written whole when nothing stops it; then stopped at the first and at the last report.
+        int lastDone = -1;
+        EXPECT_TRUE(run(path, [&](int done, int total) {
+            EXPECT_EQ(total, 1000);
+            EXPECT_GE(done, lastDone);
+            lastDone = done;
+            return true;
+        }));
+        EXPECT_EQ(lastDone, 1000);
+        ASSERT_TRUE(QFile::remove(path));
+        for (const bool atTheEnd : {false, true}) {
+            EXPECT_EQ(run(path, [&](int done, int total) { return atTheEnd && done < total; }).status,
+                      grid::ExportResult::Cancelled)
+                << name.toStdString() << " " << atTheEnd;
+            EXPECT_FALSE(QFileInfo::exists(path)) << name.toStdString();
+        }
+        ASSERT_TRUE(writeEarlier(path));
+        EXPECT_EQ(run(path, [](int, int) { return false; }).status, grid::ExportResult::Cancelled);
+        EXPECT_EQ(readAll(path), QByteArray("earlier"));
+        const grid::ExportResult missing = run(dir.filePath(QStringLiteral("gone/") + name), {});
+        EXPECT_EQ(missing.status, grid::ExportResult::Failed);
+        EXPECT_FALSE(missing.error.isEmpty());
+        // Written over the earlier file.
+        EXPECT_TRUE(run(path, {}));
+        EXPECT_NE(readAll(path), QByteArray("earlier"));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("export.log"), QStringLiteral("s.xlsx"), QStringLiteral("t.txt")}));
+    EXPECT_TRUE(readAll(log).contains("cancelled"));
 }

@@ -8,13 +8,18 @@
 #include "platform/filedialogs/filedialogs.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
+#include "platform/messages/messages.h"
 #include "reports/dataexport.h"
 #include "reports/frmExport.h"
 #include "shell/frmMain.h"
 #include "summary/logic/summarylog.h"
+#include "workbooks.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -34,6 +39,13 @@ QStringList zipMembers(const QString& archive, const QStringList& members) {
                            members);
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput()).split(QChar(1));
+}
+
+// A workbook cell's name: its column's letters and its row number (1, 3 gives "A3").
+QString cellName(int col, int row) {
+    QString letters;
+    for (int c = col; c > 0; c = (c - 1) / 26) letters.prepend(QChar(u'A' + (c - 1) % 26));
+    return letters + QString::number(row);
 }
 
 class DataExportWindowTest : public AppTest {
@@ -141,13 +153,13 @@ TEST_F(DataExportWindowTest, ExportsTabTextOrAWorkbookByTheChosenName) {
         chosen = file("meds.XLS");
         responders.expectMessage("Export Complete.");
         f->cmdExport->click();
-        const QStringList parts = zipMembers(chosen, {"xl/workbook.xml", "xl/sharedStrings.xml"});
+        const QStringList parts = zipMembers(file("meds.xlsx"), {"xl/workbook.xml", "xl/sharedStrings.xml"});
         ASSERT_EQ(parts.size(), 2);
         EXPECT_TRUE(parts[0].contains("name=\"Wellness - Medication\"")) << parts[0].toStdString();
         EXPECT_TRUE(parts[1].contains("Iron &lt;daily&gt;"));
         EXPECT_TRUE(parts[1].contains("100 mg"));
 
-        // A folder that is not there: the failure with the reason the export log holds.
+        // A folder that is not there: the failure names the file.
         chosen = file("gone/meds.xlsx");
         responders.expectMessage("The export failed.");
         f->cmdExport->click();
@@ -160,6 +172,198 @@ TEST_F(DataExportWindowTest, ExportsTabTextOrAWorkbookByTheChosenName) {
         f->cmdExport->click();
         EXPECT_EQ(responders.messages().size(), said);
     });
+}
+
+
+// Spreadsheet programs read the days, the start and end moments, the times of
+// day and the durations as values they can sort and calculate with, and the
+// Yes/No answers as such; numbers stay numbers, the title row stays text.
+TEST_F(DataExportWindowTest, AWorkbookHoldsDaysTimesDurationsAndAnswersAsValues) {
+    ann->endurance(Mon, "Run", "00:30:00", 5, 300);
+    UserDb.exec("UPDATE Daily_Exercise SET StartTime = '2026-03-02 21:00:00', EndTime = '2026-03-02 21:30:00', "
+                "Zone1 = '00:06:00', TimetoRHR = '00:02:30'");
+    ann->wellness(Mon, true, false, 7.5, "6:30 AM");
+    ann->reading(Mon, "9:05 PM", "Pulse", 62);
+    open([&](frmExport* f) {
+        struct Case {
+            int category;
+            const char* file;
+            std::vector<std::pair<QString, QString>> cells;  // cell, the start of its line
+        };
+        const Case cases[] = {
+            {0, "run.xlsx",
+             {{"A1", "str\t'Date'"},
+              {"A2", QString("str\t'User ID %1'").arg(annId)},
+              {"B2", "str\t'Ann'"},
+              {"C2", "str\t'Exercise/Sports'"},
+              {"A3", "datetime\tdatetime.datetime(2026, 3, 2, 0, 0)"},
+              {"B3", "str\t'Run'"}}},
+            {6, "feel.xlsx",
+             {{"A3", "datetime\tdatetime.datetime(2026, 3, 2, 0, 0)"},
+              {"B3", "bool\tTrue"},
+              {"D3", "bool\tFalse"},
+              {"F3", "float\t7.5"},
+              {"G3", "time\tdatetime.time(6, 30)"}}},
+            {8, "pulse.xlsx",
+             {{"A3", "datetime\tdatetime.datetime(2026, 3, 2, 0, 0)"},
+              {"B3", "time\tdatetime.time(21, 5)"},
+              {"C3", "str\t'Pulse'"},
+              {"D3", "int\t62"}}},
+        };
+        for (const Case& c : cases) {
+            f->cboCatagory->setListIndex(c.category);
+            responders.expectFile(file(c.file));
+            responders.expectMessage("Export Complete.");
+            f->cmdExport->click();
+            const QStringList book = workbook::cells(file(c.file));
+            ASSERT_FALSE(book.isEmpty());
+            ASSERT_FALSE(book[0].startsWith("refused")) << book[0].toStdString();
+            for (const auto& [name, line] : c.cells)
+                EXPECT_TRUE(workbook::cell(book, name).startsWith(line))
+                    << c.file << " " << name.toStdString() << ": " << workbook::cell(book, name).toStdString();
+        }
+        // The workout's moments, durations and numbers by their column.
+        f->cboCatagory->setListIndex(0);
+        responders.expectFile(file("run.xlsx"));
+        responders.expectMessage("Export Complete.");
+        f->cmdExport->click();
+        const QStringList book = workbook::cells(file("run.xlsx"));
+        auto at = [&](const char* field) {
+            for (int c = 1; c <= f->SS1->maxCols(); ++c)
+                if (f->SS1->text(c, grid::HeaderRow) == QLatin1String(field)) return workbook::cell(book, cellName(c, 3));
+            return QString();
+        };
+        EXPECT_TRUE(at("StartTime").startsWith("datetime\tdatetime.datetime(2026, 3, 2, 21, 0)")) << at("StartTime").toStdString();
+        EXPECT_TRUE(at("EndTime").startsWith("datetime\tdatetime.datetime(2026, 3, 2, 21, 30)")) << at("EndTime").toStdString();
+        EXPECT_TRUE(at("duration").startsWith("timedelta\tdatetime.timedelta(seconds=1800)")) << at("duration").toStdString();
+        EXPECT_TRUE(at("Zone1").startsWith("timedelta\tdatetime.timedelta(seconds=360)")) << at("Zone1").toStdString();
+        EXPECT_TRUE(at("TimetoRHR").startsWith("timedelta\tdatetime.timedelta(seconds=150)")) << at("TimetoRHR").toStdString();
+        EXPECT_TRUE(at("Cals").startsWith("int\t300")) << at("Cals").toStdString();
+    });
+}
+
+// The Excel filter chosen in the save dialog makes a bare name a workbook,
+// and a name ending ".xls" is written where readers take it, under ".xlsx".
+TEST_F(DataExportWindowTest, TheExcelFilterOrAnXlsNameGivesAWorkbookReadersOpen) {
+    medication(Mon, "Aspirin", "100 mg");
+    open([&](frmExport* f) {
+        f->cboCatagory->setListIndex(7);
+        responders.expectFile(file("meds"), "Excel file");
+        responders.expectMessage("Export Complete.");
+        f->cmdExport->click();
+        EXPECT_FALSE(QFileInfo::exists(file("meds.txt")));
+        EXPECT_EQ(workbook::cells(file("meds.xlsx")).value(0), "sheet\tWellness - Medication");
+
+        // The text filter (or none chosen) keeps text.
+        responders.expectFile(file("meds"));
+        responders.expectMessage("Export Complete.");
+        f->cmdExport->click();
+        EXPECT_TRUE(readFile(file("meds.txt")).startsWith("Date\tTime\tReading\tDose\r"));
+
+        // ".xls": the workbook goes under ".xlsx" and the message says so.
+        responders.expectFile(file("old.xls"));
+        responders.expectMessage("Export Complete.");
+        f->cmdExport->click();
+        EXPECT_TRUE(responders.messages().back().text.contains(file("old.xlsx"))) << responders.messages().back().text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(file("old.xls")));
+        EXPECT_EQ(workbook::cells(file("old.xlsx")).value(0), "sheet\tWellness - Medication");
+
+        // A workbook of that name already there is replaced only when the athlete says so.
+        const QByteArray before = readFile(file("old.xlsx"));
+        responders.expectFile(file("old.xls"));
+        responders.expectMessage("already exists", msg::No);
+        f->cmdExport->click();
+        EXPECT_EQ(readFile(file("old.xlsx")), before);
+    });
+}
+
+// An export that cannot be written says so and names the file, also when the
+// export log cannot be written either; it never reports completion.
+TEST_F(DataExportWindowTest, AnExportThatCannotBeWrittenNamesTheFile) {
+    medication(Mon, "Aspirin", "100 mg");
+    ASSERT_TRUE(QDir(folder()).mkdir("export.log"));  // the log is no file that can be written
+    ASSERT_TRUE(QDir(folder()).mkdir("taken.txt"));
+    open([&](frmExport* f) {
+        f->cboCatagory->setListIndex(7);
+        for (const QString& path : {file("gone/meds.txt"), file("gone/meds.xlsx"), file("taken.txt")}) {
+            responders.expectFile(path);
+            responders.expectMessage("The export failed.");
+            f->cmdExport->click();
+            const QString said = responders.messages().back().text;
+            EXPECT_TRUE(said.contains(path)) << said.toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(file("gone")));
+    });
+}
+
+// Long work can be cancelled: a cancelled export leaves no file (and an
+// earlier one as it was), a cancelled reading leaves the grid, the category
+// and the dates as they were.
+TEST_F(DataExportWindowTest, CancelledWorkLeavesNoFileAndTheGridAsItWas) {
+    for (int d = 0; d < 3; ++d) ann->endurance(Mon.addDays(d), "Run", "00:30:00", 5, 300 + d);
+    open([&](frmExport* f) {
+        f->txtEndDate->setValue(Tue);
+        ASSERT_EQ(f->SS1->maxRows(), 3);
+        for (const char* name : {"runs.txt", "runs.xlsx"}) {
+            responders.expectFile(file(name));
+            responders.cancelProgress("Writing");
+            f->cmdExport->click();
+            EXPECT_FALSE(QFileInfo::exists(file(name))) << name;
+        }
+        QFile earlier(file("runs.txt"));
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("kept") == 4);
+        earlier.close();
+        responders.expectFile(file("runs.txt"));
+        responders.cancelProgress("Writing");
+        f->cmdExport->click();
+        EXPECT_EQ(readFile(file("runs.txt")), "kept");
+        // Nothing half made is left beside it.
+        EXPECT_EQ(QDir(folder()).entryList({"*.part", ".*part*"}, QDir::Files | QDir::Hidden), QStringList());
+
+        responders.cancelProgress("Reading");
+        f->txtEndDate->setValue(Tue.addDays(1));
+        EXPECT_EQ(f->txtEndDate->value(), Tue);
+        EXPECT_EQ(f->SS1->maxRows(), 3);
+        responders.cancelProgress("Reading");
+        f->cboCatagory->setListIndex(6);
+        EXPECT_EQ(f->cboCatagory->listIndex(), 0);
+        EXPECT_EQ(f->SS1->text(2, 3), "Run");
+        EXPECT_EQ(f->SS1->text(3, 1), "Exercise/Sports");
+    });
+}
+
+
+// Every caption shows whole, also in a larger desktop font: the category list
+// holds its longest caption and the button its own, both inside the window
+// beside each other and above the grid; a title cell cut short by its column
+// shows its whole text as a tip, a cell that shows whole shows none.
+TEST_F(DataExportWindowTest, CaptionsFitAndACutCellShowsItsWholeTextAsATip) {
+    ann->endurance(Mon, "Run", "00:30:00", 5, 300);
+    CurrentUserName = "Annabelle Montgomery-Fitzgerald";
+    const QFont desktop = QApplication::font();
+    for (const double scale : {1.0, 1.25}) {
+        QFont larger = desktop;
+        larger.setPointSizeF(desktop.pointSizeF() * scale);
+        QApplication::setFont(larger);
+        open([&](frmExport* f) {
+            f->show();
+            QApplication::processEvents();
+            const QWidget* row[] = {f->Label1[14], f->txtStartDate, f->Label1[15], f->txtEndDate,
+                                    f->Label1[0],  f->cboCatagory,  f->cmdExport};
+            for (std::size_t i = 0; i < std::size(row); ++i) {
+                EXPECT_TRUE(f->rect().contains(row[i]->geometry())) << row[i]->objectName().toStdString() << " " << scale;
+                EXPECT_LT(row[i]->geometry().bottom(), f->SS1->y());
+                if (i > 0) EXPECT_LT(row[i - 1]->geometry().right(), row[i]->x()) << row[i]->objectName().toStdString();
+            }
+            EXPECT_TRUE(f->rect().contains(f->SS1->geometry())) << scale;
+            EXPECT_GE(f->cboCatagory->width(), f->cboCatagory->sizeHint().width()) << scale;
+            EXPECT_GE(f->cmdExport->width(), f->cmdExport->sizeHint().width()) << scale;
+            EXPECT_GE(f->width(), 750);
+            EXPECT_EQ(f->SS1->textTip(2, 1), std::optional<QString>("Annabelle Montgomery-Fitzgerald"));
+            EXPECT_EQ(f->SS1->textTip(2, 2), std::nullopt);  // "Run"
+        });
+    }
+    QApplication::setFont(desktop);
 }
 
 }  // namespace

@@ -127,4 +127,78 @@ TEST_F(DataExportTest, MedicationAndReadingsHaveFourColumnsOfTheirType) {
     EXPECT_EQ(column(r, 3), QStringList({"5.1", "62.5"}));
 }
 
+
+// Each field says what its cells hold, so that a workbook can hold them as
+// such; the start and end of a workout read as the short date and the time of
+// day, and every Yes/No answer of a questionnaire as "True" or "False".
+TEST_F(DataExportTest, FieldsTellTheirKindAndMomentsAndAnswersReadAsSuch) {
+    using K = reports::FieldKind;
+    const qint64 run = ann->endurance(Mon, "Run", "00:30:00", 5, 300);
+    UserDb.exec("UPDATE Daily_Exercise SET StartTime = '2026-03-02 21:00:00', EndTime = '2026-03-03 00:00:00', "
+                "Zone1 = '00:06:00'");
+    const reports::ExportRows e = load(0);
+    auto kind = [](const reports::ExportRows& r, const char* field) { return r.kinds.at(std::size_t(r.fields.indexOf(field))); };
+    ASSERT_EQ(e.kinds.size(), std::size_t(e.fields.size()));
+    EXPECT_EQ(kind(e, "Date"), K::Date);
+    EXPECT_EQ(kind(e, "StartTime"), K::DateTime);
+    EXPECT_EQ(kind(e, "duration"), K::Duration);
+    EXPECT_EQ(kind(e, "Zone1"), K::Duration);
+    EXPECT_EQ(kind(e, "TimetoRHR"), K::Duration);
+    EXPECT_EQ(kind(e, "Cals"), K::General);
+    EXPECT_EQ(kind(e, "Name"), K::General);
+    EXPECT_EQ(e.rows[0][e.fields.indexOf("StartTime")], "3/2/2026 9:00:00 PM");
+    EXPECT_EQ(e.rows[0][e.fields.indexOf("EndTime")], "3/3/2026");  // midnight: the day alone
+    EXPECT_EQ(e.rows[0][e.fields.indexOf("Zone1")], "00:06:00");
+
+    UserDb.exec("DELETE FROM Daily_Psych");
+    UserDb.exec("INSERT INTO Daily_Psych (User_ID, \"Date\", Name, \"Key\", AccomplishGoals, sleep, Doubts, Vis, "
+                "Unexpected, Levelbefore) VALUES (?, ?, 'Run', ?, -1, -1, 0, -1, 0, '7')",
+                {QString::number(annId), txt::isoDate(Mon), QString::number(run)});
+    const reports::ExportRows p = load(1);
+    ASSERT_EQ(p.rows.size(), 1u);
+    for (const char* answer : {"AccomplishGoals", "sleep", "Doubts", "Vis", "Unexpected"})
+        EXPECT_EQ(kind(p, answer), K::YesNo) << answer;
+    EXPECT_EQ(p.rows[0][p.fields.indexOf("sleep")], "True");
+    EXPECT_EQ(p.rows[0][p.fields.indexOf("Doubts")], "False");
+    EXPECT_EQ(p.rows[0][p.fields.indexOf("Levelbefore")], "7");
+
+    ann->wellness(Mon, true, false, 7.5, "6:30 AM");
+    const reports::ExportRows w = load(6);
+    EXPECT_EQ(kind(w, "FeelWell"), K::YesNo);
+    EXPECT_EQ(kind(w, "sleep"), K::General);  // hours of sleep, a number
+    EXPECT_EQ(kind(w, "wakeup"), K::Time);
+    EXPECT_EQ(load(8).kinds, std::vector<K>({K::Date, K::Time, K::General, K::General}));
+}
+
+// A long reading reports the days it has reached and stops when told: no
+// rows then, and nothing else changed.
+TEST_F(DataExportTest, ReadingReportsTheDaysReachedAndStopsWhenTold) {
+    ann->food(Mon, 100);
+    // The same food on the 599 days after.
+    QStringList columns = UserDb.columnNames("daily_nutrition");
+    QStringList copied = columns;
+    for (QString& c : columns) c = '"' + c + '"';
+    for (QString& c : copied) c = c == "Date" ? "date(\"Date\", '+' || i || ' days')" : '"' + c + '"';
+    UserDb.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 599) INSERT INTO "
+                "daily_nutrition (" + columns.join(", ") + ") SELECT " + copied.join(", ") + " FROM daily_nutrition, n");
+    std::vector<int> reached;
+    const reports::ExportRows all = reports::loadExportRows(UserDb, 2, QString::number(annId), Mon, Mon.addDays(999),
+                                                            [&](int done, int days) {
+                                                                EXPECT_EQ(days, 1000);
+                                                                reached.push_back(done);
+                                                                return true;
+                                                            });
+    EXPECT_EQ(all.rows.size(), 600u);
+    EXPECT_FALSE(all.cancelled);
+    ASSERT_EQ(reached.size(), 3u);  // at the start and every 256 rows
+    EXPECT_EQ(reached, std::vector<int>({0, 255, 511}));
+
+    int calls = 0;
+    const reports::ExportRows stopped = reports::loadExportRows(UserDb, 2, QString::number(annId), Mon,
+                                                                Mon.addDays(999), [&](int, int) { return ++calls < 2; });
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_TRUE(stopped.rows.empty());
+    EXPECT_EQ(stopped.fields, all.fields);
+}
+
 }  // namespace

@@ -173,17 +173,10 @@ TEST(ExportFiles, OfferedNames) {
 TEST(ExportFiles, SpreadsheetFormByTheChosenName) {
     for (const char* name : {"a.xls", "a.XLS", "a.xlsx", "b.Xlsx"}) EXPECT_TRUE(reports::wantsSpreadsheet(name)) << name;
     for (const char* name : {"a.txt", "a", "xls", "a.xls.txt"}) EXPECT_FALSE(reports::wantsSpreadsheet(name)) << name;
-}
-
-TEST_F(LogBookTest, ExportLogReasonIsItsLastLineWithoutTheStamp) {
-    const QString log = file("export.log");
-    EXPECT_EQ(reports::lastExportLogLine(log), "");
-    QFile f(log);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("2026-03-02 10:00:00 Text export to \"a\": 3 rows of 2 columns written\n"
-            "2026-03-02 10:01:00 Text export to \"/x/b\" failed: No such file or directory\n");
-    f.close();
-    EXPECT_EQ(reports::lastExportLogLine(log), "Text export to \"/x/b\" failed: No such file or directory");
+    // A workbook goes under the extension of its format.
+    EXPECT_EQ(reports::workbookFileName("/f/a.xls"), "/f/a.xlsx");
+    EXPECT_EQ(reports::workbookFileName("/f/a.XLS"), "/f/a.xlsx");
+    EXPECT_EQ(reports::workbookFileName("/f/a.xlsx"), "/f/a.xlsx");
 }
 
 }  // namespace

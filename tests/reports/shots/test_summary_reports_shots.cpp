@@ -5,6 +5,7 @@
 #include "harness.h"
 #include "planner/planner.h"
 #include "platform/edits/dateedit.h"
+#include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"
 #include "platform/tabs/tabstrip.h"
@@ -13,6 +14,7 @@
 #include "shell/frmMain.h"
 #include "summary/frmDailySummary.h"
 #include "summary/logic/summarylog.h"
+#include "tools/generate/generator.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,6 +74,35 @@ TEST_F(AppTest, SummaryReportsPictures) {
         f->cboCatagory->setListIndex(6);
         QApplication::processEvents();
         saveShot(f, "data_export_feelwell");
+        f->close();
+        return int(QDialog::Rejected);
+    });
+    frmMain::instance()->action("itmDataExport")->trigger();
+}
+
+// The data export window over three years of generated foods, as it opens and
+// scrolled to its right-most column, and the questionnaires scrolled likewise.
+TEST_F(AppTest, DataExportOfALongNutritionRangePictures) {
+    const QDate last(2026, 3, 31);
+    generate::run({.home = folder(), .athletes = 1, .years = 3, .seed = 5, .last = last, .libraryFoods = 0});
+    signIn(UserDb.scalar("SELECT max(User_ID) FROM User_Info").toLongLong());
+    frmMain::instance()->show();
+    SetSelectedDay(last);
+    responders.expectModal("frmExport", [&](QDialog* d) {
+        auto* f = static_cast<frmExport*>(d);
+        f->show();
+        f->txtStartDate->setValue(last.addYears(-3).addDays(1));
+        f->cboCatagory->setListIndex(2);
+        QApplication::processEvents();
+        saveShot(f, "data_export_nutrition_long");
+        f->SS1->setActiveCell(f->SS1->maxCols(), 1);
+        QApplication::processEvents();
+        saveShot(f, "data_export_nutrition_long_right");
+        // The longest caption of the list.
+        f->cboCatagory->setListIndex(1);
+        f->SS1->setActiveCell(f->SS1->maxCols(), 1);
+        QApplication::processEvents();
+        saveShot(f, "data_export_psychology_right");
         f->close();
         return int(QDialog::Rejected);
     });
