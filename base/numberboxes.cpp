@@ -4,20 +4,23 @@
 #include "platform/edits/numberedit.h"
 #include "platform/text/numtext.h"
 
-QString NumberRangeMessage(const QString& caption, double minimum, double maximum) {
-    return QStringLiteral("%1 takes a number from %2 to %3.")
-        .arg(caption, txt::numberText(minimum), txt::numberText(maximum));
+#include <algorithm>
+
+bool NumbersFit(const std::vector<edits::NumberEdit*>& boxes) {
+    return std::all_of(boxes.begin(), boxes.end(), [](edits::NumberEdit* box) { return box->refuse(); });
 }
 
-bool NumbersFit(const std::vector<NumberBox>& boxes) {
-    for (const NumberBox& b : boxes) {
-        if (b.box->fits()) continue;
-        ShowFailure(NumberRangeMessage(b.caption, b.box->minimum(), b.box->maximum()), Failure::Refusal);
-        if (b.box->isVisible()) {
-            b.box->setFocus();
-            b.box->selectAll();
-        }
-        return false;
+QString CalculatedRangeMessage(const QString& caption, const QString& figure, double minimum, double maximum) {
+    return QStringLiteral("The calculated %1 is %2. ").arg(caption, figure) +
+           edits::rangeMessage(caption, minimum, maximum);
+}
+
+bool PutCalculated(edits::NumberEdit* box, double figure) {
+    if (figure >= box->minimum() && figure <= box->maximum()) {
+        box->setValue(figure);
+        return true;
     }
-    return true;
+    ShowFailure(CalculatedRangeMessage(box->caption(), txt::numberText(figure), box->minimum(), box->maximum()),
+                Failure::Refusal);
+    return false;
 }

@@ -2,26 +2,26 @@
 // Number boxes checked before a save. A box whose text is no number within
 // its range (400 digits, a pasted 1e20, a calculation past the box's limit) is
 // never stored, neither as typed nor brought to its limit: the save stops and
-// the athlete reads the range the box takes.
+// the athlete reads the range the box takes, in the words the box itself uses
+// when it is left with such a number (edits::NumberEdit::refuse). Each box
+// carries the caption the message calls it by (setCaption, or its label).
 //
-//   if (!NumbersFit({{txtDistance, QStringLiteral("Distance")}, {txtCals, QStringLiteral("Calories Burned")}}))
-//       return;
+//   if (!NumbersFit({txtDistance, txtCals})) return;
 
 #include <QString>
 #include <vector>
 
 namespace edits { class NumberEdit; }
 
-// A box and the name the message calls it by.
-struct NumberBox {
-    edits::NumberEdit* box;
-    QString caption;
-};
-
-// "Waist takes a number from 0 to 120." (numbers in their regional form).
-QString NumberRangeMessage(const QString& caption, double minimum, double maximum);
-
 // True when every box is empty or fits its range. Otherwise the first box
-// that does not is refused with NumberRangeMessage (ShowFailure, as
-// information) and gets the focus with its text selected; nothing else happens.
-bool NumbersFit(const std::vector<NumberBox>& boxes);
+// that does not is refused (its range as information, the focus in it with
+// its text selected); nothing else happens.
+bool NumbersFit(const std::vector<edits::NumberEdit*>& boxes);
+
+// "The calculated BMR is 14194. BMR takes a number from 0 to 9999."
+QString CalculatedRangeMessage(const QString& caption, const QString& figure, double minimum, double maximum);
+
+// A figure a calculator worked out for `box`: put into the box (its change
+// runs) when it fits the box's range; otherwise refused with
+// CalculatedRangeMessage, and the box keeps what it shows. True when put.
+bool PutCalculated(edits::NumberEdit* box, double figure);

@@ -9,19 +9,6 @@
 
 namespace body {
 
-// What a human body can measure, in the athlete's units: pounds and inches
-// when `pounds`, else kilograms, centimetres and (skinfolds) millimetres. The
-// weigh-in's boxes take these ranges; nothing is negative.
-struct MeasureRange {
-    double minimum = 0, maximum = 0;
-};
-struct WeighInRanges {
-    MeasureRange weight, height, girth, skinfold, bodyFat, bmi, vo2;
-};
-WeighInRanges weighInRanges(bool pounds);
-// The BMR box holds four digits.
-constexpr MeasureRange BmrRange{0, 9999};
-
 // Body-mass index to three decimals from the weight shown and the profile's
 // height: pounds and inches when `pounds`, else kilograms and centimetres.
 // None when either is 0.

@@ -9,6 +9,7 @@
 #include "base/numberboxes.h"
 #include "base/theme.h"
 #include "body/bodymeasures.h"
+#include "profile/bodycalc.h"
 #include "planner/planner.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
@@ -176,6 +177,7 @@ QWidget* frmWeighIn::buildWeighInTab() {
     txtVo2 = number(Frame1, QStringLiteral("txtVo2"));
     txtBMI->setValue(0);
     txtVo2->setValue(0);
+    setCaptions();
     txtBMR = new edits::MaskedEdit(QStringLiteral("####"), Frame1);
     txtBMR->setObjectName(QStringLiteral("txtBMR"));
     txtBMR->setFixedWidth(58);
@@ -364,8 +366,8 @@ void frmWeighIn::readAthlete() {
 }
 
 void frmWeighIn::setRanges(bool pounds) {
-    const body::WeighInRanges r = body::weighInRanges(pounds);
-    auto set = [](edits::NumberEdit* box, const body::MeasureRange& range) { box->setRange(range.minimum, range.maximum); };
+    const profile::BodyRanges r = profile::bodyRanges(pounds);
+    auto set = [](edits::NumberEdit* box, const profile::MeasureRange& range) { box->setRange(range.minimum, range.maximum); };
     for (int i = 0; i < body::GirthCount; ++i) {
         set(txtData[i], r.girth);
         set(txtGoal[i], r.girth);
@@ -380,14 +382,19 @@ void frmWeighIn::setRanges(bool pounds) {
     set(txtVo2, r.vo2);
 }
 
-std::vector<NumberBox> frmWeighIn::numberBoxes() const {
-    std::vector<NumberBox> boxes;
-    for (int i = 0; i < 23; ++i) boxes.push_back({txtData[i], QString::fromLatin1(MeasureNames[i])});
-    boxes.push_back({txtHeight, QStringLiteral("Height")});
-    boxes.push_back({txtBMI, QStringLiteral("BMI")});
-    boxes.push_back({txtVo2, QStringLiteral("v02 Max")});
+void frmWeighIn::setCaptions() {
+    for (int i = 0; i < 23; ++i) txtData[i]->setCaption(QString::fromLatin1(MeasureNames[i]));
     for (int i = 0; i < body::GoalCount; ++i)
-        boxes.push_back({txtGoal[i], QString::fromLatin1(MeasureNames[i]) + QStringLiteral(" goal")});
+        txtGoal[i]->setCaption(QString::fromLatin1(MeasureNames[i]) + QStringLiteral(" goal"));
+    txtHeight->setCaption(QStringLiteral("Height"));
+    txtBMI->setCaption(QStringLiteral("BMI"));
+    txtVo2->setCaption(QStringLiteral("v02 Max"));
+}
+
+std::vector<edits::NumberEdit*> frmWeighIn::numberBoxes() const {
+    std::vector<edits::NumberEdit*> boxes(std::begin(txtData), std::end(txtData));
+    boxes.insert(boxes.end(), {txtHeight, txtBMI, txtVo2});
+    boxes.insert(boxes.end(), std::begin(txtGoal), std::end(txtGoal));
     return boxes;
 }
 
@@ -494,6 +501,10 @@ body::WeighInEntry frmWeighIn::readEntry() const {
 }
 
 void frmWeighIn::cmdSave_Click() {
+    // A BMI the window worked out from a weight since corrected is worked out
+    // again from the weight shown; one the athlete typed stays theirs to fix.
+    if (!txtBMI->fits() && !txtBMI->isModified() && txtData[14]->fits())
+        if (const auto bmi = bmiOfWeight()) txtBMI->setValue(*bmi);
     // A box past what a body measures is refused, never stored at its limit.
     if (!NumbersFit(numberBoxes())) return;
     std::array<double, body::GoalCount> goals{};

@@ -15,9 +15,9 @@
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 #include <vector>
 
-struct NumberBox;
 
 class QFrame;
 class QLabel;
@@ -139,10 +139,14 @@ private:
     // Delete is offered only while the date box's date has a stored weigh-in.
     void updateDeleteButton();
     body::WeighInEntry readEntry() const;
+    // The BMI of the weight shown and the profile's height (none without both).
+    std::optional<double> bmiOfWeight() const;
     // The ranges of a body in the athlete's units on every number box.
     void setRanges(bool pounds);
-    // Every number box with the name a refusal calls it by.
-    std::vector<NumberBox> numberBoxes() const;
+    // The names the refusals call the number boxes by.
+    void setCaptions();
+    // Every number box a save stores.
+    std::vector<edits::NumberEdit*> numberBoxes() const;
     // The athlete's profile and stored goals.
     void readAthlete();
 

@@ -9,6 +9,7 @@
 #include "base/numberboxes.h"
 #include "base/printpages.h"
 #include "body/bodymeasures.h"
+#include "profile/bodycalc.h"
 #include "body/bodypages.h"
 #include "body/historychart.h"
 #include "platform/chart/charttip.h"
@@ -113,22 +114,29 @@ void frmWeighIn::Timer2_Timer() { chart::hideTip(graph(), Timer2); }
 
 void frmWeighIn::cmdPrintGraph_Click() { PrintGraph(graph()); }
 
-// ---- calculators: the result lands in its box like a typed value
+// ---- calculators: the result lands in its box like a typed value; a weight
+// the box refuses is never worked from, and a result the box cannot hold is
+// refused, never cut
+
+std::optional<double> frmWeighIn::bmiOfWeight() const {
+    return body::weighInBmi(txtData[14]->value(), profile_.height, lblWeight->text() == QStringLiteral("lbs"));
+}
 
 void frmWeighIn::calcbmi_Click() {
-    const auto bmi = body::weighInBmi(txtData[14]->value(), profile_.height, lblWeight->text() == QStringLiteral("lbs"));
-    if (bmi) txtBMI->setValue(*bmi);
+    if (!NumbersFit({txtData[14]})) return;
+    if (const auto bmi = bmiOfWeight()) PutCalculated(txtBMI, *bmi);
 }
 
 void frmWeighIn::Command2_Click() {
+    if (!NumbersFit({txtData[14]})) return;
     const auto bmr = body::weighInBmr(txtData[14]->value(), profile_.age, lblSex->text() == QStringLiteral("F"),
                                       lblWeight->text() == QStringLiteral("kg"), cboCondition->text());
     if (!bmr) return;
-    // The BMR box holds four digits: a BMR it cannot show is refused, never cut.
+    // The BMR box holds four digits.
     const double value = txt::val(*bmr);
-    if (value < body::BmrRange.minimum || value > body::BmrRange.maximum) {
-        ShowFailure(QStringLiteral("The calculated BMR is %1. ").arg(*bmr) +
-                        NumberRangeMessage(QStringLiteral("BMR"), body::BmrRange.minimum, body::BmrRange.maximum),
+    if (value < profile::BmrRange.minimum || value > profile::BmrRange.maximum) {
+        ShowFailure(CalculatedRangeMessage(QStringLiteral("BMR"), *bmr, profile::BmrRange.minimum,
+                                           profile::BmrRange.maximum),
                     Failure::Refusal);
         return;
     }
@@ -136,8 +144,9 @@ void frmWeighIn::Command2_Click() {
 }
 
 void frmWeighIn::command3_Click() {
+    if (!NumbersFit({txtData[14]})) return;
     const auto fat = body::weighInBodyFat(txtData[14]->value(), profile_.leanMass);
-    if (fat) txtData[15]->setValue(*fat);
+    if (fat) PutCalculated(txtData[15], *fat);
 }
 
 // ---- the page of the date shown, as stored

@@ -158,6 +158,7 @@ void frmWellness::buildWellnessTab(QWidget* page) {
     g->addWidget(ui::label(page, QStringLiteral("Label1"), QStringLiteral("Hours of Sleep")), 3, 0);
     txtSleep = ui::make<edits::NumberEdit>(page, QStringLiteral("txtSleep"));
     txtSleep->setRange(0, 24);
+    txtSleep->setCaption(QStringLiteral("Hours of Sleep"));
     txtSleep->setAlignment(Qt::AlignRight);
     txtSleep->setSelectAllOnFocus(true);
     txtSleep->setFixedWidth(pixels(885));
@@ -188,6 +189,7 @@ void frmWellness::buildWellnessTab(QWidget* page) {
     r->addWidget(ui::label(page, QStringLiteral("Label5"), QStringLiteral("Value")), 2, 0, Qt::AlignRight);
     txtReading = ui::make<edits::NumberEdit>(page, QStringLiteral("txtReading"));
     txtReading->setRange(-100000, 100000);
+    txtReading->setCaption(QStringLiteral("Value"));
     txtReading->setAlignment(Qt::AlignRight);
     txtReading->setSelectAllOnFocus(true);
     txtReading->setFixedWidth(pixels(1200));
@@ -351,7 +353,7 @@ void frmWellness::SaveWellness() {
 }
 
 void frmWellness::cmdSave_Click() {
-    if (!NumbersFit({{txtSleep, QStringLiteral("Hours of Sleep")}})) return;
+    if (!NumbersFit({txtSleep})) return;
     try {
         SaveWellness();
     } catch (const db::Error& e) {

@@ -101,7 +101,7 @@ void storeEntry(frmWellness* w, lists::ListBox* list, body::WellnessEntry entry)
 
 void frmWellness::cmdAddReading_Click() {
     // Adding stores the day's record too.
-    if (!NumbersFit({{txtReading, QStringLiteral("Value")}, {txtSleep, QStringLiteral("Hours of Sleep")}})) return;
+    if (!NumbersFit({txtReading, txtSleep})) return;
     try {
         storeEntry(this, lstReadings, readingFromPanel());
     } catch (const db::Error& e) {
@@ -116,7 +116,7 @@ void frmWellness::cmdAddReading_Click() {
 }
 
 void frmWellness::cmdAddMed_Click() {
-    if (!NumbersFit({{txtSleep, QStringLiteral("Hours of Sleep")}})) return;
+    if (!NumbersFit({txtSleep})) return;
     try {
         storeEntry(this, lstMeds, medicationFromPanel());
     } catch (const db::Error& e) {

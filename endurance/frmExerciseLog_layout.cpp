@@ -64,9 +64,12 @@ QSpinBox* countBox(QWidget* parent, const QString& name, int minimum, int maximu
     return s;
 }
 
-edits::NumberEdit* number(QWidget* parent, const QString& name, double minimum, double maximum, int width = 80) {
+// A number box with its range and the caption its refusals name it by.
+edits::NumberEdit* number(QWidget* parent, const QString& name, const QString& caption, double minimum,
+                          double maximum, int width = 80) {
     auto* e = ui::make<edits::NumberEdit>(parent, name);
     e->setRange(minimum, maximum);
+    e->setCaption(caption);
     e->setValue(0);
     e->setAlignment(Qt::AlignRight);
     e->setSelectAllOnFocus(true);
@@ -175,20 +178,20 @@ QWidget* frmExerciseLog::buildPerformanceTab() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("Performance"));
 
-    txtDistance = number(page, QStringLiteral("txtDistance"), 0, 100000);
-    txtPlannedDistance = number(page, QStringLiteral("txtPlannedDistance"), 0, 100000);
+    txtDistance = number(page, QStringLiteral("txtDistance"), QStringLiteral("Distance"), 0, 100000);
+    txtPlannedDistance = number(page, QStringLiteral("txtPlannedDistance"), QStringLiteral("Planned distance"), 0, 100000);
     cboDistUnit = combo(page, QStringLiteral("cboDistUnit"), false, 90);
     txtDuration = duration(page, QStringLiteral("txtDuration"));
     txtPlannedDuration = duration(page, QStringLiteral("txtPlannedDuration"));
     // Speeds and heart rates a workout can have; nothing is negative.
-    txtSpeed = number(page, QStringLiteral("txtSpeed"), 0, endurance::MaxSpeed);
-    txtPlannedSpeed = number(page, QStringLiteral("txtPlannedSpeed"), 0, endurance::MaxSpeed);
+    txtSpeed = number(page, QStringLiteral("txtSpeed"), QStringLiteral("Speed"), 0, endurance::MaxSpeed);
+    txtPlannedSpeed = number(page, QStringLiteral("txtPlannedSpeed"), QStringLiteral("Planned speed"), 0, endurance::MaxSpeed);
     cboBaseUnit = combo(page, QStringLiteral("cboBaseUnit"), false, 90);
     cmdCalc = ui::button(page, QStringLiteral("cmdCalc"), QStringLiteral("Calc"));
     cmdCalcCals = ui::button(page, QStringLiteral("cmdCalcCals"), QStringLiteral("Calc"));
     for (QPushButton* b : {cmdCalc, cmdCalcCals}) b->setFixedWidth(56);
     cboIntensity = combo(page, QStringLiteral("cboIntensity"), false, 70);
-    txtCals = number(page, QStringLiteral("txtCals"), 0, 9999, 70);
+    txtCals = number(page, QStringLiteral("txtCals"), QStringLiteral("Calories Burned"), 0, 9999, 70);
     txtStartHeart = ui::textBox(page, QStringLiteral("txtStartHeart"), 3);
     txtEndHeart = ui::textBox(page, QStringLiteral("txtEndHeart"), 3);
     for (QLineEdit* t : {txtStartHeart, txtEndHeart}) {
@@ -357,9 +360,9 @@ void frmExerciseLog::buildIntervalsTab(QWidget* page) {
 void frmExerciseLog::buildHeartRateTab(QWidget* page) {
     FB1 = ui::button(page, QStringLiteral("FB1"), QStringLiteral("Enter/Import Heart Rate Data "));
     FB1->setToolTip(QStringLiteral("Heart Rate Monitor"));
-    txtRHR = number(page, QStringLiteral("txtRHR"), 0, endurance::MaxHeartRate, 60);
-    txtMHR = number(page, QStringLiteral("txtMHR"), 0, endurance::MaxHeartRate, 60);
-    txtAvgHR = number(page, QStringLiteral("txtAvgHR"), 0, endurance::MaxHeartRate, 60);
+    txtRHR = number(page, QStringLiteral("txtRHR"), QStringLiteral("Resting Heart Rate"), 0, endurance::MaxHeartRate, 60);
+    txtMHR = number(page, QStringLiteral("txtMHR"), QStringLiteral("Maximum Heart Rate"), 0, endurance::MaxHeartRate, 60);
+    txtAvgHR = number(page, QStringLiteral("txtAvgHR"), QStringLiteral("Average HR"), 0, endurance::MaxHeartRate, 60);
     for (int i = 0; i < 6; ++i) txtZone[i] = duration(page, QStringLiteral("txtZone_%1").arg(i));
 
     auto* limits = new QGridLayout;

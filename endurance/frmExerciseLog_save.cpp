@@ -85,12 +85,7 @@ void frmExerciseLog::cmdSave_Click() {
     heartRateTab();
     psych();
     // A figure past what its box takes is refused, never stored at its limit.
-    if (!NumbersFit({{txtDistance, QStringLiteral("Distance")},
-                     {txtPlannedDistance, QStringLiteral("Planned distance")},
-                     {txtSpeed, QStringLiteral("Speed")},
-                     {txtPlannedSpeed, QStringLiteral("Planned speed")},
-                     {txtCals, QStringLiteral("Calories Burned")},
-                     {txtAvgHR, QStringLiteral("Average HR")}}))
+    if (!NumbersFit({txtDistance, txtPlannedDistance, txtSpeed, txtPlannedSpeed, txtCals, txtAvgHR}))
         return;
     const QTime start = txtStartTime->time();
     const QTime end = txtEndTime->time();

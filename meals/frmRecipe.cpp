@@ -142,6 +142,7 @@ void frmRecipe::buildRecipeFrame() {
     yieldLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtYield = ui::make<edits::NumberEdit>(Frame1, QStringLiteral("txtYield"), ui::Twips{6090, 1035 + top, 1080, 330});
     txtYield->setRange(0, 10000);
+    txtYield->setCaption(QStringLiteral("Serves/Yields"));
     yieldLabel->setBuddy(txtYield);
 
     caption(Frame1, QStringLiteral("lblIngredientList"), QStringLiteral("Ingredients"), ui::Twips{150, 1500 + top, 1500, 300});

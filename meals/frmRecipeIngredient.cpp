@@ -45,6 +45,7 @@ frmRecipeIngredient::frmRecipeIngredient() : Window(mainWindow()) {
     lblAmount = ui::label(this, QStringLiteral("lblAmount"), QStringLiteral("Amount"), ui::Twips{120, 690, 1020, 300});
     txtAmount = ui::make<edits::NumberEdit>(this, QStringLiteral("txtAmount"), ui::Twips{1200, 660, 1140, 330});
     txtAmount->setRange(0, 1e6);
+    txtAmount->setCaption(QStringLiteral("Amount"));
     txtAmount->setSelectAllOnFocus(true);
     lblAmount->setBuddy(txtAmount);
     cboMeasure = ui::make<lists::ComboBox>(this, QStringLiteral("cboMeasure"), ui::Twips{2400, 660, 1920, 330});
@@ -110,7 +111,7 @@ void frmRecipeIngredient::txtAmount_Change() { cmdAdd->setEnabled(true); }
 
 void frmRecipeIngredient::cmdAdd_Click() {
     // An amount past the box's range is refused, never stored as typed.
-    if (!NumbersFit({{txtAmount, QStringLiteral("Amount")}})) return;
+    if (!NumbersFit({txtAmount})) return;
     frmRecipe* book = frmRecipe::instance();
     const std::optional<qint64> recipe = book->recipeId();
     const qint64 foodId = editing_ ? book->list1->itemData(book->list1->listIndex())

@@ -57,7 +57,7 @@ void frmRecipe::showTotals(const meals::FoodValues& totals) {
 
 // The yield as the title rows and the page take it: refused with its range
 // when the box holds no number it can take.
-bool frmRecipe::yieldFits() { return NumbersFit({{txtYield, QStringLiteral("Serves/Yields")}}); }
+bool frmRecipe::yieldFits() { return NumbersFit({txtYield}); }
 
 void frmRecipe::RecipeTotals() {
     if (!recipeId() || !categoryId()) return;

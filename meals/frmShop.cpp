@@ -6,6 +6,7 @@
 #include "base/failure.h"
 #include "base/globals.h"
 #include "base/mainframe.h"
+#include "base/numberboxes.h"
 #include "base/pageviewer.h"
 #include "base/procedures.h"
 #include "base/theme.h"
@@ -86,6 +87,7 @@ frmShop::frmShop() : Window(mainWindow()) {
                          ui::Twips{120, 4425, 780, 255});
     txtPrice = ui::make<edits::NumberEdit>(this, QStringLiteral("txtPrice"), ui::Twips{3720, 4395, 1575, 315});
     txtPrice->setRange(0, 1e9);
+    txtPrice->setCaption(QStringLiteral("Price"));
     txtPrice->setDecimals(2);
     txtPrice->setSelectAllOnFocus(true);
     txtPrice->setAlignment(Qt::AlignRight);
@@ -169,6 +171,8 @@ std::optional<double> frmShop::linePrice(int index) const {
 // ---- one item
 
 void frmShop::cmdAdd_Click() {
+    // A price past what the box takes is refused, never stored at its limit.
+    if (!NumbersFit({txtPrice})) return;
     const int selected = lstFoods->listIndex();
     const meals::ShoppingItem typed{0, txtName->text(), txtAmount->text(), txtPrice->value()};
     meals::ShoppingItem stored;

@@ -4,6 +4,7 @@
 #include "base/failure.h"
 #include "base/globals.h"
 #include "base/mainframe.h"
+#include "base/numberboxes.h"
 #include "base/procedures.h"
 #include "base/theme.h"
 #include "nutrition/nutritioncalc.h"
@@ -72,6 +73,7 @@ frmChangeAmt::frmChangeAmt() : Window(mainWindow()) {
     txtAmt->setAlignment(Qt::AlignRight);
     txtAmt->setSelectAllOnFocus(true);
     txtAmt->setRange(0, MaxAmount);
+    txtAmt->setCaption(QStringLiteral("New Amount"));
     cboMeasure = ui::make<lists::ComboBox>(this, QStringLiteral("cboMeasure"), ui::Twips{2640, 960, 1935, 330});
     cmdChange = ui::button(this, QStringLiteral("cmdChange"), QStringLiteral("OK    "), ui::Twips{4800, 540, 1575, 390});
     cmdChange->setDefault(true);
@@ -107,14 +109,15 @@ void frmChangeAmt::Form_Load() {
     QApplication::restoreOverrideCursor();
 }
 
-// OK stays enabled for an amount it will refuse (below 0, too large), so the
-// athlete reads why; only 0 disables it.
+// OK stays enabled for an amount it will refuse (too large), so the athlete
+// reads why; only 0 disables it.
 void frmChangeAmt::txtAmt_Change() { cmdChange->setEnabled(!txtAmt->fits() || txtAmt->value() != 0); }
 
 void frmChangeAmt::cmdChange_Click() {
-    if (!txtAmt->fits() || !(txtAmt->value() > 0)) {
-        ShowFailure(QStringLiteral("The new amount takes a number above 0 and up to %1.").arg(txt::numberText(MaxAmount)),
-                    Failure::Refusal);
+    // An amount past the box's range is refused, never stored at its limit.
+    if (!NumbersFit({txtAmt})) return;
+    if (!(txtAmt->value() > 0)) {
+        ShowFailure(QStringLiteral("New Amount takes a number above 0."), Failure::Refusal);
         txtAmt->setFocus();
         txtAmt->selectAll();
         return;

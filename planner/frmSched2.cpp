@@ -375,6 +375,7 @@ QFrame* frmSched2::buildBalancePanel() {
     txtWater = new edits::NumberEdit(panel);
     txtWater->setObjectName(QStringLiteral("txtWater"));
     txtWater->setRange(0, 999);
+    txtWater->setCaption(QStringLiteral("Water Intake"));
     txtWater->setFixedWidth(pixels(780));
     txtWater->setSelectAllOnFocus(true);
     QLabel* glasses = label(QStringLiteral("(Glasses)"), panel, QStringLiteral("Label6"));

@@ -37,7 +37,8 @@ void frmSched2::LoadWater() {
 }
 
 void frmSched2::txtWater_Change() {
-    if (waterLoading_) return;
+    // A count the box refuses is never stored, neither as typed nor cut to 999.
+    if (waterLoading_ || !txtWater->fits()) return;
     try {
         planner::saveDayWater(UserDb, CurrentUserID, CalView->value(), txtWater->value());
     } catch (const std::exception& e) {

@@ -4,6 +4,14 @@
 
 namespace profile {
 
+BodyRanges bodyRanges(bool pounds) {
+    // The heaviest and tallest people on record stay inside; body fat is a
+    // share. Calipers read millimetres, and athletes who keep inches type
+    // skinfolds in millimetres too: both take up to 200.
+    if (pounds) return {{0, 1400}, {0, 110}, {0, 120}, {0, 200}, {0, 100}, {0, 250}, {0, 120}};
+    return {{0, 640}, {0, 280}, {0, 305}, {0, 200}, {0, 100}, {0, 250}, {0, 120}};
+}
+
 double conditionFactor(const QString& condition) {
     static const struct {
         const char* name;

@@ -8,6 +8,20 @@
 
 namespace profile {
 
+// What a human body can measure, in the athlete's units: pounds and inches
+// when `pounds`, else kilograms, centimetres and (skinfolds) millimetres. The
+// body figures of the profile and of the weigh-in take these ranges; nothing
+// is negative.
+struct MeasureRange {
+    double minimum = 0, maximum = 0;
+};
+struct BodyRanges {
+    MeasureRange weight, height, girth, skinfold, bodyFat, bmi, vo2;
+};
+BodyRanges bodyRanges(bool pounds);
+// A BMR has four digits at most.
+constexpr MeasureRange BmrRange{0, 9999};
+
 // Factor of a conditioning level for the BMR ("Sedentary" 0.9 ... "Superior"
 // 1.25); any other text, also none, gives 1.0.
 double conditionFactor(const QString& condition);

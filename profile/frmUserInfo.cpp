@@ -75,6 +75,19 @@ frmUserInfo::frmUserInfo() : Window(mainWindow()) {
         o->installEventFilter(this);
     for (auto* z : txtZ1) z->installEventFilter(this);
 
+    // The names the range refusals call the body figures by; the ranges follow the body units.
+    const std::pair<edits::NumberEdit*, const char*> figureNames[] = {
+        {txtHeight, "Height"},
+        {txtWeight2, "Starting Weight"},
+        {txtTargetWeight, "Goal weight"},
+        {txtIdealWeight, "Lean Body Mass"},
+        {txtBMR, "Basal Metabolic Rate"},
+        {txtBMI, "BMI"},
+        {txtBodyfat, "Bodyfat %"},
+        {txtBodyFatGoal, "Goal bodyfat %"}};
+    for (const auto& [box, name] : figureNames) box->setCaption(QString::fromLatin1(name));
+    setBodyRanges(true);
+
     connectHandlers();
     Form_Load();
 }

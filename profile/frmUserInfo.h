@@ -12,6 +12,8 @@
 
 #include "base/forms.h"
 #include <QDialog>
+#include <optional>
+#include <vector>
 
 class QAbstractButton;
 class QCheckBox;
@@ -166,6 +168,17 @@ public:
     void CalcLoss();
     void UpdateDifference();
     void UpdateWeightLossList();
+    // The BMR from the weight, the age and the condition, when the weight fits.
+    void workOutBMR();
+    // The body figures take the ranges of a body in the athlete's units.
+    void setBodyRanges(bool pounds);
+    // The body figures a save stores, checked against their ranges (figures
+    // the window worked out from inputs since corrected are worked out again).
+    std::vector<edits::NumberEdit*> bodyBoxes() const;
+    bool computedFiguresFit();
+    std::optional<double> bmrFigure() const;
+    std::optional<double> bmiFigure() const;
+    std::optional<double> leanMassFigure() const;
 
     // ---- Nutrition (meal slots, goals)
     void LoadMeals();

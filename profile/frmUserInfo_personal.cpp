@@ -38,6 +38,7 @@ void frmUserInfo::optMetric_Click(int, bool) {
     Label1[9]->setText(imperial ? QStringLiteral("Height - in") : QStringLiteral("Height - cm"));
     Label1[5]->setText(imperial ? QStringLiteral("Starting Weight - lbs") : QStringLiteral("Starting Weight - kg"));
     for (QLabel* unit : lblkg) unit->setText(imperial ? QStringLiteral("lbs") : QStringLiteral("kg"));
+    setBodyRanges(imperial);
 }
 
 void frmUserInfo::optsex_Click(int index, bool value) {

@@ -3,6 +3,7 @@
 #include "base/mainframe.h"
 #include "base/failure.h"
 #include "base/globals.h"
+#include "base/numberboxes.h"
 #include "planner/activitywindows.h"
 #include "planner/planner.h"
 #include "platform/buttons/togglegroup.h"
@@ -72,18 +73,22 @@ void frmUserInfo::cmdSave_Click() {
         msg::info(profile::refusalMessage(refusal));
         return;
     }
+    // A body figure past what a body measures is refused, never stored at its limit.
+    if (!computedFiguresFit()) return;
     const bool newAthlete = NewAthleteMode;
+    if (newAthlete) {
+        // The first weigh-in holds the BMR and the BMI computed from the
+        // values on screen, so it never shows a BMI of 0 beside a weight and
+        // a height.
+        if (txtBMR->value() == 0)
+            if (const auto bmr = bmrFigure(); bmr && !PutCalculated(txtBMR, *bmr)) return;
+        if (txtBMI->value() == 0)
+            if (const auto bmi = bmiFigure(); bmi && !PutCalculated(txtBMI, *bmi)) return;
+    }
     {
         msg::BusyCursor busy;
         const QDate today = QDate::currentDate();
-        if (newAthlete) {
-            // The first weigh-in holds the BMR and the BMI computed from the
-            // values on screen, so it never shows a BMI of 0 beside a weight
-            // and a height.
-            if (txtBMR->value() == 0) calcBMR_Click();
-            if (txtBMI->value() == 0) cmdBMI_Click();
-            lblStartDate->setValue(today);
-        }
+        if (newAthlete) lblStartDate->setValue(today);
         profile::SaveOutcome out;
         try {
             out = profile::saveProfile(UserDb, MainDb, userId(), readForm(this), newAthlete, today);
@@ -121,7 +126,7 @@ void frmUserInfo::cmdSave_Click() {
 }
 
 void frmUserInfo::save_WeighIn() {
-    if (txtBMR->value() == 0) calcBMR_Click();
+    if (txtBMR->value() == 0) workOutBMR();
     // Written from the profile as stored: edits that were never saved do not
     // become a weigh-in. A new athlete's save writes it from the same values
     // it stores.

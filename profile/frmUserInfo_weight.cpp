@@ -1,6 +1,7 @@
 // Weight tab: the four calculators and the weekly goal with its summary.
 
 #include "base/globals.h"
+#include "base/numberboxes.h"
 #include "platform/edits/numberedit.h"
 #include "platform/lists/combobox.h"
 #include "platform/messages/messages.h"
@@ -12,34 +13,94 @@
 #include <QLabel>
 #include <QLineEdit>
 
-void frmUserInfo::calcBMR_Click() {
+// ---- the figures the window works out: each from boxes that fit their
+// ranges (none from a weight the box refuses, none without anything to go on)
+
+std::optional<double> frmUserInfo::bmrFigure() const {
+    if (!txtWeight2->fits()) return std::nullopt;
     // The unit caption, not the option, says whether the weight is in kilograms.
     const auto bmr = profile::basalMetabolicRate(txtWeight2->value(), txtAge->value(), femaleChosen(),
                                                  lblkg[0]->text() == QLatin1String("kg"), cboFitness->text());
-    if (bmr) txtBMR->setValue(static_cast<double>(*bmr));
+    if (!bmr) return std::nullopt;
+    return static_cast<double>(*bmr);
+}
+
+std::optional<double> frmUserInfo::bmiFigure() const {
+    if (!txtWeight2->fits() || !txtHeight->fits()) return std::nullopt;
+    return profile::bodyMassIndex(txtWeight2->value(), txtHeight->value(), metricChosen());
+}
+
+std::optional<double> frmUserInfo::leanMassFigure() const {
+    if (!txtWeight2->fits() || !txtHeight->fits()) return std::nullopt;
+    return profile::leanBodyMass(txtWeight2->value(), txtHeight->value(), metricChosen(), !femaleChosen(),
+                                 cboFrame->listIndex());
+}
+
+bool frmUserInfo::computedFiguresFit() {
+    // A figure worked out from an input since corrected is worked out again
+    // from what the boxes show; one the athlete typed stays theirs to fix.
+    const struct {
+        edits::NumberEdit* box;
+        std::optional<double> (frmUserInfo::*figure)() const;
+    } computed[] = {{txtBMR, &frmUserInfo::bmrFigure},
+                    {txtBMI, &frmUserInfo::bmiFigure},
+                    {txtIdealWeight, &frmUserInfo::leanMassFigure}};
+    for (const auto& c : computed)
+        if (!c.box->fits() && !c.box->isModified())
+            if (const auto f = (this->*c.figure)()) c.box->setValue(*f);
+    return NumbersFit(bodyBoxes());
+}
+
+std::vector<edits::NumberEdit*> frmUserInfo::bodyBoxes() const {
+    return {txtHeight, txtWeight2, txtTargetWeight, txtIdealWeight, txtBMR, txtBMI, txtBodyfat, txtBodyFatGoal};
+}
+
+void frmUserInfo::setBodyRanges(bool pounds) {
+    const profile::BodyRanges r = profile::bodyRanges(pounds);
+    const struct {
+        edits::NumberEdit* box;
+        profile::MeasureRange range;
+    } boxes[] = {{txtHeight, r.height},         {txtWeight2, r.weight}, {txtTargetWeight, r.weight},
+                 {txtIdealWeight, r.weight},    {txtBMR, profile::BmrRange}, {txtBMI, r.bmi},
+                 {txtBodyfat, r.bodyFat},       {txtBodyFatGoal, r.bodyFat}};
+    for (const auto& b : boxes) b.box->setRange(b.range.minimum, b.range.maximum);
+}
+
+// ---- the calculators: a figure the box cannot hold is refused, never cut
+
+void frmUserInfo::calcBMR_Click() {
+    if (!NumbersFit({txtWeight2})) return;
+    if (const auto bmr = bmrFigure()) PutCalculated(txtBMR, *bmr);
 }
 
 void frmUserInfo::cmdBMI_Click() {
-    const auto bmi = profile::bodyMassIndex(txtWeight2->value(), txtHeight->value(), metricChosen());
-    if (bmi) txtBMI->setValue(*bmi);
+    if (!NumbersFit({txtWeight2, txtHeight})) return;
+    if (const auto bmi = bmiFigure()) PutCalculated(txtBMI, *bmi);
 }
 
 void frmUserInfo::cmdLBM_Click() {
-    const auto lean = profile::leanBodyMass(txtWeight2->value(), txtHeight->value(), metricChosen(),
-                                            !femaleChosen(), cboFrame->listIndex());
-    if (lean) txtIdealWeight->setValue(*lean);
+    if (!NumbersFit({txtWeight2, txtHeight})) return;
+    if (const auto lean = leanMassFigure()) PutCalculated(txtIdealWeight, *lean);
 }
 
 void frmUserInfo::cmdBodyfat_Click() {
+    if (!NumbersFit({txtWeight2, txtIdealWeight})) return;
     const auto fat = profile::bodyFatPercent(txtWeight2->value(), txtIdealWeight->value());
     if (fat.refused) {
         msg::info(QStringLiteral("Please enter a lean body mass."));
         return;
     }
-    if (fat.percent) txtBodyfat->setValue(*fat.percent);
+    if (fat.percent) PutCalculated(txtBodyfat, *fat.percent);
 }
 
-void frmUserInfo::cboFitness_LostFocus() { calcBMR_Click(); }
+// Leaving the weight or the condition works the BMR out again, as it comes
+// out (a BMR the box cannot hold is the save's to refuse); a weight the box
+// refuses is left to its own refusal.
+void frmUserInfo::workOutBMR() {
+    if (const auto bmr = bmrFigure()) txtBMR->setValue(*bmr);
+}
+
+void frmUserInfo::cboFitness_LostFocus() { workOutBMR(); }
 
 void frmUserInfo::cboFrame_Click() {
     // Loading the record shows the stored lean body mass; only a choice recomputes it.
@@ -54,7 +115,7 @@ void frmUserInfo::txtWeight2_Change() {
 void frmUserInfo::txtweight_Change() { UpdateDifference(); }
 
 void frmUserInfo::txtWeight2_LostFocus() {
-    calcBMR_Click();
+    workOutBMR();
     UpdateDifference();
     UpdateWeightLossList();
     CalcLoss();

@@ -95,6 +95,12 @@ void frmPrint::Form_Load(const QDate& logDay) {
 void frmPrint::Command1_Click() {
     const int kind = Combo1->listIndex();
     if (kind != DailyFoods && kind != DailyTotals) return;
+    // A range that ends before it starts holds no day: said, as the daily summary says it.
+    if (txtEndDate->value() < txtStartDate->value()) {
+        ShowFailure(QStringLiteral("Please select an end date after the start date"), QString(), Failure::Refusal);
+        txtEndDate->setFocus();
+        return;
+    }
     QString page;
     {
         msg::BusyCursor busy;

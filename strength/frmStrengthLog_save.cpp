@@ -5,7 +5,6 @@
 
 #include "base/failure.h"
 #include "base/globals.h"
-#include "base/numberboxes.h"
 #include "base/procedures.h"
 #include "endurance/questionnairepanel.h"
 #include "planner/calendarentries.h"
@@ -13,6 +12,7 @@
 #include "platform/dayview/dayview.h"
 #include "platform/db/database.h"
 #include "platform/edits/maskededit.h"
+#include "platform/edits/numberedit.h"
 #include "platform/edits/timeedit.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
@@ -46,7 +46,7 @@ bool frmStrengthLog::setFiguresFit() {
             if (strength::setFigureFits(SS1->text(f.col, r), f.maximum)) continue;
             const QString where = QStringLiteral("%1 of %2, set %3")
                                       .arg(QString::fromLatin1(f.caption), SS1->text(ColExercise, r), SS1->text(ColSet, r));
-            ShowFailure(NumberRangeMessage(where, 0, f.maximum), Failure::Refusal);
+            ShowFailure(edits::rangeMessage(where, 0, f.maximum), Failure::Refusal);
             SS1->setActiveCell(f.col, r);
             return false;
         }

@@ -2,21 +2,32 @@
 
 #include "platform/controlevents.h"
 #include "platform/edits/sharedvalidator.h"
+#include "platform/messages/messages.h"
 #include "platform/text/numtext.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 
 namespace edits {
 
+QString rangeMessage(const QString& caption, double minimum, double maximum) {
+    return QStringLiteral("%1 takes a number from %2 to %3.")
+        .arg(caption, txt::numberText(minimum), txt::numberText(maximum));
+}
+
 NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent) {
     updateValidator();
     connect(this, &QLineEdit::textEdited, this, [this] {
         if (!quiet_) emit change();
     });
-    connect(this, &QLineEdit::editingFinished, this, &NumberEdit::clampToRange);
 }
 
 double NumberEdit::value() const {
@@ -60,19 +71,79 @@ void NumberEdit::updateValidator() {
     if (validator() != wanted) setValidator(wanted);
 }
 
-void NumberEdit::clampToRange() {
-    if (isNull()) return;
-    const double v = txt::val(text());
-    if (v < min_)
-        setValue(min_);
-    else if (v > max_)
-        setValue(max_);
+QString NumberEdit::caption() const {
+    if (!caption_.isEmpty()) return caption_;
+    if (parentWidget()) {
+        for (const QLabel* label : parentWidget()->findChildren<QLabel*>()) {
+            if (label->buddy() != this) continue;
+            QString text = label->text();
+            text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            text = text.trimmed();
+            while (text.endsWith(u':')) text.chop(1);
+            if (!text.isEmpty()) return text;
+        }
+    }
+    return QStringLiteral("This box");
+}
+
+bool NumberEdit::refuse() {
+    if (fits()) return true;
+    {
+        // The message box takes the focus from the box: that is no leaving of it.
+        ctl::Quiet showing(refusing_);
+        msg::info(rangeMessage(caption(), min_, max_));
+    }
+    if (isVisible()) {
+        setFocus(Qt::OtherFocusReason);
+        selectAll();
+    }
+    return false;
 }
 
 void NumberEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     // After the mouse press that gave the focus has placed the cursor.
     if (selectAll_) QTimer::singleShot(0, this, &QLineEdit::selectAll);
+}
+
+void NumberEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (refusing_ || fits()) return;
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::MouseFocusReason:
+        // Refused once the focus has arrived where the athlete sent it.
+        leftBy_ = event->reason();
+        QTimer::singleShot(0, this, &NumberEdit::refuseOnLeaving);
+        break;
+    default:
+        // Another window, a menu or a pop-up: the box waits as it was.
+        break;
+    }
+}
+
+void NumberEdit::refuseOnLeaving() {
+    const QWidget* now = QApplication::focusWidget();
+    if (fits() || hasFocus() || !isVisible() || !now || now->window() != window()) return;
+    // A click on a button or into a list is the button's or the list's to
+    // answer: it saves after checking the box, cancels, or fills the box anew.
+    if (leftBy_ == Qt::MouseFocusReason &&
+        (qobject_cast<const QAbstractButton*>(now) || qobject_cast<const QAbstractItemView*>(now)))
+        return;
+    refuse();
+}
+
+void NumberEdit::keyPressEvent(QKeyEvent* event) {
+    // Enter with a number that does not fit stops here: the default button
+    // would act on it.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !fits()) {
+        event->accept();
+        refuse();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 }  // namespace edits

@@ -4,18 +4,29 @@
 //
 // change() runs on every keystroke that alters the text and on every value set
 // from code (setValue, setText, setNull), also when the value is the same
-// (platform/controlevents.h). When the user leaves the box with a number
-// outside the range, it is brought to the nearer limit (and change() runs);
-// values set from code are shown as they are.
+// (platform/controlevents.h).
+//
+// A number outside the range is never cut to fit. When the athlete leaves the
+// box with one, by Enter or by moving to another field (Tab, an access key, a
+// click into another field), the box refuses it: a message names the range
+// (rangeMessage, information titled "Message") and the box takes the focus
+// back with the typed text selected for correction. Enter so refused never
+// reaches the window's default button. A click on a button leaves the text as
+// typed: the button's own handler checks the boxes it saves (refuse()), so a
+// Cancel or a close still works. Values set from code are shown as they are.
 //
 // value() is always a finite number within the range, whatever the text: a
 // text beyond it (400 digits typed, a calculation's result set from code)
-// reads as the nearer limit. A save checks fits() first and refuses a box
-// that does not fit rather than storing the limit in its place.
+// reads as the nearer limit. Whatever stores a box's value checks fits() (or
+// refuse()) first rather than storing the limit in its place.
 
 #include <QLineEdit>
 
 namespace edits {
+
+// "Waist takes a number from 0 to 120." (numbers in their regional form): the
+// one wording of every number refused for its range.
+QString rangeMessage(const QString& caption, double minimum, double maximum);
 
 class NumberEdit : public QLineEdit {
     Q_OBJECT
@@ -42,6 +53,15 @@ public:
     double maximum() const { return max_; }
     void setRange(double minimum, double maximum);
 
+    // What a refusal calls the box: the caption set here, else the text of
+    // the label whose buddy the box is (without its access key), else "This box".
+    QString caption() const;
+    void setCaption(const QString& caption) { caption_ = caption; }
+
+    // True when the box fits. Otherwise tells the athlete the box's range and
+    // puts the focus in the box with its text selected; nothing else happens.
+    bool refuse();
+
     // Decimals shown for values set from code; -1 (default) shows as many as needed.
     int decimals() const { return decimals_; }
     void setDecimals(int decimals) { decimals_ = decimals; }
@@ -55,11 +75,16 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void updateValidator();
-    void clampToRange();
+    void refuseOnLeaving();
 
+    QString caption_;
+    bool refusing_ = false;
+    Qt::FocusReason leftBy_ = Qt::OtherFocusReason;
     double min_ = -1e15;
     double max_ = 1e15;
     int decimals_ = -1;

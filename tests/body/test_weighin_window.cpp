@@ -24,8 +24,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -621,6 +623,73 @@ TEST_F(WeighInWindow, ABmrTheBoxCannotHoldIsRefusedNotCut) {
     responders.expectMessage("The calculated BMR is 14194. BMR takes a number from 0 to 9999.");
     w->Command2->click();
     EXPECT_EQ(w->txtBMR->text(), "1800");
+}
+
+TEST_F(WeighInWindow, AWeightPastTheRangeIsRefusedOnLeavingNeverCut) {
+    // Left by Tab or by Enter, saved by a click or by Alt+S: refused with the
+    // range every time, the typed weight selected for correction, nothing written.
+    athlete();
+    frmWeighIn* w = open(QDate(2025, 3, 1));
+    const std::function<void()> leaves[] = {
+        [&] { QTest::keyClick(w->txtData[14], Qt::Key_Tab); },
+        [&] { QTest::keyClick(w->txtData[14], Qt::Key_Return); },
+        [&] { w->cmdSave->click(); },
+        [&] { pressAlt(w, Qt::Key_S); },
+    };
+    for (const auto& leave : leaves) {
+        typeInto(w->txtData[14], "1500");
+        responders.expectMessage("Weight takes a number from 0 to 1400.");
+        leave();
+        QApplication::processEvents();
+        EXPECT_TRUE(responders.allUsed());
+        EXPECT_EQ(w->txtData[14]->text(), "1500");
+        EXPECT_EQ(w->txtData[14]->selectedText(), "1500");
+        EXPECT_EQ(QApplication::focusWidget(), w->txtData[14]);
+        EXPECT_EQ(rows("SELECT count(*) FROM WeighIn"), 0);
+    }
+    // The calculators never work from it either.
+    responders.expectMessage("Weight takes a number from 0 to 1400.");
+    w->calcbmi->click();
+    EXPECT_EQ(w->txtBMI->value(), 0);
+    typeInto(w->txtData[14], "140");
+    QTest::keyClick(w->txtData[14], Qt::Key_Tab);
+    save(w);
+    EXPECT_EQ(UserDb.scalar("SELECT weight FROM WeighIn").toDouble(), 140);
+}
+
+TEST_F(WeighInWindow, ACorrectedWeightIsSavedAfterAStaleBmi) {
+    // A weigh-in stored with a weight and a BMI no body has (an old first
+    // weigh-in): the athlete corrects the weight, and the BMI the window
+    // worked out is worked out again from it instead of blocking the save.
+    const qint64 id = athlete();
+    body::WeighInEntry e;
+    e.weight = 99999999;
+    e.height = 70;
+    e.bmi = 14348.979;
+    body::saveWeighIn(UserDb, QString::number(id), QDate(2025, 3, 1), e, {});
+    frmWeighIn* w = open(QDate(2025, 3, 1));
+    EXPECT_FALSE(w->txtBMI->fits());
+    typeInto(w->txtData[14], "140");
+    QTest::keyClick(w->txtData[14], Qt::Key_Tab);
+    save(w);
+    EXPECT_TRUE(responders.allUsed());
+    EXPECT_EQ(UserDb.scalar("SELECT weight FROM WeighIn").toDouble(), 140);
+    EXPECT_NEAR(UserDb.scalar("SELECT BMI FROM WeighIn").toDouble(), 140 * 703.0 / (70 * 70), 0.001);
+
+    // A BMI the athlete typed past the range stays theirs to correct.
+    typeInto(w->txtBMI, "300");
+    responders.expectMessage("BMI takes a number from 0 to 250.");
+    w->cmdSave->click();
+    EXPECT_NEAR(UserDb.scalar("SELECT BMI FROM WeighIn").toDouble(), 20.086, 0.001);
+
+    // A BMI the box cannot hold is refused when worked out, never put in the box.
+    UserDb.exec("UPDATE User_Info SET Height = 50 WHERE User_ID = ?", {id});
+    w->close();
+    w = open(QDate(2025, 3, 2));
+    typeInto(w->txtData[14], "1400");
+    responders.expectMessage("The calculated BMI is 393.68. BMI takes a number from 0 to 250.");
+    w->calcbmi->click();
+    EXPECT_EQ(w->txtBMI->value(), 0);
 }
 
 }  // namespace

@@ -426,6 +426,45 @@ TEST_F(RecipeBookTest, AFailedWriteSaysWhyAndLeavesTheListAsStored) {
     EXPECT_EQ(w->list1->list(honey), "1 tbsp\tHoney\t");
 }
 
+TEST_F(RecipeBookTest, AnAmountPastTheRangeIsRefusedOnLeavingTheBoxNeverCut) {
+    // Left by Tab or by Enter (the default OK): refused with the range, the
+    // typed amount selected for correction, the ingredient's row and line as
+    // they were; the corrected amount is stored.
+    open();
+    SelectListItem(w->cboRecipe, QStringLiteral("Overnight Oats"));
+    const qint64 id = *w->recipeId();
+    const int honey = indexOf(w->list1, "1 tbsp\tHoney");
+    ASSERT_GE(honey, 0);
+    auto stored = [&] {
+        return MainDb.scalar("SELECT amount FROM Recipe_Ingredients WHERE recipe_id = ? AND Food_Name = 'Honey'", {id})
+            .toString();
+    };
+    w->list1->setListIndex(honey);
+    responders.expectModal("frmRecipeIngredient", [&](QDialog* d) {
+        auto* e = static_cast<frmRecipeIngredient*>(d);
+        for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
+            typeInto(e->txtAmount, "999999999999");
+            responders.expectMessage("Amount takes a number from 0 to 1000000.");
+            QTest::keyClick(e->txtAmount, leave);
+            QApplication::processEvents();
+            EXPECT_TRUE(responders.allUsed());
+            EXPECT_TRUE(e->isVisible());
+            EXPECT_EQ(e->txtAmount->text(), "999999999999");
+            EXPECT_EQ(e->txtAmount->selectedText(), "999999999999");
+            EXPECT_EQ(QApplication::focusWidget(), e->txtAmount);
+            EXPECT_EQ(stored(), "1");
+        }
+        QTest::keyClicks(e->txtAmount, "2");
+        QTest::keyClick(e->txtAmount, Qt::Key_Return);
+        EXPECT_FALSE(e->isVisible());
+        return int(QDialog::Accepted);
+    });
+    w->cmdEdit->click();
+    EXPECT_TRUE(responders.allUsed());
+    EXPECT_EQ(stored(), "2");
+    EXPECT_EQ(w->list1->list(honey), "2 tbsp\tHoney\t");
+}
+
 TEST_F(RecipeBookTest, NumbersTheBoxesCannotTakeAreRefusedWithTheirRange) {
     // Typed or pasted past the range, then saved without leaving the box: the
     // athlete reads the range, and neither the recipe nor its ingredient

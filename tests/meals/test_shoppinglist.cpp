@@ -228,3 +228,32 @@ TEST_F(ShoppingListTest, ItemsTypedInAreChangedAndClearedAndNamesWithQuotesAreSa
         EXPECT_FALSE(f->cmdClear->isEnabled());
     });
 }
+
+TEST_F(ShoppingListTest, APricePastTheRangeIsRefusedNeverCut) {
+    // Left by Tab, by Enter (the default Add) or by Alt+A: refused with the
+    // range, the typed price selected for correction, no row written.
+    open([this](frmShop* f) {
+        typeInto(f->txtName, "Saffron");
+        typeInto(f->txtAmount, "1 g");
+        const std::function<void()> leaves[] = {
+            [&] { QTest::keyClick(f->txtPrice, Qt::Key_Tab); },
+            [&] { QTest::keyClick(f->txtPrice, Qt::Key_Return); },
+            [&] { pressAlt(f, Qt::Key_A); },
+        };
+        for (const auto& leave : leaves) {
+            typeInto(f->txtPrice, "99999999999");
+            responders.expectMessage("Price takes a number from 0 to 1000000000.");
+            leave();
+            QApplication::processEvents();
+            EXPECT_TRUE(responders.allUsed());
+            EXPECT_EQ(f->txtPrice->text(), "99999999999");
+            EXPECT_EQ(f->txtPrice->selectedText(), "99999999999");
+            EXPECT_EQ(QApplication::focusWidget(), f->txtPrice);
+            EXPECT_TRUE(table().isEmpty());
+            EXPECT_TRUE(lines(f).isEmpty());
+        }
+        typeInto(f->txtPrice, "12.5");
+        QTest::keyClick(f->txtPrice, Qt::Key_Return);
+        EXPECT_EQ(table(), QStringList{"Saffron|1 g|12.5"});
+    });
+}

@@ -771,7 +771,7 @@ TEST_F(NutritionTest, ChangeAmountDialog) {
         for (const QString& bad : {QStringLiteral("-2"), QStringLiteral("100001"), QString(400, u'9')}) {
             c->txtAmt->setText(bad);
             EXPECT_TRUE(c->cmdChange->isEnabled());
-            responders.expectMessage("The new amount takes a number above 0 and up to 100000.");
+            responders.expectMessage("New Amount takes a number from 0 to 100000.");
             c->cmdChange->click();
             EXPECT_TRUE(responders.allUsed());
             EXPECT_TRUE(c->isVisible());
@@ -828,6 +828,42 @@ TEST_F(NutritionTest, ChangeAmountDialog) {
     EXPECT_EQ(UserDb.scalar("SELECT Measure || ' ' || calories FROM daily_nutrition WHERE rowid = ?", {saved}).toString(),
               "fl oz 120.0");
     EXPECT_EQ(stored("calories").toDouble(), 300);
+}
+
+TEST_F(NutritionTest, AnAmountPastTheRangeIsRefusedOnLeavingNeverCut) {
+    // Enter (the default OK) or Tab with an amount past 100000: refused with
+    // the range, the typed amount selected for correction, the row as it was.
+    signIn(userId);
+    const qint64 row = logRow(DayText, mealIds["Lunch"], 5, "Juice", 110, 0.125, 0, 26);
+    PassedText = "5\tJuice\t1 cup\t110";
+    PassedFoodID = "5";
+    PassedMealID = QString::number(mealIds["Lunch"]);
+    PassedDate = "3/10/2026";
+    responders.expectModal("frmChangeAmt", [this, row](QDialog* d) {
+        auto* c = static_cast<frmChangeAmt*>(d);
+        const struct {
+            QString typed;
+            Qt::Key leave;
+        } cases[] = {{"100001", Qt::Key_Return}, {QString(20, u'9'), Qt::Key_Enter}, {"100001", Qt::Key_Tab}};
+        for (const auto& in : cases) {
+            typeInto(c->txtAmt, in.typed);
+            responders.expectMessage("New Amount takes a number from 0 to 100000.");
+            QTest::keyClick(c->txtAmt, in.leave);
+            QApplication::processEvents();
+            EXPECT_TRUE(responders.allUsed());
+            EXPECT_TRUE(c->isVisible());
+            EXPECT_EQ(c->txtAmt->text(), in.typed);
+            EXPECT_EQ(c->txtAmt->selectedText(), in.typed);
+            EXPECT_EQ(QApplication::focusWidget(), c->txtAmt);
+            EXPECT_EQ(UserDb.scalar("SELECT calories FROM daily_nutrition WHERE rowid = ?", {row}).toDouble(), 110);
+        }
+        typeInto(c->txtAmt, "2");
+        QTest::keyClick(c->txtAmt, Qt::Key_Return);
+        EXPECT_FALSE(c->isVisible());
+        return int(QDialog::Accepted);
+    });
+    frmChangeAmt::showModal();
+    EXPECT_EQ(UserDb.scalar("SELECT calories FROM daily_nutrition WHERE rowid = ?", {row}).toDouble(), 220);
 }
 
 // ---- the buttons of later windows and the chart tips

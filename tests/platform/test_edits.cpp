@@ -9,11 +9,15 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QFormLayout>
+#include <QDialog>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <functional>
 
 using namespace edits;
 
@@ -47,25 +51,58 @@ TEST(NumberEdit, ValuesWholeValuesAndNull) {
     EXPECT_EQ(box.text(), "3.00");
 }
 
-TEST(NumberEdit, TypingRangeAndSelectAllOnFocus) {
-    QWidget form;
-    auto* layout = new QFormLayout(&form);
-    auto* sleep = new NumberEdit;
-    auto* other = new NumberEdit;
-    layout->addRow(QStringLiteral("Sleep"), sleep);
-    layout->addRow(QStringLiteral("Other"), other);
-    sleep->setRange(0, 24);
-    sleep->setSelectAllOnFocus(true);
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QSignalSpy change(sleep, &NumberEdit::change);
+// A dialog of two labelled boxes, a list and two buttons, OK the default;
+// message boxes are answered by the responders.
+class NumberBoxLeaving : public ::testing::Test {
+protected:
+    void SetUp() override {
+        responders.install();
+        auto* layout = new QFormLayout(&form);
+        sleep = new NumberEdit;
+        other = new NumberEdit;
+        list = new QListWidget;
+        list->addItems({QStringLiteral("a"), QStringLiteral("b")});
+        ok = new QPushButton(QStringLiteral("OK"));
+        ok->setDefault(true);
+        cancel = new QPushButton(QStringLiteral("Cancel"));
+        layout->addRow(QStringLiteral("&Sleep:"), sleep);
+        layout->addRow(QStringLiteral("Other"), other);
+        layout->addRow(list);
+        layout->addRow(ok, cancel);
+        sleep->setRange(0, 24);
+        sleep->setSelectAllOnFocus(true);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(responders.allUsed()) << "A scripted prompt was never shown";
+        responders.uninstall();
+    }
+    // The box was refused: the typed text stands, selected, with the focus.
+    void expectRefused(const char* typed) {
+        EXPECT_TRUE(responders.allUsed());
+        EXPECT_EQ(sleep->text(), typed);
+        EXPECT_EQ(sleep->selectedText(), typed);
+        EXPECT_EQ(QApplication::focusWidget(), sleep);
+    }
 
+    Responders responders;
+    QDialog form;
+    NumberEdit* sleep = nullptr;
+    NumberEdit* other = nullptr;
+    QListWidget* list = nullptr;
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+};
+
+TEST_F(NumberBoxLeaving, TypingKeepsToTheBoxsCharactersAndEnteringSelects) {
+    QSignalSpy change(sleep, &NumberEdit::change);
     sleep->setFocus();
     QTest::keyClicks(sleep, QStringLiteral("3x0.5.1"));  // letters and a second point are refused
     EXPECT_EQ(sleep->text(), "30.51");
     EXPECT_EQ(change.count(), 5);
-    QTest::keyClick(sleep, Qt::Key_Enter);  // 30.51 is above the range
-    EXPECT_EQ(sleep->value(), 24);
+    sleep->setText("24");
     QTest::keyClicks(sleep, QStringLiteral("-"));  // no sign when the range has no negatives
     EXPECT_EQ(sleep->text(), "24");
 
@@ -76,6 +113,90 @@ TEST(NumberEdit, TypingRangeAndSelectAllOnFocus) {
     EXPECT_EQ(sleep->selectedText(), "24");
     QTest::keyClicks(sleep, QStringLiteral("7.5"));
     EXPECT_EQ(sleep->value(), 7.5);
+}
+
+TEST_F(NumberBoxLeaving, ANumberPastTheRangeIsRefusedNeverCut) {
+    // Left by Enter, Tab, Shift+Tab, an access key or a click into another
+    // field: refused with the range under the label's name, the text kept.
+    QSignalSpy okClicks(ok, &QPushButton::clicked);
+    QLabel* otherLabel = nullptr;
+    for (QLabel* l : form.findChildren<QLabel*>())
+        if (l->buddy() == other) otherLabel = l;
+    ASSERT_TRUE(otherLabel);
+    otherLabel->setText(QStringLiteral("&Other"));
+    const std::function<void()> leaves[] = {
+        [&] { QTest::keyClick(sleep, Qt::Key_Return); },
+        [&] { QTest::keyClick(sleep, Qt::Key_Enter); },
+        [&] { QTest::keyClick(sleep, Qt::Key_Tab); },
+        [&] { QTest::keyClick(sleep, Qt::Key_Backtab, Qt::ShiftModifier); },
+        [&] { QTest::keyClick(sleep, Qt::Key_O, Qt::AltModifier); },
+        [&] { QTest::mouseClick(other, Qt::LeftButton); },
+    };
+    for (const char* typed : {"30.51", "99999999999999999999"}) {
+        for (const auto& leave : leaves) {
+            typeInto(sleep, QString::fromLatin1(typed));
+            responders.expectMessage("Sleep takes a number from 0 to 24.");
+            leave();
+            QApplication::processEvents();
+            expectRefused(typed);
+            EXPECT_EQ(responders.messages().back().title, "Message");
+        }
+    }
+    EXPECT_EQ(okClicks.count(), 0);  // the refused Enter never reached the default button
+
+    // A number that fits leaves as it is, by Enter too.
+    typeInto(sleep, QStringLiteral("24"));
+    QTest::keyClick(sleep, Qt::Key_Return);
+    QTest::keyClick(sleep, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(sleep->text(), "24");
+    EXPECT_EQ(okClicks.count(), 1);
+}
+
+TEST_F(NumberBoxLeaving, AClickOnAButtonOrAListIsTheirsToAnswer) {
+    // Cancel still cancels: the text stays as typed (never cut) and no
+    // message comes between the athlete and the button.
+    QSignalSpy cancelClicks(cancel, &QPushButton::clicked);
+    for (QWidget* target : {static_cast<QWidget*>(cancel), static_cast<QWidget*>(list->viewport())}) {
+        typeInto(sleep, QStringLiteral("25"));
+        QTest::mouseClick(target, Qt::LeftButton, {}, target == cancel ? QPoint(5, 5) : QPoint(5, 5));
+        QApplication::processEvents();
+        EXPECT_EQ(sleep->text(), "25");
+        EXPECT_FALSE(sleep->fits());
+    }
+    EXPECT_EQ(cancelClicks.count(), 1);
+    // The button's handler refuses what it would store.
+    responders.expectMessage("Sleep takes a number from 0 to 24.");
+    EXPECT_FALSE(sleep->refuse());
+    expectRefused("25");
+
+    // Going to another window or a menu leaves the box as it was, unrefused.
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(sleep, &away);
+    QApplication::processEvents();
+    EXPECT_EQ(sleep->text(), "25");
+}
+
+TEST_F(NumberBoxLeaving, TheRefusalNamesTheBoxByItsCaption) {
+    // A caption of its own before the label; a box without either is "This box".
+    other->setRange(-5, 5);
+    other->setText("6");
+    responders.expectMessage("Other takes a number from -5 to 5.");
+    EXPECT_FALSE(other->refuse());
+    other->setCaption(QStringLiteral("Minutes late"));
+    responders.expectMessage("Minutes late takes a number from -5 to 5.");
+    EXPECT_FALSE(other->refuse());
+    NumberEdit alone;
+    alone.setRange(0, 1);
+    alone.setText("2");
+    responders.expectMessage("This box takes a number from 0 to 1.");
+    EXPECT_FALSE(alone.refuse());
+    EXPECT_EQ(rangeMessage(QStringLiteral("Waist"), 0, 120.5), "Waist takes a number from 0 to 120.5.");
+    // An empty box or one that fits is never refused.
+    alone.setNull();
+    EXPECT_TRUE(alone.refuse());
+    alone.setText("1");
+    EXPECT_TRUE(alone.refuse());
 }
 
 TEST(NumberEdit, ValueIsAlwaysFiniteAndWithinTheRange) {

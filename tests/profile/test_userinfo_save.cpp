@@ -94,6 +94,54 @@ TEST_F(UserInfoTest, SaveRefusalsComeInOrderAndWriteNothing) {
     EXPECT_NE(storedProfile(id), before);
 }
 
+TEST_F(UserInfoTest, BodyFiguresPastWhatABodyMeasuresAreRefused) {
+    // A new athlete's starting weight of 99999999, left by Tab or saved by
+    // Alt+S: refused with the range of a body, nothing written.
+    const qint64 fresh = athlete("age = 30, Height = 70");
+    frmUserInfo* w = open(true);
+    w->show();
+    const QString before = storedProfile(fresh);
+    for (const bool save : {false, true}) {
+        typeInto(w->txtWeight2, "99999999");
+        responders.expectMessage("Starting Weight takes a number from 0 to 1400.");
+        if (save)
+            pressAlt(w, Qt::Key_S);
+        else
+            QTest::keyClick(w->txtWeight2, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_TRUE(responders.allUsed());
+        EXPECT_EQ(w->txtWeight2->selectedText(), "99999999");
+        EXPECT_EQ(QApplication::focusWidget(), w->txtWeight2);
+        EXPECT_EQ(storedProfile(fresh), before);
+        EXPECT_TRUE(frmUserInfo::isLoaded());
+    }
+    // Metric units take the metric ranges.
+    w->chooseMetric(0);
+    typeInto(w->txtHeight, "300");
+    responders.expectMessage("Height takes a number from 0 to 280.");
+    QTest::keyClick(w->txtHeight, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(responders.allUsed());
+    w->close();
+
+    // A BMR stored from such a weight is worked out again from the weight
+    // shown when the athlete saves, never stored again.
+    const qint64 id = athlete("age = 30, CurrentWeight = 180, Height = 70, BMR = 1066999848, "
+                              "Current_Condition = 'Fair', Name = 'Kim'");
+    w = open();
+    responders.expectMessage("Information Saved.");
+    w->cmdSave->click();
+    EXPECT_TRUE(responders.allUsed());
+    // (180 lbs x 12, less 4 %, less 4.7 per year of 30, times Fair's 1.05)
+    EXPECT_EQ(UserDb.scalar("SELECT BMR FROM User_Info WHERE User_ID = ?", {id}).toLongLong(), 2029);
+    // One the athlete typed is theirs to correct.
+    w->show();
+    typeInto(w->txtBMR, "10000");
+    responders.expectMessage("Basal Metabolic Rate takes a number from 0 to 9999.");
+    w->cmdSave->click();
+    EXPECT_EQ(UserDb.scalar("SELECT BMR FROM User_Info WHERE User_ID = ?", {id}).toLongLong(), 2029);
+}
+
 TEST_F(UserInfoTest, ClosingWithoutSavingWritesTheFirstWeighInFromTheStoredProfile) {
     // Never saved: closing writes nothing, whatever the fields show.
     const qint64 fresh = athlete();

@@ -12,6 +12,7 @@
 #include "reports/frmPrint.h"
 #include "shell/frmMain.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -204,5 +205,26 @@ TEST_F(PrintTest, AReportThatCannotBeReadIsReportedAndNoPageIsShown) {
         p->Command1->click();
         EXPECT_FALSE(ModalCall);
         EXPECT_TRUE(p->isVisible());
+    });
+}
+
+TEST_F(PrintTest, ARangeEndingBeforeItStartsIsSaidAndNoPageIsWritten) {
+    log(Day, "Breakfast", "Oats", 300, 10);
+    printFromLog([this](frmPrint* p) {
+        p->txtStartDate->setValue(Day);
+        p->txtEndDate->setValue(Day.addDays(-1));
+        for (int kind : {0, 1}) {
+            p->Combo1->setListIndex(kind);
+            responders.expectMessage("Please select an end date after the start date");
+            p->Command1->click();
+            EXPECT_TRUE(responders.allUsed());
+            EXPECT_TRUE(p->isVisible());
+        }
+        EXPECT_FALSE(QFile::exists(file("DailyNutrition.htm")));
+        EXPECT_FALSE(QFile::exists(file("DailyTotals.htm")));
+        // One day (the end on the start) prints.
+        p->txtEndDate->setValue(Day);
+        p->Combo1->setListIndex(0);
+        EXPECT_TRUE(print(p).contains("Oats"));
     });
 }
