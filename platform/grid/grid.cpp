@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 namespace grid {
@@ -334,8 +335,50 @@ void Grid::Private::makeFrozen() {
     frozen->verticalScrollBar()->setValue(view->verticalScrollBar()->value());
 }
 
+namespace {
+
+// Runs `fired` on every shortcut of the application while it is installed.
+class ShortcutWatch : public QObject {
+public:
+    ShortcutWatch(std::function<void()> fired, QObject* parent) : QObject(parent), fired_(std::move(fired)) {}
+    ~ShortcutWatch() override {
+        if (qApp) qApp->removeEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Shortcut) fired_();
+        return false;
+    }
+
+private:
+    std::function<void()> fired_;
+};
+
+}  // namespace
+
+void Grid::Private::finishEdit() {
+    if (!editing) return;
+    view->commitAndCloseEditor();
+    if (frozen) frozen->commitAndCloseEditor();
+}
+
 void Grid::Private::beginEdit(int col, int row) {
     hideTip();
+    if (!shortcutWatch) {
+        shortcutWatch = new ShortcutWatch(
+            [this] {
+                // Only while the athlete is typing in the cell.
+                const QWidget* focus = QApplication::focusWidget();
+                for (const GridView* v : {view, frozen}) {
+                    const QWidget* editor = v ? v->activeEditor() : nullptr;
+                    if (focus && editor && (focus == editor || editor->isAncestorOf(focus))) {
+                        finishEdit();
+                        return;
+                    }
+                }
+            },
+            q);
+    }
+    qApp->installEventFilter(shortcutWatch);
     editing = true;
     editCol = col;
     editRow = row;
@@ -370,6 +413,7 @@ void Grid::Private::commitEdit(int col, int row, const QString& text) {
 void Grid::Private::endEdit() {
     if (!editing) return;
     editing = false;
+    qApp->removeEventFilter(shortcutWatch);
     const int col = editCol;
     const int row = editRow;
     const bool changed = editChanged;
@@ -529,6 +573,7 @@ Grid::~Grid() {
 int Grid::maxCols() const { return d->store.cols(); }
 
 void Grid::setMaxCols(int cols) {
+    d->finishEdit();
     cols = std::max(0, cols);
     if (cols == 0) {
         // Every data column goes, with its cells, formats, headers and width.
@@ -548,6 +593,7 @@ int Grid::maxRows() const { return d->store.rows(); }
 void Grid::setMaxRows(int rows) {
     rows = std::max(0, rows);
     if (rows == d->store.rows()) return;
+    d->finishEdit();
     d->store.setRows(rows);
     d->dataRowTwips.erase(d->dataRowTwips.upper_bound(rows), d->dataRowTwips.end());
     d->markStructure();
@@ -889,32 +935,38 @@ bool Grid::redraw() const { return d->redraw; }
 
 void Grid::insertRows(int row, int count) {
     if (count <= 0 || row < 1 || row > d->store.rows() + 1) return;
+    d->finishEdit();
     d->store.insertRows(row, count);
     d->markStructure();
 }
 
 void Grid::deleteRows(int row, int count) {
     if (count <= 0 || row < 1 || row > d->store.rows()) return;
+    d->finishEdit();
     d->store.deleteRows(row, count);
     d->markStructure();
 }
 
 void Grid::swapRows(int row1, int row2) {
+    d->finishEdit();
     d->store.swapRows(row1, row2);
     d->markRepaint();
 }
 
 void Grid::moveRows(int top, int bottom, int newTop) {
+    d->finishEdit();
     d->store.moveRows(top, bottom, newTop);
     d->markRepaint();
 }
 
 void Grid::copyRow(int fromRow, int toRow) {
+    d->finishEdit();
     d->store.copyRow(fromRow, toRow);
     d->markRepaint();
 }
 
 void Grid::clearRow(int row) {
+    d->finishEdit();
     d->store.clearRow(row);
     d->markRepaint();
 }

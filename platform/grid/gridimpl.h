@@ -210,6 +210,13 @@ struct Grid::Private {
     void beginEdit(int col, int row);
     void commitEdit(int col, int row, const QString& text);
     void endEdit();
+    // Ends the edit of a cell as a move to another cell does, the typed text
+    // committed: before code changes the rows or the columns (the editor
+    // would otherwise commit into whatever cell its place holds afterwards),
+    // and when an access key or another shortcut fires while the athlete is
+    // typing in the cell (the button it presses reads what was typed).
+    void finishEdit();
+    QObject* shortcutWatch = nullptr;
     void toggleCheck(int col, int row);
     bool viewKey(GridView* view, QKeyEvent* event);
     bool editorKey(QWidget* editor, QKeyEvent* event);

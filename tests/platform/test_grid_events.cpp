@@ -6,10 +6,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 
 using grid::CellType;
 using grid::Grid;
@@ -331,4 +334,96 @@ TEST_F(GridEvents, TextTipShowsBesideTheCellUnderThePointer) {
     // A key press puts the tip away.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(shownTip(), "");
+}
+
+// A warning Qt gives while the test runs, caught.
+class QtWarnings {
+public:
+    QtWarnings() { previous_ = qInstallMessageHandler(&QtWarnings::handle); }
+    ~QtWarnings() { qInstallMessageHandler(previous_); }
+    static QStringList& caught() {
+        static QStringList list;
+        return list;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg) caught() << text;
+    }
+    QtMessageHandler previous_;
+};
+
+TEST_F(GridEvents, CodeThatChangesTheRowsEndsTheEditFirst) {
+    // The cell being typed in when code changes the rows: the edit ends
+    // there and then, its text in its own cell (which then goes where its
+    // row goes), reported as any ended edit; no editor writes into the cell
+    // its place holds afterwards.
+    QtWarnings warnings;
+    QtWarnings::caught().clear();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        QStringList column;  // column 1 afterwards
+    };
+    const Case cases[] = {
+        {"deleteRows", [this] { g->deleteRows(1); }, {"abc", "", ""}},
+        {"insertRows", [this] { g->insertRows(1); }, {"", "", "abc", "", ""}},
+        {"swapRows", [this] { g->swapRows(1, 2); }, {"abc", "", "", ""}},
+        {"setMaxRows", [this] { g->setMaxRows(1); }, {""}},
+        {"clearRow", [this] { g->clearRow(2); }, {"", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g->setMaxRows(0);
+        g->setMaxRows(4);
+        g->setFocus();
+        g->setActiveCell(1, 2);
+        type("abc");
+        ASSERT_TRUE(g->isEditing());
+        log.clear();
+        c.change();
+        EXPECT_FALSE(g->isEditing());
+        EXPECT_EQ(log, QStringList({"edit 1,2 mode 0 changed", "change 1,2"}));
+        QApplication::processEvents();
+        QStringList column;
+        for (int r = 1; r <= g->maxRows(); ++r) column << g->text(1, r);
+        EXPECT_EQ(column, c.column);
+    }
+    EXPECT_TRUE(QtWarnings::caught().filter("commitData").isEmpty()) << QtWarnings::caught().join('\n').toStdString();
+}
+
+TEST(GridEditing, AnAccessKeyEndsTheEditBeforeItsButtonActs) {
+    // Alt+S presses a button of the window while a cell is being typed in:
+    // the edit ends first, and the button's handler reads what was typed.
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* sheet = new Grid(&window);
+    sheet->setMaxCols(3);
+    sheet->setMaxRows(3);
+    layout->addWidget(sheet);
+    auto* save = new QPushButton(QStringLiteral("&Save"), &window);
+    layout->addWidget(save);
+    QStringList log;
+    QObject::connect(sheet, &Grid::editMode, [&](int c, int r, int mode, bool) {
+        log << QStringLiteral("edit %1,%2 mode %3").arg(c).arg(r).arg(mode);
+    });
+    QObject::connect(save, &QPushButton::clicked, [&] { log << "save reads " + sheet->text(2, 3); });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    sheet->setFocus();
+    sheet->setActiveCell(2, 3);
+    for (const char c : {'4', '2'}) QTest::keyClick(QApplication::focusWidget(), c);
+    ASSERT_TRUE(sheet->isEditing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_FALSE(sheet->isEditing());
+    QTest::qWait(200);  // the access key clicks its button as it comes up
+    EXPECT_EQ(log, QStringList({"edit 2,3 mode 1", "edit 2,3 mode 0", "save reads 42"}));
+
+    // A shortcut pressed while no cell is being typed in leaves the grid alone.
+    sheet->setFocus();
+    log.clear();
+    QTest::keyClick(sheet, Qt::Key_S, Qt::AltModifier);
+    QTest::qWait(200);
+    EXPECT_EQ(log, QStringList({"save reads 42"}));
 }

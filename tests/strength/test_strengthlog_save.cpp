@@ -304,13 +304,21 @@ TEST_F(StrengthLogTest, AWorkoutEndingAtMidnightIsSavedAgainWithItsDuration) {
     EXPECT_EQ(UserDb.scalar("SELECT duration FROM calendar").toString(), "00:50");
 }
 
-TEST_F(StrengthLogTest, SetFiguresNoSetCanHaveAreRefused) {
-    UserDb.exec("INSERT INTO calendar (User_ID, \"Date\", \"Key\", Name, WorkoutType, StartTime, EndTime, Image, "
-                "Complete) VALUES (?, ?, 4, 'Arms', 'Strength', ?, ?, 2, 0)",
-                {user, iso(Day), iso(Day) + " 07:00:00", iso(Day) + " 08:00:00"});
-    openPlanner();
-    pickDay(Day);
-    viewEntry("Arms", [this](frmStrengthLog* f) {
+// An "Arms" workout planned on Day, opened from the planner; `script` drives the log.
+class ArmsEntryTest : public StrengthLogTest {
+protected:
+    void viewArms(std::function<void(frmStrengthLog*)> script) {
+        UserDb.exec("INSERT INTO calendar (User_ID, \"Date\", \"Key\", Name, WorkoutType, StartTime, EndTime, Image, "
+                    "Complete) VALUES (?, ?, 4, 'Arms', 'Strength', ?, ?, 2, 0)",
+                    {user, iso(Day), iso(Day) + " 07:00:00", iso(Day) + " 08:00:00"});
+        openPlanner();
+        pickDay(Day);
+        viewEntry("Arms", std::move(script));
+    }
+};
+
+TEST_F(ArmsEntryTest, SetFiguresNoSetCanHaveAreRefused) {
+    viewArms([this](frmStrengthLog* f) {
         pick(f, "Curl");
         f->cmdAdd->click();
         // Typed into the cells: a minus sign or a number past the range is not taken.
@@ -348,4 +356,26 @@ TEST_F(StrengthLogTest, SetFiguresNoSetCanHaveAreRefused) {
         f->cmdSave->click();
     });
     EXPECT_EQ(UserDb.scalar("SELECT weight FROM Daily_Weights").toDouble(), 99999);
+}
+
+TEST_F(ArmsEntryTest, ACellBeingEditedIsSavedAsTypedByTheAccessKey) {
+    // The athlete types the reps and presses Alt+S without leaving the cell:
+    // what was typed is what is saved.
+    viewArms([this](frmStrengthLog* f) {
+        pick(f, "Curl");
+        f->cmdAdd->click();
+        const int row = f->SS1->maxRows();
+        f->SS1->setText(frmStrengthLog::ColWeight, row, "60");
+        f->show();
+        QApplication::setActiveWindow(f);
+        f->SS1->setActiveCell(frmStrengthLog::ColReps, row);
+        f->SS1->setFocus();
+        for (const char c : {'1', '2'}) QTest::keyClick(QApplication::focusWidget(), c);  // the first key opens the cell
+        ASSERT_TRUE(f->SS1->isEditing());
+        responders.expectMessage("Workout Information Saved.");
+        pressAlt(f, Qt::Key_S);
+        EXPECT_TRUE(responders.allUsed());
+    });
+    EXPECT_EQ(UserDb.scalar("SELECT Reps FROM Daily_Weights").toString(), "12");
+    EXPECT_EQ(UserDb.scalar("SELECT weight FROM Daily_Weights").toDouble(), 60);
 }
