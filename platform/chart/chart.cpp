@@ -148,8 +148,11 @@ std::vector<double> axisTicks(double min, double max, int most) {
     if (step <= 0) return std::isfinite(min) && min == max ? std::vector<double>{min} : std::vector<double>{};
     std::vector<double> ticks;
     const double slack = step * 1e-9;
-    for (double k = std::ceil((min - slack) / step);; ++k) {
-        const double tick = k * step;
+    const double first = std::ceil((min - slack) / step);
+    // At most `most` steps lie in the range; counting them, not the multiples,
+    // ends the walk where a multiple too large for its digits would repeat.
+    for (int i = 0; i <= most; ++i) {
+        const double tick = (first + i) * step;
         if (tick > max + slack) break;
         // Multiples, not sums of steps: no drift, and 0 is written as 0.
         ticks.push_back(std::abs(tick) < slack ? 0.0 : tick);

@@ -312,10 +312,9 @@ public:
             chart_->addSeries(series);
         } else {
             const Ranges r = rangesFor(data, view.kind);
-            changeRanges([&] {
-                xAxis_->setRange(r.xMin, r.xMax);
-                yAxis_->setRange(r.yMin, r.yMax);
-            });
+            setRange(xAxis_, r.xMin, r.xMax);
+            setRange(yAxis_, r.yMin, r.yMax);
+            updateTicks();
             xAxis_->setTitleText(data.axisTitles[0]);
             yAxis_->setTitleText(data.axisTitles[1]);
             // Point labels are the overlay's; the numbers show only without them.
@@ -380,16 +379,19 @@ public:
 
     QRectF plotArea() const override { return chart_->plotArea(); }
     QColor labelColor() const override { return numberBrush_.color(); }
-    // A zoom or a pan: round steps for the part in view.
+    // A zoom: round steps for the part in view.
     void zoomTo(const QRectF& box) override {
-        changeRanges([&] { chart_->zoomIn(box); });
+        // A smaller range under the old step has fewer marks meanwhile.
+        chart_->zoomIn(box);
+        updateTicks();
     }
     void resetZoom() override {
         changeRanges([&] { chart_->zoomReset(); });
     }
     bool isZoomed() const override { return chart_->isZoomed(); }
     void scroll(qreal dx, qreal dy) override {
-        changeRanges([&] { chart_->scroll(dx, dy); });
+        // The span stays: so does the step.
+        chart_->scroll(dx, dy);
     }
 
     void render(QPainter* painter, const QRectF& target) override {
@@ -398,12 +400,10 @@ public:
     }
 
 private:
-    // Sets each axis's marks to a round step for its range and the room the
-    // plot gives it; tells whether any changed.
     // Changes the axes' ranges with a few plain marks meanwhile: the engine lays
-    // out the marks of a range as it changes, and the round step of the old
-    // range over the new one (0.2 of 0 to 1 over 0 to 3,000 calories) would
-    // be thousands of marks.
+    // out the marks of a range as it changes, and the round step of a small
+    // range over a large one (0.2 of 0 to 1 over the 0 to 3,000 of a zoom
+    // reset) would be thousands of marks.
     template <class Change>
     void changeRanges(Change&& change) {
         for (QValueAxis* a : {xAxis_, yAxis_}) a->setTickType(QValueAxis::TicksFixed);
@@ -411,15 +411,30 @@ private:
         updateTicks();
     }
 
-    bool updateTicks() {
+    // Sets an axis's range, its step following: a larger step goes in before
+    // the range and a smaller one after it, so that neither range ever meets
+    // a step that would give it more marks than it will have.
+    void setRange(QValueAxis* a, double min, double max) {
+        const double step = axisStep(min, max, mostSteps(a));
+        if (a->tickType() == QValueAxis::TicksDynamic && step > a->tickInterval()) a->setTickInterval(step);
+        a->setRange(min, max);
+    }
+
+    // How many steps an axis has room for: one for 70 pixels across, 40 up.
+    int mostSteps(const QValueAxis* a) const {
         const QRectF plot = chart_->plotArea();
+        const bool x = a == xAxis_;
+        const double room = x ? plot.width() : plot.height();
+        // Before the first layout the plot has no size: a few marks.
+        return std::clamp(int(room / (x ? MinPixelsPerXStep : MinPixelsPerYStep)), 2, 10);
+    }
+
+    // Sets each axis's marks to a round step for its range and the room the
+    // plot gives it; tells whether any changed.
+    bool updateTicks() {
         bool changed = false;
         for (QValueAxis* a : {xAxis_, yAxis_}) {
-            const bool x = a == xAxis_;
-            const double room = x ? plot.width() : plot.height();
-            // Before the first layout the plot has no size: a few marks.
-            const int most = std::clamp(int(room / (x ? MinPixelsPerXStep : MinPixelsPerYStep)), 2, 10);
-            const double step = axisStep(a->min(), a->max(), most);
+            const double step = axisStep(a->min(), a->max(), mostSteps(a));
             if (step <= 0) continue;
             if (a->tickInterval() != step) {
                 a->setTickInterval(step);

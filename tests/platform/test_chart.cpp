@@ -395,6 +395,7 @@ TEST(Chart, AxisMarksStepByRoundNumbers) {
         for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i], k.ticks[i], 1e-12) << k.min << " to " << k.max;
     }
     EXPECT_EQ(chart::axisStep(0, std::nan(""), 5), 0);
+    EXPECT_LE(chart::axisTicks(1e18, 1e18 + 512, 5).size(), 6u);  // steps below the values' precision end
     EXPECT_EQ(chart::stepDecimals(200), 0);
     EXPECT_EQ(chart::stepDecimals(2.5), 1);
     EXPECT_EQ(chart::stepDecimals(0.25), 2);
