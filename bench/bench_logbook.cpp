@@ -7,7 +7,8 @@
 //   LogBookText           the same notes written as the log book's text file
 //   LogBookLoad           the Log Book tab's rebuild in the summary window: list,
 //                         page written and laid out in the page view
-//   SummaryOpen           the whole summary window's load, the log book of all notes included
+//   SummaryOpenOneYear    the summary window's load over the last day, on a one-year athlete
+//   SummaryOpen           the same on the ten-year athlete: opening does not grow with the years
 //   RawNutrition          the data export's Nutrition rows of ten years, read plainly
 //   NutritionLoad         the export window's grid filled with those rows
 //   NutritionTextExport   that grid written as TAB text
@@ -39,19 +40,24 @@
 
 namespace {
 
+// The first athlete of a data set, signed in on the set's last day.
+void signIn(const GeneratedFolder& folder) {
+    CurrentUserID = folder.userIds.front();
+    CurrentUserName = UserDb.scalar("SELECT Name FROM User_Info WHERE User_ID = ?", {CurrentUserID}).toString();
+    SetSelectedDay(folder.last());
+}
+
 struct Athlete {
-    Athlete() : folder(&tenYears()) {
-        CurrentUserID = folder->userIds.front();
-        CurrentUserName = UserDb.scalar("SELECT Name FROM User_Info WHERE User_ID = ?", {CurrentUserID}).toString();
-        SetSelectedDay(folder->last());
-    }
+    Athlete() : folder(&tenYears()) {}
     QDate first() const { return folder->first(); }
     QDate last() const { return folder->last(); }
     GeneratedFolder* folder;
 };
 
+// The ten-year athlete, signed in (again, after a benchmark on another set).
 Athlete& athlete() {
     static Athlete a;
+    signIn(tenYears());
     return a;
 }
 
@@ -103,7 +109,7 @@ void LogBookLoad(benchmark::State& state) {
 }
 BENCHMARK(LogBookLoad)->Unit(benchmark::kMillisecond);
 
-void SummaryOpen(benchmark::State& state) {
+void openSummary(benchmark::State& state) {
     for (auto _ : state) {
         frmDailySummary* f = frmDailySummary::instance();
         f->Form_Load();
@@ -114,6 +120,19 @@ void SummaryOpen(benchmark::State& state) {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
+}
+
+void SummaryOpenOneYear(benchmark::State& state) {
+    generate::Options oneYear = tenYearsOptions();
+    oneYear.years = 1;
+    signIn(generated(oneYear));
+    openSummary(state);
+}
+BENCHMARK(SummaryOpenOneYear)->Unit(benchmark::kMillisecond);
+
+void SummaryOpen(benchmark::State& state) {
+    athlete();
+    openSummary(state);
 }
 BENCHMARK(SummaryOpen)->Unit(benchmark::kMillisecond);
 

@@ -6,8 +6,10 @@
 #include "platform/paths/paths.h"
 #include "platform/text/numtext.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QSaveFile>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <stdexcept>
 
@@ -84,10 +86,11 @@ QString logBookFileName() { return SafePageStem(QStringLiteral("LogBook")) + QSt
 
 QString logBookAnchor(const QDate& day) { return txt::isoDate(day); }
 
-QStringList logBookPageLines(const QString& athlete, const QDate& from, const QDate& to,
-                             const std::vector<LogNote>& notes) {
+namespace {
+
+// The page's lines up to the first note.
+QStringList pageHead(const QString& athlete, const QDate& from, const QDate& to) {
     QStringList l;
-    l.reserve(12 + qsizetype(notes.size()) * 10);
     l << QStringLiteral("<html><head>");
     l << QStringLiteral("<body bgcolor=\"#ffffff\">");
     l << QStringLiteral("<div align=center> <img src=\"athleteinfo.jpg\">");
@@ -98,6 +101,35 @@ QStringList logBookPageLines(const QString& athlete, const QDate& from, const QD
              QStringLiteral(" to ") + headerDate(to) + QStringLiteral("</b></td></tr>");
     l << QStringLiteral("</table>");
     l << QStringLiteral("<div align=left>");
+    return l;
+}
+
+const QString PageEnd = QStringLiteral("</table></body></html>");
+
+// A line's text as a page shows it: each run of blanks and TABs one blank,
+// none at either end.
+QString shownText(const QString& line) {
+    QString shown;
+    shown.reserve(line.size());
+    bool blank = false;
+    for (const QChar c : line) {
+        if (c == u' ' || c == u'\t' || c == u'\f') {
+            blank = !shown.isEmpty();
+            continue;
+        }
+        if (blank) shown += u' ';
+        blank = false;
+        shown += c;
+    }
+    return shown;
+}
+
+}  // namespace
+
+QStringList logBookPageLines(const QString& athlete, const QDate& from, const QDate& to,
+                             const std::vector<LogNote>& notes) {
+    QStringList l = pageHead(athlete, from, to);
+    l.reserve(l.size() + 1 + qsizetype(notes.size()) * 10);
     for (const LogNote& n : notes) {
         l << QStringLiteral("<BR>");
         // Closed at once: an anchor left open would hold the rest of the page.
@@ -113,8 +145,55 @@ QStringList logBookPageLines(const QString& athlete, const QDate& from, const QD
         l << QStringLiteral("<BR>");
         l << QStringLiteral("<HR>");
     }
-    l << QStringLiteral("</table></body></html>");
+    l << PageEnd;
     return l;
+}
+
+void fillLogBookDocument(QTextDocument& doc, const QString& athlete, const QDate& from, const QDate& to,
+                         const std::vector<LogNote>& notes) {
+    doc.setHtml((pageHead(athlete, from, to) << PageEnd).join(QStringLiteral("\r\n")));
+    // The formats the HTML reader gives the page's font elements: Arial in
+    // black, the day's heading one size up and underlined.
+    QTextCharFormat text;
+    text.setFontFamilies({QStringLiteral("Arial")});
+    text.setForeground(QColor(Qt::black));
+    text.setProperty(QTextFormat::FontSizeAdjustment, 0);
+    QTextCharFormat heading = text;
+    heading.setProperty(QTextFormat::FontSizeAdjustment, 1);
+    heading.setFontUnderline(true);
+    heading.setAnchor(true);
+    // Each note after the first starts a block with the rule the note before
+    // it ends with, and an empty block holds the last note's rule: the blocks
+    // the HTML reader makes of the page's "<HR>" lines.
+    QTextCursor cursor(&doc);
+    cursor.movePosition(QTextCursor::End);
+    QTextBlockFormat rule = cursor.blockFormat();
+    rule.setTopMargin(0);
+    rule.setBottomMargin(0);
+    rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength());
+
+    const QString lineBreak(QChar::LineSeparator);
+    cursor.beginEditBlock();
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const LogNote& n = notes[i];
+        if (i > 0) cursor.insertBlock(rule, QTextCharFormat());
+        cursor.insertText(lineBreak, QTextCharFormat());
+        QTextCharFormat anchor = heading;
+        // The name as one text, not a list: the document finds its formats by
+        // a hash that sees a text but not a list, and thousands of anchors
+        // with lists would be compared one by one.
+        anchor.setProperty(QTextFormat::AnchorName, logBookAnchor(n.date));
+        cursor.insertText(entryDate(n.date), anchor);
+        cursor.insertText(lineBreak + lineBreak, QTextCharFormat());
+        const QStringList lines = noteLines(n.text);
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            cursor.insertText(shownText(lines[k]), text);
+            if (k + 1 < lines.size()) cursor.insertText(lineBreak, QTextCharFormat());
+        }
+        cursor.insertText(lineBreak, QTextCharFormat());
+    }
+    if (!notes.empty()) cursor.insertBlock(rule, QTextCharFormat());
+    cursor.endEditBlock();
 }
 
 QStringList logBookTextLines(const QString& athlete, const QDate& from, const QDate& to,
@@ -133,12 +212,24 @@ QStringList logBookTextLines(const QString& athlete, const QDate& from, const QD
 
 QString WriteLogBookPage(const db::Database& user, const QString& userId, const QString& athlete,
                          const QDate& from, const QDate& to) {
-    const QStringList lines = logBookPageLines(athlete, from, to, loadLogNotes(user, userId, from, to));
+    return WriteLogBookPage(athlete, from, to, loadLogNotes(user, userId, from, to));
+}
+
+QString WriteLogBookPage(const QString& athlete, const QDate& from, const QDate& to,
+                         const std::vector<LogNote>& notes, QString* text) {
+    const QStringList lines = logBookPageLines(athlete, from, to, notes);
     ReportFileName = logBookFileName();
-    ReportPage page(paths::inProgramFolder(ReportFileName));
+    const QString path = paths::inProgramFolder(ReportFileName);
+    ReportPage page(path);
     // One write: ten years of notes are tens of thousands of lines.
     page.write(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     page.close();
+    if (text) {
+        QFile written(path);
+        if (!written.open(QIODevice::ReadOnly))
+            throw std::runtime_error(QStringLiteral("Cannot read %1: %2").arg(path, written.errorString()).toStdString());
+        *text = QString::fromUtf8(written.readAll());
+    }
     return ReportFileName;
 }
 

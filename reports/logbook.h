@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+class QTextDocument;
+
 namespace db {
 class Database;
 }
@@ -59,6 +61,17 @@ QStringList logBookTextLines(const QString& athlete, const QDate& from, const QD
 // read or the page cannot be written; a failed read leaves the old page.
 QString WriteLogBookPage(const db::Database& user, const QString& userId, const QString& athlete,
                          const QDate& from, const QDate& to);
+// The same from notes already read; `text` receives the page as the file holds it.
+QString WriteLogBookPage(const QString& athlete, const QDate& from, const QDate& to,
+                         const std::vector<LogNote>& notes, QString* text = nullptr);
+
+// Fills `doc` with what the page shows, without reading the page's HTML back:
+// the head goes through the HTML reader (a few lines), each note's heading
+// (with its day's anchor) and lines are put in directly. Reading the HTML of
+// ten years of notes takes the reader the better part of a second; this takes
+// a few hundredths.
+void fillLogBookDocument(QTextDocument& doc, const QString& athlete, const QDate& from, const QDate& to,
+                         const std::vector<LogNote>& notes);
 // Writes the notes to `path` (replaced only once the whole file is written;
 // ReportFileName names it). Throws with the reason when it cannot be written.
 void WriteLogBookText(const db::Database& user, const QString& userId, const QString& athlete, const QDate& from,

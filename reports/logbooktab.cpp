@@ -14,14 +14,15 @@
 #include "platform/lists/listbox.h"
 #include "platform/messages/messages.h"
 #include "platform/paths/paths.h"
-#include "platform/text/numtext.h"
+#include "platform/tabs/tabstrip.h"
 #include "reports/logbook.h"
-#include "reports/summaryreports.h"
 #include "summary/summarywindows.h"
 
 #include <QDialog>
-#include <QVBoxLayout>
+#include <QTextDocument>
 #include <QUrl>
+#include <QVBoxLayout>
+#include <memory>
 
 namespace reports::logbook {
 
@@ -34,6 +35,11 @@ Control* control(summary::SummaryWindow& w, const char* name) {
 
 lists::ListBox* list(summary::SummaryWindow& w) { return control<lists::ListBox>(w, "lstLogBook"); }
 browser::PageView* view(summary::SummaryWindow& w) { return control<browser::PageView>(w, "wpLogBook"); }
+
+bool tabShown(summary::SummaryWindow& w) {
+    const auto* strip = control<tabs::TabStrip>(w, "TotalsTab");
+    return strip && strip->selectedCaption() == u"Log Book";
+}
 
 }  // namespace
 
@@ -56,12 +62,23 @@ void connectTab(summary::SummaryWindow& w) {
     auto* page = ui::make<browser::PageView>(pageArea, QStringLiteral("wpLogBook"));
     fill(pageArea, page);
 
+    // The list and the page are made for the boxes' dates when the tab shows:
+    // at once when a date changes while it shows, else when it is next shown.
+    // Opening the summary sets the dates and reads no note.
+    auto stale = std::make_shared<bool>(true);
+    auto rebuild = [&w, stale] {
+        *stale = !tabShown(w);
+        if (!*stale) logDateChange(w);
+    };
     auto* start = control<edits::DateEdit>(w, "txtLogStartDate");
     auto* end = control<edits::DateEdit>(w, "txtLogEndDate");
-    QObject::connect(start, &edits::DateEdit::change, window, [&w] {
-        if (!w.formLoading()) logDateChange(w);
+    QObject::connect(start, &edits::DateEdit::change, window, [&w, rebuild] {
+        if (!w.formLoading()) rebuild();
     });
-    QObject::connect(end, &edits::DateEdit::change, window, [&w] { logDateChange(w); });
+    QObject::connect(end, &edits::DateEdit::change, window, rebuild);
+    QObject::connect(control<tabs::TabStrip>(w, "TotalsTab"), &tabs::TabStrip::click, window, [rebuild, stale] {
+        if (*stale) rebuild();
+    });
     QObject::connect(days, &lists::ListBox::click, window, [&w] { lstLogBook_Click(w); });
 }
 
@@ -80,21 +97,28 @@ void LogBookSet(summary::SummaryWindow& w) {
 void logDateChange(summary::SummaryWindow& w) {
     const QDate start = logStart(w);
     const QDate end = logEnd(w);
-    if (!confirmLongPage(start, end)) return;
     msg::BusyCursor busy;
     lists::ListBox* days = list(w);
     browser::PageView* page = view(w);
     days->clear();
+    std::vector<LogNote> notes;
     try {
-        QStringList items;
-        for (const QDate& d : logBookDays(UserDb, CurrentUserID, start, end)) items << logBookAnchor(d);
-        days->addItems(items);
+        notes = loadLogNotes(UserDb, CurrentUserID, start, end);
     } catch (const std::exception& e) {
         ShowFailure(e, QString());
+        page->clear();
+        return;
     }
+    QStringList items;
+    items.reserve(qsizetype(notes.size()));
+    for (const LogNote& n : notes) items << logBookAnchor(n.date);
+    days->addItems(items);
     try {
-        const QString file = WriteLogBookPage(UserDb, CurrentUserID, CurrentUserName, start, end);
-        page->setPageUrl(QUrl::fromLocalFile(paths::inProgramFolder(file)));
+        QString source;
+        const QString file = WriteLogBookPage(CurrentUserName, start, end, notes, &source);
+        page->showFilled(QUrl::fromLocalFile(paths::inProgramFolder(file)), source, [&](QTextDocument& doc) {
+            fillLogBookDocument(doc, CurrentUserName, start, end, notes);
+        });
     } catch (const std::exception& e) {
         // One message, and no page left over from an earlier range.
         ShowFailure(e, QString());

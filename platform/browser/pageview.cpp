@@ -256,6 +256,49 @@ void PageView::showSource(const QUrl& url, const QByteArray& bytes, const QStrin
     if (isWebAddress(url)) fetchRemoteImages();
 }
 
+void PageView::showFilled(const QUrl& url, const QString& source, const std::function<void(QTextDocument&)>& fill) {
+    cancelRequests();
+    setStatus(Status::Loading);
+    emit loadStarted(url);
+    webImages_.clear();
+    requestedImages_.clear();
+    url_ = url;
+    error_.clear();
+    source_ = source;
+    plainText_ = false;
+    parts_.clear();
+    first_ = 0;
+    firstPartAt_ = -1;
+    secondPartAt_ = -1;
+    // Filled apart and then shown: a document the view shows is laid out
+    // again at every insertion, which costs several times the filling.
+    const QPointer<QTextDocument> old = document();  // the view deletes the one it made itself
+    auto* doc = new QTextDocument(this);             // its pictures come through loadResource()
+    doc->setDefaultFont(old->defaultFont());
+    doc->setDefaultStyleSheet(old->defaultStyleSheet());
+    doc->setDefaultTextOption(old->defaultTextOption());
+    doc->setDocumentMargin(old->documentMargin());
+    doc->setUseDesignMetrics(old->useDesignMetrics());
+    doc->setIndentWidth(old->indentWidth());
+    doc->setUndoRedoEnabled(false);
+    const QUrl base = withoutFragment(url);
+    doc->setBaseUrl(base);
+    fill(*doc);
+    doc->setBaseUrl(base);
+    doc->setMetaInformation(QTextDocument::DocumentUrl, base.toString());
+    setDocument(doc);
+    // One filled here before is ours to delete.
+    if (old && old->parent() == this) delete old;
+
+    const QString anchor = url.fragment();
+    if (!anchor.isEmpty()) {
+        scrollToAnchor(anchor);
+        QTimer::singleShot(0, this, [this, anchor] { scrollToAnchor(anchor); });
+    }
+    setStatus(Status::Loaded);
+    emit pageLoaded(url);
+}
+
 int PageView::partCount() const {
     if (status_ != Status::Loaded) return 0;
     return parts_.empty() ? 1 : int(parts_.size());

@@ -28,6 +28,7 @@
 #include <QSet>
 #include <QTextBrowser>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,12 @@ public:
     // A fragment ("page.htm#date") scrolls to that anchor once the page shows.
     void setPageUrl(const QUrl& url);
     void showFile(const QString& path);
+    // Shows a local page whose document `fill` makes instead of the page being
+    // read back from its file, laid out whole: a page whose writer knows its
+    // content, too long for the HTML reader to show at once (a log book of
+    // years). `source` is the page's text as the file holds it (content()). A
+    // fragment scrolls to its anchor, as with setPageUrl().
+    void showFilled(const QUrl& url, const QString& source, const std::function<void(QTextDocument&)>& fill);
     QUrl pageUrl() const { return url_; }
     // Loads the current page again from its source, keeping the scroll position.
     void reload() override;

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QTextBlock>
 #include <QImage>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -145,6 +146,36 @@ TEST_F(BrowserTest, AnchorsAndLinksAreFollowedInsideTheView) {
     QCoreApplication::processEvents();
     EXPECT_EQ(view.verticalScrollBar()->value(), atDate);
     EXPECT_TRUE(view.content().contains(QStringLiteral("2026-05-04")));
+}
+
+// A page filled by its writer: shown whole with its source, address and
+// pictures, scrolled to a fragment's anchor; the document it replaces is let go.
+TEST_F(BrowserTest, AFilledPageShowsLikeALoadedOne) {
+    putPicture(file("pic.png"), Qt::red);
+    const QString source = QStringLiteral("<html><body>as written</body></html>");
+    auto fill = [](QTextDocument& doc) {
+        doc.setHtml(QStringLiteral("<img src=\"pic.png\">") + QString::fromUtf8(LongPage));
+    };
+    QSignalSpy loaded(&view, &browser::PageView::pageLoaded);
+    QUrl url = QUrl::fromLocalFile(file("filled.htm"));
+    view.showFilled(url, source, fill);
+    EXPECT_EQ(loaded.size(), 1);
+    EXPECT_EQ(view.status(), browser::PageView::Status::Loaded);
+    EXPECT_EQ(view.pageUrl(), url);
+    EXPECT_EQ(view.content(), source);
+    EXPECT_EQ(view.partCount(), 1);
+    EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("2026-05-04")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pictureOf(view, QStringLiteral("pic.png")).size(), QSize(40, 30));
+    EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+
+    const QPointer<QTextDocument> first = view.document();
+    url.setFragment(QStringLiteral("date"));
+    view.showFilled(url, source, fill);
+    QCoreApplication::processEvents();
+    EXPECT_GT(view.verticalScrollBar()->value(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
 }
 
 TEST_F(BrowserTest, APageFromDiskReadsOnlyPlainFilesOfBoundedSize) {

@@ -93,6 +93,11 @@ TEST_F(SummaryLogBookTest, OpensOnAllNotesAndJumpsToADay) {
     open([&](frmDailySummary* f) {
         EXPECT_EQ(f->txtLogStartDate->value(), Mar2);
         EXPECT_EQ(f->txtLogEndDate->value(), QDate(2026, 4, 28));
+        // Nothing is read until the tab shows.
+        EXPECT_EQ(list(f)->listCount(), 0);
+        EXPECT_FALSE(QFileInfo::exists(file("LogBook.htm")));
+
+        showTab(f, "Log Book");
         const QStringList days = items(f);
         ASSERT_EQ(days.size(), 20);
         EXPECT_EQ(days.first(), "2026-03-02");
@@ -101,10 +106,10 @@ TEST_F(SummaryLogBookTest, OpensOnAllNotesAndJumpsToADay) {
         browser::PageView* view = page(f);
         EXPECT_EQ(view->pageUrl(), QUrl::fromLocalFile(QDir(folder()).filePath("LogBook.htm")));
         EXPECT_EQ(view->status(), browser::PageView::Status::Loaded);
+        EXPECT_EQ(view->content(), QString::fromUtf8(readFile(file("LogBook.htm"))));
         EXPECT_TRUE(view->toPlainText().contains("Notes of 2026-04-28"));
         EXPECT_FALSE(view->toPlainText().contains("Bob's own note"));
 
-        showTab(f, "Log Book");
         QApplication::processEvents();
         QScrollBar* bar = view->verticalScrollBar();
         ASSERT_GT(bar->maximum(), 0);
@@ -127,32 +132,55 @@ TEST_F(SummaryLogBookTest, AthleteWithoutNotesSeesTheSelectedDay) {
     open([&](frmDailySummary* f) {
         EXPECT_EQ(f->txtLogStartDate->value(), Mar2);
         EXPECT_EQ(f->txtLogEndDate->value(), Mar2);
+        showTab(f, "Log Book");
         EXPECT_EQ(list(f)->listCount(), 0);
         EXPECT_TRUE(QFileInfo::exists(file("LogBook.htm")));
     });
 }
 
-TEST_F(SummaryLogBookTest, RangeOfMoreThanAYearAsksFirst) {
-    note(QDate(2024, 1, 10), "long ago");
-    note(Mar2, "now");
-    responders.expectMessage("may take a while to show", msg::No);
+// Ten years of notes: opening the summary over one day asks nothing and reads
+// no note; the tab is made when first shown, and a date changed while
+// another tab shows is taken when it shows again.
+TEST_F(SummaryLogBookTest, ALongHistoryOpensWithoutAQuestionAndIsMadeWhenShown) {
+    QStringList noted;
+    for (QDate d(2016, 3, 2); d <= Mar2; d = d.addDays(30)) {
+        note(d, "Notes of " + d.toString(Qt::ISODate));
+        noted << d.toString(Qt::ISODate);
+    }
+    ASSERT_EQ(noted.size(), 122);
     open([&](frmDailySummary* f) {
+        EXPECT_TRUE(responders.messages().empty());
+        EXPECT_EQ(f->txtLogStartDate->value(), QDate(2016, 3, 2));
+        EXPECT_EQ(f->txtLogEndDate->value().toString(Qt::ISODate), noted.last());
         EXPECT_EQ(list(f)->listCount(), 0);
         EXPECT_FALSE(QFileInfo::exists(file("LogBook.htm")));
-        responders.expectMessage("may take a while to show", msg::Yes);
-        f->txtLogEndDate->setValue(Mar2);
-        EXPECT_EQ(items(f), QStringList({"2024-01-10", "2026-03-02"}));
-        // A year or less asks nothing.
-        f->txtLogStartDate->setValue(QDate(2025, 3, 2));
-        EXPECT_EQ(items(f), QStringList({"2026-03-02"}));
+
+        showTab(f, "Log Book");
+        EXPECT_EQ(list(f)->listCount(), 122);
+        EXPECT_EQ(items(f).first(), "2016-03-02");
+        EXPECT_TRUE(page(f)->toPlainText().contains("Notes of " + noted.last()));
+
+        showTab(f, "Summary");
+        f->txtLogStartDate->setValue(QDate(2025, 1, 1));
+        EXPECT_EQ(list(f)->listCount(), 122);
+        showTab(f, "Log Book");
+        EXPECT_EQ(items(f).first(), noted.filter("2025-01").first());
+        EXPECT_FALSE(page(f)->toPlainText().contains("Notes of 2016-03-02"));
+        // Shown again with nothing changed: nothing made again.
+        QFile::remove(file("LogBook.htm"));
+        showTab(f, "Summary");
+        showTab(f, "Log Book");
+        EXPECT_FALSE(QFileInfo::exists(file("LogBook.htm")));
     });
+    EXPECT_TRUE(responders.messages().empty());
 }
 
 TEST_F(SummaryLogBookTest, PageThatCannotBeWrittenGivesOneMessageAndNoPage) {
     note(Mar2, "a note");
     ASSERT_TRUE(QDir(folder()).mkdir("LogBook.htm"));  // the page's name is taken by a folder
-    responders.expectMessage("LogBook.htm");
     open([&](frmDailySummary* f) {
+        responders.expectMessage("LogBook.htm");
+        showTab(f, "Log Book");
         EXPECT_EQ(items(f), QStringList({"2026-03-02"}));
         EXPECT_TRUE(page(f)->toPlainText().isEmpty());
     });

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTextBlock>
 #include <QTextDocument>
 
 namespace {
@@ -115,6 +116,60 @@ TEST_F(LogBookTest, PageHasAClosedAnchorAndEscapedLinesPerNote) {
         "</table></body></html>",
     };
     EXPECT_EQ(readFile(file("LogBook.htm")), (expected.join("\r\n") + "\r\n").toUtf8());
+}
+
+// The page view is given the page's document without reading the page back:
+// it must hold what reading the page gives, line for line, with the same
+// anchors and heading formats.
+TEST_F(LogBookTest, TheShownDocumentHoldsWhatThePageReadBackHolds) {
+    threeNotes();
+    const std::vector<reports::LogNote> notes = reports::loadLogNotes(UserDb, ann, Apr1, Apr8);
+    QString written;
+    reports::WriteLogBookPage("Ann <A&B>", Apr1, Apr8, notes, &written);
+    EXPECT_EQ(readFile(file("LogBook.htm")), written.toUtf8());
+    QTextDocument read;
+    read.setHtml(written);
+    QTextDocument filled;
+    reports::fillLogBookDocument(filled, "Ann <A&B>", Apr1, Apr8, notes);
+
+    // The lines as shown, blanks at their ends aside (the page's line ends read as blanks).
+    auto lines = [](const QTextDocument& doc) {
+        QStringList l;
+        for (const QString& line : doc.toPlainText().split(u'\n')) l << line.trimmed();
+        while (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+        return l;
+    };
+    EXPECT_EQ(lines(filled), lines(read));
+    EXPECT_TRUE(lines(filled).contains("Easy run <5k> & stretch"));
+
+    // Each day's heading: where its anchor is, and how it looks.
+    struct Heading {
+        QString text;
+        QStringList anchors;
+        int sizeUp = 0;
+        bool underlined = false;
+        bool operator==(const Heading&) const = default;
+    };
+    auto headings = [](const QTextDocument& doc) {
+        std::vector<Heading> found;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                if (f.anchorNames().isEmpty()) continue;
+                found.push_back({b.text().mid(it.fragment().position() - b.position()).section(QChar::LineSeparator, 0, 0),
+                                 f.anchorNames(), f.intProperty(QTextFormat::FontSizeAdjustment), f.fontUnderline()});
+            }
+        return found;
+    };
+    const std::vector<Heading> expected = {{"April 01, 2003", {"2003-04-01"}, 1, true},
+                                           {"April 03, 2003", {"2003-04-03"}, 1, true},
+                                           {"April 08, 2003", {"2003-04-08"}, 1, true}};
+    EXPECT_EQ(headings(filled), expected);
+    ASSERT_EQ(headings(read).size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(headings(read)[i].anchors, expected[i].anchors);
+        EXPECT_EQ(headings(read)[i].sizeUp, 1);
+    }
 }
 
 TEST_F(LogBookTest, EmptyRangePageHasHeadAndEndOnly) {
