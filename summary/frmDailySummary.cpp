@@ -18,6 +18,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace summary {
 SummaryWindows& summaryWindows() {
@@ -114,7 +115,10 @@ void frmDailySummary::txtStartDate_Change() {
     if (FormLoading) return;
     const QDate start = txtStartDate->value();
     const QDate end = txtEndDate->value();
-    if (start.daysTo(end) > 31 && msg::msgBox(LongRangeQuestion, msg::YesNo) == msg::No) return;
+    if (start.daysTo(end) > 31 && msg::msgBox(LongRangeQuestion, msg::YesNo) == msg::No) {
+        showShownStart();
+        return;
+    }
     if (end < start) {
         ShowFailure(QStringLiteral("Please select a start date before the end date"), QString(), Failure::Refusal);
     } else {
@@ -131,6 +135,13 @@ void frmDailySummary::txtEndDate_Change() {
     else
         DateChange();
     copyRangeToCharts(true);
+}
+
+void frmDailySummary::showShownStart() {
+    // The box shows again the first day of what the tables show; nothing reloads.
+    if (!model_) return;
+    const QSignalBlocker quiet(txtStartDate);
+    txtStartDate->setValue(model_->range.start);
 }
 
 void frmDailySummary::copyRangeToCharts(bool end) {

@@ -171,6 +171,7 @@ private:
     void connectHandlers();
     void runPart(const std::function<void(summary::SummaryWindow&)>& step);
     void copyRangeToCharts(bool end);
+    void showShownStart();
     void cutGrids();
 
     std::optional<summary::Model> model_;

@@ -125,7 +125,8 @@ TEST_F(DailySummaryTest, ARangeOfMoreThan31DaysAsksFirst) {
                                  msg::No);
         f->txtStartDate->setValue(QDate(2026, 2, 27));
         EXPECT_EQ(responders.messages().back().title, "");
-        EXPECT_EQ(f->txtStartDate->value(), QDate(2026, 2, 27));  // the box keeps the date
+        // The box shows again the start of what the tables show.
+        EXPECT_EQ(f->txtStartDate->value(), QDate(2026, 2, 28));
         EXPECT_EQ(f->lblDateRange->text(), "Feb 28, 2026  to  Mar 31, 2026");
         EXPECT_EQ(f->SS1->maxRows(), 3 + 32);
         EXPECT_EQ(f->SS1->text(1, 4), "2026-02-28");
@@ -142,6 +143,15 @@ TEST_F(DailySummaryTest, ARangeOfMoreThan31DaysAsksFirst) {
         f->txtEndDate->setValue(QDate(2026, 12, 31));
         EXPECT_EQ(f->SS1->maxRows(), 3 + 308);
         EXPECT_EQ(f->txtWelEndDate->value(), QDate(2026, 12, 31));
+
+        // No over a range that was itself long: the box goes back without a second question.
+        responders.expectMessage("Warning, this date range", msg::No);
+        const size_t asked = responders.messages().size();
+        f->txtStartDate->setValue(QDate(2025, 1, 1));
+        EXPECT_EQ(responders.messages().size(), asked + 1);
+        EXPECT_EQ(f->txtStartDate->value(), QDate(2026, 2, 27));
+        EXPECT_EQ(f->txtStrStartDate->value(), QDate(2026, 2, 27));
+        EXPECT_EQ(f->SS1->maxRows(), 3 + 308);
     });
 }
 
