@@ -12,6 +12,7 @@
 //   RawNutrition          the data export's Nutrition rows of ten years, read plainly
 //   NutritionLoad         the export window's grid filled with those rows
 //   NutritionTextExport   that grid written as TAB text
+//   NutritionWorkbook     that grid written as a workbook, days and numbers as values
 // Run: ./bench/bench_logbook
 
 #include "generated.h"
@@ -182,6 +183,18 @@ void NutritionTextExport(benchmark::State& state) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 BENCHMARK(NutritionTextExport)->Unit(benchmark::kMillisecond);
+
+void NutritionWorkbook(benchmark::State& state) {
+    frmExport* f = nutritionExport();
+    f->cboCatagory->setListIndex(2);
+    const QString path = paths::inProgramFolder("Nutrition.xlsx");
+    const QString log = paths::inProgramFolder("export.log");
+    for (auto _ : state) f->SS1->exportToSpreadsheet(path, "Nutrition", log);
+    state.counters["MB"] = QFileInfo(path).size() / 1e6;
+    f->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(NutritionWorkbook)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <charconv>
 #include <chrono>
 #include <cerrno>
 #include <cstdio>
@@ -87,19 +88,36 @@ public:
 
 private:
     // A plain decimal number: no leading zeros (a code such as "007" stays
-    // text), no grouping, no exponent.
+    // text), no grouping, no exponent, "." or the regional decimal point.
+    // Read by hand: a large grid holds a million of them.
     std::optional<Typed> number(const QString& text) const {
-        static const QRegularExpression re(QStringLiteral("^-?(0|[1-9][0-9]{0,14})([.,][0-9]{1,15})?$"));
-        if (!re.match(text).hasMatch()) return std::nullopt;
-        QString plain = text;
-        const qsizetype sep = plain.indexOf(QRegularExpression(QStringLiteral("[.,]")));
-        if (sep >= 0) {
-            if (plain[sep] != point_ && plain[sep] != u'.') return std::nullopt;
-            plain[sep] = u'.';
+        const qsizetype n = text.size();
+        if (n == 0 || n > 32) return std::nullopt;
+        char plain[40];
+        int length = 0;
+        qsizetype i = 0;
+        auto digits = [&] {
+            const qsizetype from = i;
+            while (i < n && text[i] >= u'0' && text[i] <= u'9') plain[length++] = char(text[i++].unicode());
+            return i - from;
+        };
+        if (text[0] == u'-') {
+            plain[length++] = '-';
+            ++i;
         }
-        bool ok = false;
-        const double v = plain.toDouble(&ok);
-        if (!ok) return std::nullopt;
+        const qsizetype first = i;
+        const qsizetype whole = digits();
+        if (whole < 1 || whole > 15 || (whole > 1 && text[first] == u'0')) return std::nullopt;
+        if (i < n) {
+            if (text[i] != u'.' && text[i] != point_) return std::nullopt;
+            plain[length++] = '.';
+            ++i;
+            const qsizetype fraction = digits();
+            if (fraction < 1 || fraction > 15 || i != n) return std::nullopt;
+        }
+        double v = 0;
+        const std::from_chars_result r = std::from_chars(plain, plain + length, v);
+        if (r.ec != std::errc() || r.ptr != plain + length) return std::nullopt;
         return Typed{Typed::Number, v};
     }
 
@@ -346,6 +364,12 @@ ExportResult Grid::exportToSpreadsheet(const QString& fileName, const QString& s
         }
     }
     const CellReader reader;
+    struct Remembered {
+        ValueKind kind = ValueKind::Text;
+        QString text;
+        std::optional<Typed> value;
+    };
+    std::vector<Remembered> remembered(std::size_t(s.cols()) + 1);
     std::vector<ValueKind> kinds(std::size_t(s.cols()) + 1, ValueKind::General);
     for (int c = 1; c <= s.cols(); ++c) kinds[std::size_t(c)] = colValueKind(c);
     const int total = s.rows();
@@ -356,7 +380,11 @@ ExportResult Grid::exportToSpreadsheet(const QString& fileName, const QString& s
             const lxw_row_t row = lxw_row_t(H + r - 1);
             const lxw_col_t col = lxw_col_t(c - 1);
             const ValueKind kind = s.format(c, r).type == CellType::Static ? ValueKind::Text : kinds[std::size_t(c)];
-            const std::optional<Typed> v = reader.read(kind, text);
+            // A column repeats itself down the rows (the day of ten foods):
+            // the value read last is read again only for another text.
+            Remembered& last = remembered[std::size_t(c)];
+            if (kind != last.kind || text != last.text) last = {kind, text, reader.read(kind, text)};
+            const std::optional<Typed>& v = last.value;
             if (!v) {
                 worksheet_write_string(ws, row, col, limited(text).constData(), nullptr);
                 continue;

@@ -148,6 +148,10 @@ TEST(GridExport, SpreadsheetCellsAreValuesOfTheirColumnsKind) {
         {grid::ValueKind::General, "420", "int\t420"},
         {grid::ValueKind::General, "-3.25", "float\t-3.25"},
         {grid::ValueKind::General, "007", "str\t'007'"},
+        {grid::ValueKind::General, "0.5", "float\t0.5"},
+        {grid::ValueKind::General, "12.", "str\t'12.'"},
+        {grid::ValueKind::General, "1e5", "str\t'1e5'"},
+        {grid::ValueKind::General, "1,5", "str\t'1,5'"},  // not the decimal point here
         {grid::ValueKind::Text, "42", "str\t'42'"},
         {grid::ValueKind::Date, "12/18/2025", "datetime\tdatetime.datetime(2025, 12, 18, 0, 0)"},
         {grid::ValueKind::Date, "2025-12-18", "datetime\tdatetime.datetime(2025, 12, 18, 0, 0)"},

@@ -18,6 +18,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTextDocument>
 
@@ -81,7 +83,8 @@ TEST_F(AppTest, SummaryReportsPictures) {
 }
 
 // The data export window over three years of generated foods, as it opens and
-// scrolled to its right-most column, and the questionnaires scrolled likewise.
+// scrolled to its right-most column, and the questionnaires scrolled likewise;
+// the foods, workouts, wellness answers and readings written as workbooks.
 TEST_F(AppTest, DataExportOfALongNutritionRangePictures) {
     const QDate last(2026, 3, 31);
     generate::run({.home = folder(), .athletes = 1, .years = 3, .seed = 5, .last = last, .libraryFoods = 0});
@@ -94,7 +97,12 @@ TEST_F(AppTest, DataExportOfALongNutritionRangePictures) {
         f->txtStartDate->setValue(last.addYears(-3).addDays(1));
         f->cboCatagory->setListIndex(2);
         QApplication::processEvents();
-        saveShot(f, "data_export_nutrition_long");
+        const QString shots = QFileInfo(saveShot(f, "data_export_nutrition_long")).absolutePath();
+        // The export as the athlete writes it, beside the pictures, for a look
+        // in a spreadsheet program.
+        responders.expectFile(QDir(shots).filePath("data_export_nutrition_long"), "Excel file");
+        responders.expectMessage("Export Complete.");
+        f->cmdExport->click();
         f->SS1->setActiveCell(f->SS1->maxCols(), 1);
         QApplication::processEvents();
         saveShot(f, "data_export_nutrition_long_right");
@@ -103,6 +111,12 @@ TEST_F(AppTest, DataExportOfALongNutritionRangePictures) {
         f->SS1->setActiveCell(f->SS1->maxCols(), 1);
         QApplication::processEvents();
         saveShot(f, "data_export_psychology_right");
+        for (const int category : {0, 6, 8}) {
+            f->cboCatagory->setListIndex(category);
+            responders.expectFile(QDir(shots).filePath(QString("data_export_%1.xlsx").arg(category)));
+            responders.expectMessage("Export Complete.");
+            f->cmdExport->click();
+        }
         f->close();
         return int(QDialog::Rejected);
     });
