@@ -102,8 +102,12 @@ bool NumberEdit::refuse() {
 
 void NumberEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    // After the mouse press that gave the focus has placed the cursor.
-    if (selectAll_) QTimer::singleShot(0, this, &QLineEdit::selectAll);
+    // After the mouse press that gave the focus has placed the cursor; not
+    // when the focus has moved on meanwhile (a refused box took it back).
+    if (selectAll_)
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus()) selectAll();
+        });
 }
 
 void NumberEdit::focusOutEvent(QFocusEvent* event) {

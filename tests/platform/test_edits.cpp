@@ -71,6 +71,8 @@ protected:
         layout->addRow(ok, cancel);
         sleep->setRange(0, 24);
         sleep->setSelectAllOnFocus(true);
+        other->setSelectAllOnFocus(true);
+        other->setText("5");
         form.show();
         QApplication::setActiveWindow(&form);
         QApplication::processEvents();
@@ -140,6 +142,7 @@ TEST_F(NumberBoxLeaving, ANumberPastTheRangeIsRefusedNeverCut) {
             QApplication::processEvents();
             expectRefused(typed);
             EXPECT_EQ(responders.messages().back().title, "Message");
+            EXPECT_EQ(other->selectedText(), "");  // the field left only for a moment shows no selection
         }
     }
     EXPECT_EQ(okClicks.count(), 0);  // the refused Enter never reached the default button
