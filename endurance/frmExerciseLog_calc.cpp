@@ -2,6 +2,7 @@
 
 #include "base/globals.h"
 #include "base/failure.h"
+#include "base/numberboxes.h"
 #include "base/procedures.h"
 #include "endurance/calories.h"
 #include "endurance/duration.h"
@@ -24,11 +25,13 @@ void frmExerciseLog::cmdCalc_Click() {
         edits::MaskedEdit* duration;
         edits::NumberEdit* speed;
     } columns[] = {{txtDistance, txtDuration, txtSpeed}, {txtPlannedDistance, txtPlannedDuration, txtPlannedSpeed}};
+    // Never from a distance the box refuses; a speed the box cannot hold is refused, never put in it.
+    if (!NumbersFit({txtDistance, txtPlannedDistance})) return;
     for (const auto& c : columns) {
         const double hours = gethours(c.duration->text());
         if (!endurance::columnComplete(c.distance->value(), hours)) continue;
         const double converted = ConvertUnits(c.distance->value(), cboDistUnit->text(), cboBaseUnit->text());
-        c.speed->setValue(endurance::averageSpeed(converted, hours));
+        if (!PutCalculated(c.speed, endurance::averageSpeed(converted, hours))) return;
     }
 }
 
@@ -48,8 +51,8 @@ void frmExerciseLog::cmdCalcCals_Click() {
         const std::optional<double> weight = endurance::bodyWeight(UserDb, CurrentUserID, day_);
         if (!weight) return;  // no weigh-in: nothing to go on
         const double pounds = endurance::weightInPounds(*weight, endurance::weighsInKilograms(UserDb, CurrentUserID));
-        txtCals->setValue(double(endurance::caloriesBurned(pounds, gethours(txtDuration->text()),
-                                                           cboIntensity->itemData(cboIntensity->listIndex()))));
+        PutCalculated(txtCals, double(endurance::caloriesBurned(pounds, gethours(txtDuration->text()),
+                                                                cboIntensity->itemData(cboIntensity->listIndex()))));
     } catch (const std::exception& e) {
         ShowFailure(e);
     }

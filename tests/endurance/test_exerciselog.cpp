@@ -661,6 +661,34 @@ TEST_F(ExerciseLogTest, FiguresNoWorkoutCanHaveAreRefusedWithTheirRange) {
     for (const Box& b : boxes) EXPECT_EQ(stored(b.column).toDouble(), 5) << b.column;
 }
 
+TEST_F(ExerciseLogTest, ASpeedTheBoxCannotHoldIsRefusedWhenCalculated) {
+    // 1000 miles in a minute: the speed is refused, never put in the box,
+    // so it cannot block the save once the athlete corrects the distance.
+    signInAthlete();
+    storeWorkout(user, QDate(2026, 3, 10), "Running", 5, "2026-03-10 08:00:00", "2026-03-10 09:00:00");
+    pickDay(QDate(2026, 3, 10));
+    frmExerciseLog* w = openLog(false, "Running", "5");
+    typeInto(w->txtDuration, "0:01");
+    w->txtDistance->setValue(1000);
+    w->cboDistUnit->setListIndex(0);  // miles
+    w->cboBaseUnit->setListIndex(1);  // mph
+    responders.expectMessage("The calculated Speed is 60000. Speed takes a number from 0 to 500.");
+    w->cmdCalc->click();
+    EXPECT_TRUE(responders.allUsed());
+    EXPECT_EQ(w->txtSpeed->value(), 0);
+    // Nor from a distance the box refuses.
+    w->txtDistance->setText("100001");
+    responders.expectMessage("Distance takes a number from 0 to 100000.");
+    w->cmdCalc->click();
+    EXPECT_EQ(w->txtSpeed->value(), 0);
+    w->txtDistance->setValue(5);
+    w->cmdCalc->click();
+    EXPECT_EQ(w->txtSpeed->value(), 300);
+    responders.expectMessage("Exercise/Sport Saved.");
+    pressAlt(w, Qt::Key_S);
+    EXPECT_EQ(UserDb.scalar("SELECT speed FROM Daily_Exercise").toDouble(), 300);
+}
+
 TEST_F(ExerciseLogTest, DurationsAreStoredWithTwoDigitsInEveryPart) {
     signInAthlete();
     storeWorkout(user, QDate(2026, 3, 10), "Running", 5, "2026-03-10 08:00:00", "2026-03-10 09:00:00");
