@@ -1,9 +1,10 @@
 #include "platform/browser/pageparts.h"
 
 #include <algorithm>
-#include <array>
+#include <cctype>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace browser {
 
@@ -23,12 +24,53 @@ Cut acceptedAt(qsizetype length, qsizetype partSize) {
     return Cut::Anywhere;
 }
 
-// An element open where the scan stands: its name and its start tag.
+// What the scan knows of an element by its name.
+enum Kind : unsigned {
+    Void = 1,          // has no end tag
+    RawText = 2,       // its text is no markup: read to its end tag at once
+    Container = 4,     // may stand open around a cut between top-level blocks:
+                       // it opens again before the next part without showing anything twice
+    TableSection = 8,  // holds rows
+    Whole = 16,        // never cut inside: a link or a form control would show twice
+    InHead = 32,       // belongs in the head
+    StartsBlock = 64,  // a block of the top level (and the end of an open paragraph)
+};
+
+unsigned kindOf(std::string_view name) {
+    using Table = std::unordered_map<std::string_view, unsigned>;
+    static const Table table = [] {
+        Table t;
+        const auto mark = [&t](unsigned kind, std::initializer_list<std::string_view> names) {
+            for (std::string_view n : names) t[n] |= kind;
+        };
+        mark(Void, {"area", "base", "basefont", "br", "col", "embed", "frame", "hr", "img", "input", "isindex",
+                    "keygen", "link", "meta", "param", "source", "track", "wbr"});
+        mark(RawText, {"script", "style", "title", "textarea", "xmp", "noembed", "noframes", "iframe"});
+        mark(Container, {"html", "head", "body", "font", "div", "center", "span", "b", "i", "u", "s", "strike", "em",
+                         "strong", "big", "small", "tt", "code", "sub", "sup", "nobr", "blockquote", "form",
+                         "section", "article", "main", "header", "footer", "nav", "aside", "address", "cite", "dfn",
+                         "kbd", "samp", "var", "abbr", "label", "q"});
+        mark(TableSection, {"table", "tbody", "thead", "tfoot"});
+        mark(Whole, {"a", "select", "option", "optgroup", "button", "map"});
+        mark(InHead, {"title", "style", "meta", "link", "base", "script", "noscript"});
+        mark(StartsBlock, {"p", "div", "table", "ul", "ol", "dl", "pre", "h1", "h2", "h3", "h4", "h5", "h6",
+                           "blockquote", "hr", "center", "address", "form", "listing", "xmp"});
+        return t;
+    }();
+    const auto it = table.find(name);
+    return it == table.end() ? 0 : it->second;
+}
+
+// An element open where the scan stands: its name, what it is and its start tag.
 struct Open {
     std::string name;
+    unsigned kind = 0;
     qsizetype tagBegin = 0;
     qsizetype tagEnd = 0;
 };
+
+// How often the splitting says how far it has come.
+constexpr qsizetype StepChars = 1 << 20;
 
 // A part's context reopens every open element: beyond this depth (or a
 // context this long) a place is no cut, so that the parts stay small.
@@ -37,33 +79,6 @@ constexpr std::size_t MaxOpenElements = 64;
 using Names = std::initializer_list<std::string_view>;
 
 bool among(std::string_view name, Names names) { return std::find(names.begin(), names.end(), name) != names.end(); }
-
-bool isVoid(std::string_view n) {
-    return among(n, {"area", "base", "basefont", "br", "col", "embed", "frame", "hr", "img", "input", "isindex",
-                     "keygen", "link", "meta", "param", "source", "track", "wbr"});
-}
-// Elements whose text is no markup: read to their end tag at once.
-bool isRawText(std::string_view n) {
-    return among(n, {"script", "style", "title", "textarea", "xmp", "noembed", "noframes", "iframe"});
-}
-// Elements that may stand open around a cut between top-level blocks: they
-// open again before the next part without showing anything twice.
-bool isContainer(std::string_view n) {
-    return among(n, {"html", "head", "body", "font", "div", "center", "span", "b", "i", "u", "s", "strike", "em",
-                     "strong", "big", "small", "tt", "code", "sub", "sup", "nobr", "blockquote", "form", "section",
-                     "article", "main", "header", "footer", "nav", "aside", "address", "cite", "dfn", "kbd", "samp",
-                     "var", "abbr", "label", "q"});
-}
-bool isTableSection(std::string_view n) { return among(n, {"table", "tbody", "thead", "tfoot"}); }
-// Elements never cut inside: a link or a form control would show twice.
-bool isWhole(std::string_view n) { return among(n, {"a", "select", "option", "optgroup", "button", "map"}); }
-bool inHead(std::string_view n) {
-    return among(n, {"title", "style", "meta", "link", "base", "script", "noscript"});
-}
-bool startsBlock(std::string_view n) {
-    return among(n, {"p", "div", "table", "ul", "ol", "dl", "pre", "h1", "h2", "h3", "h4", "h5", "h6", "blockquote",
-                     "hr", "center", "address", "form", "listing", "xmp"});
-}
 
 bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 bool isSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f'; }
@@ -100,21 +115,32 @@ public:
 
     Splitter(const QString& html, qsizetype partSize) : s_(html), n_(html.size()), partSize_(partSize) {}
 
-    std::vector<PagePart> run() {
+    std::vector<PagePart> run(const SplitSteps& steps) {
         parts_.push_back(PagePart{0, 0, QString()});
         qsizetype i = 0;
+        qsizetype told = 0;
         while (i < n_) {
+            if (steps && i - told >= StepChars) {
+                told = i;
+                if (!steps(i)) return {};
+            }
             if (s_[i] == u'<') {
                 i = markup(i);
                 continue;
             }
             // Text: a place after a blank, or any place when nothing better came.
-            const Cut wanted = acceptedAt(i - parts_.back().begin, partSize_);
-            if (wanted >= Cut::AfterBlank && wanted != Cut::Never && textCutAllowed()) {
-                const bool afterBlank = i > 0 && isSpace(s_[i - 1]);
-                if ((afterBlank || wanted == Cut::Anywhere) && !insideReference(i) && !s_[i].isLowSurrogate())
-                    cut(i);
+            const qsizetype begin = parts_.back().begin;
+            const Cut wanted = acceptedAt(i - begin, partSize_);
+            if (wanted < Cut::AfterBlank || wanted == Cut::Never || !textCutAllowed()) {
+                // Nothing in this text ends the part before the next tag, or
+                // before the part is long enough for a cut after a blank.
+                const qsizetype tag = s_.indexOf(u'<', i);
+                const qsizetype blanks = begin + 3 * partSize_;
+                i = std::max(i + 1, std::min(tag < 0 ? n_ : tag, blanks > i ? blanks : n_));
+                continue;
             }
+            const bool afterBlank = i > 0 && isSpace(s_[i - 1]);
+            if ((afterBlank || wanted == Cut::Anywhere) && !insideReference(i) && !s_[i].isLowSurrogate()) cut(i);
             ++i;
         }
         parts_.back().end = n_;
@@ -133,27 +159,24 @@ private:
         const qsizetype nameAt = i + (closing ? 2 : 1);
         if (nameAt >= n_ || !isAsciiLetter(s_[nameAt])) return i + 1;  // a '<' in the text
         std::string name;
-        qsizetype p = nameAt;
-        while (p < n_ && (s_[p].isLetterOrNumber() || s_[p] == u'-' || s_[p] == u':')) {
-            if (name.size() < 16) name += char(s_[p].toLower().toLatin1());
-            ++p;
-        }
+        const qsizetype p = nameEnd(nameAt, &name);
         const qsizetype end = tagEnd(p);
         if (closing) {
             close(name);
             return end;
         }
-        impliedCloses(name);
-        considerCut(i, name);
+        const unsigned kind = kindOf(name);
+        impliedCloses(name, kind);
+        considerCut(i, name, kind);
         const bool selfClosing = end - 2 > i && s_[end - 2] == u'/';
-        if (isRawText(name)) {
+        if (kind & RawText) {
             const qsizetype after = rawTextEnd(end, name);
             if (name == "title" || name == "style") headExtras_ += s_.mid(i, after - i);
             return after;
         }
-        if (isVoid(name) || selfClosing) return end;
+        if ((kind & Void) || selfClosing) return end;
         if ((name == "html" || name == "body" || name == "head") && isOpen(name)) return end;
-        open_.push_back(Open{name, i, end});
+        open_.push_back(Open{name, kind, i, end});
         return end;
     }
 
@@ -183,8 +206,8 @@ private:
     }
 
     // The end tags HTML leaves out, as a browser supplies them.
-    void impliedCloses(const std::string& name) {
-        if (!open_.empty() && open_.back().name == "head" && !inHead(name)) open_.pop_back();
+    void impliedCloses(const std::string& name, unsigned kind) {
+        if (!open_.empty() && open_.back().name == "head" && !(kind & InHead)) open_.pop_back();
         if (name == "tr") {
             while (!open_.empty() && among(open_.back().name, {"td", "th", "tr"})) open_.pop_back();
             return;
@@ -203,27 +226,40 @@ private:
             if (!popTo("dt", {"dl", "table", "td", "th"})) popTo("dd", {"dl", "table", "td", "th"});
         }
         if (name == "option") popTo("option", {"select"});
-        if (startsBlock(name) || name == "li" || name == "dt" || name == "dd") popTo("p", {"table", "td", "th", "li"});
+        if ((kind & StartsBlock) || name == "li" || name == "dt" || name == "dd") popTo("p", {"table", "td", "th", "li"});
     }
 
     // A start tag `name` at `at`: a cut before it, when the part is long enough
     // for a place of its kind.
-    void considerCut(qsizetype at, const std::string& name) {
+    void considerCut(qsizetype at, const std::string& name, unsigned kind) {
         const Cut wanted = acceptedAt(at - parts_.back().begin, partSize_);
-        if (wanted == Cut::Never || open_.size() > MaxOpenElements) return;
-        if (std::any_of(open_.begin(), open_.end(), [](const Open& o) { return isWhole(o.name); })) return;
-        Cut kind = Cut::BeforeTag;
-        if (startsBlock(name) &&
-            std::all_of(open_.begin(), open_.end(), [](const Open& o) { return isContainer(o.name); }))
-            kind = Cut::TopLevel;
-        else if (name == "tr" && !open_.empty() && isTableSection(open_.back().name))
-            kind = Cut::TableRow;
-        if (kind <= wanted) cut(at);
+        if (wanted == Cut::Never || !textCutAllowed()) return;
+        Cut place = Cut::BeforeTag;
+        if ((kind & StartsBlock) &&
+            std::all_of(open_.begin(), open_.end(), [](const Open& o) { return o.kind & Container; }))
+            place = Cut::TopLevel;
+        else if (name == "tr" && !open_.empty() && (open_.back().kind & TableSection))
+            place = Cut::TableRow;
+        if (place <= wanted) cut(at);
     }
 
     bool textCutAllowed() const {
         return open_.size() <= MaxOpenElements &&
-               std::none_of(open_.begin(), open_.end(), [](const Open& o) { return isWhole(o.name); });
+               std::none_of(open_.begin(), open_.end(), [](const Open& o) { return o.kind & Whole; });
+    }
+
+    // Past the name that starts at `p`, kept in lower case (its first 16 characters).
+    qsizetype nameEnd(qsizetype p, std::string* name) const {
+        for (; p < n_; ++p) {
+            const char16_t c = s_[p].unicode();
+            if (c < 0x80) {
+                if (!std::isalnum(int(c)) && c != u'-' && c != u':') break;
+                if (name->size() < 16) *name += char(std::tolower(int(c)));
+            } else if (!s_[p].isLetterOrNumber()) {
+                break;
+            }
+        }
+        return p;
     }
 
     // True when `i` lies inside a character reference such as "&amp;".
@@ -259,10 +295,10 @@ private:
 
 }  // namespace
 
-std::vector<PagePart> splitPage(const QString& html, qsizetype partSize) {
+std::vector<PagePart> splitPage(const QString& html, qsizetype partSize, const SplitSteps& steps) {
     partSize = std::max<qsizetype>(partSize, 1);
     if (html.size() <= 2 * partSize) return {PagePart{0, html.size(), QString()}};
-    return Splitter(html, partSize).run();
+    return Splitter(html, partSize).run(steps);
 }
 
 qsizetype firstShownAt(const QString& html, qsizetype from) {
@@ -285,10 +321,10 @@ qsizetype firstShownAt(const QString& html, qsizetype from) {
         if (p >= n || !(isAsciiLetter(html[p]) || html[p] == u'!' || html[p] == u'?')) return i;  // a '<' shown
         std::string name;
         while (p < n && html[p].isLetterOrNumber() && name.size() < 16) name += char(html[p++].toLower().toLatin1());
-        if (html[i + 1] != u'/' && among(name, {"img", "br", "hr", "input"})) return i;
+        if (html[i + 1] != u'/' && among(name, {"img", "br", "hr", "input"})) return i;  // shown in the text
         Splitter scan(html, 1);
         qsizetype end = scan.tagEnd(p);
-        if (html[i + 1] != u'/' && isRawText(name)) end = scan.rawTextEnd(end, name);
+        if (html[i + 1] != u'/' && (kindOf(name) & RawText)) end = scan.rawTextEnd(end, name);
         if (end >= n) break;
         i = end;
     }

@@ -13,6 +13,7 @@
 // whole source.
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace browser {
@@ -27,9 +28,13 @@ struct PagePart {
     QString context;
 };
 
+// Told now and then how far the splitting has come (characters of the page);
+// false stops it.
+using SplitSteps = std::function<bool(qsizetype done)>;
+
 // The parts of a page of about `partSize` characters each. A page no longer
-// than two parts is one part.
-std::vector<PagePart> splitPage(const QString& html, qsizetype partSize);
+// than two parts is one part. Stopped by `steps`, none.
+std::vector<PagePart> splitPage(const QString& html, qsizetype partSize, const SplitSteps& steps = {});
 
 // The page text that lays out parts `first` to `last` (both included) together.
 QString partsHtml(const QString& html, const std::vector<PagePart>& parts, int first, int last);

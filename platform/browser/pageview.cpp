@@ -1,5 +1,7 @@
 #include "platform/browser/pageview.h"
 
+#include "platform/messages/messages.h"
+
 #include <QRegularExpression>
 
 #include <QAbstractTextDocumentLayout>
@@ -54,16 +56,26 @@ QString charsetOf(const QString& contentType) {
     return cs;
 }
 
-QString decodePage(const QByteArray& bytes, const QString& contentType) {
+QStringDecoder decoderFor(const QByteArray& bytes, const QString& contentType) {
     const QString charset = charsetOf(contentType);
     if (!charset.isEmpty()) {
         QStringDecoder named(charset.toLatin1().constData());
-        if (named.isValid()) return named.decode(bytes);
+        if (named.isValid()) return named;
     }
     QStringDecoder html = QStringDecoder::decoderForHtml(bytes);
-    if (html.isValid()) return html.decode(bytes);
-    return QString::fromUtf8(bytes);
+    if (html.isValid()) return html;
+    return QStringDecoder(QStringDecoder::Utf8);
 }
+
+QString decodePage(const QByteArray& bytes, const QString& contentType) { return decoderFor(bytes, contentType).decode(bytes); }
+
+// A long page is read, decoded and cut into parts a few megabytes at a time,
+// each step shown in the progress (a third of it for each).
+constexpr qsizetype StepBytes = 4 * 1024 * 1024;
+int progressTotal(qsizetype bytes) { return int(3 * (bytes / 1024 + 1)); }
+int progressAt(int phase, qsizetype done, qsizetype bytes) { return int(phase * (bytes / 1024 + 1) + done / 1024); }
+
+const char* const Cancelled = "Reading the page was cancelled.";
 
 bool isPlainText(const QString& contentType) {
     return contentType.startsWith(QStringLiteral("text/plain"), Qt::CaseInsensitive);
@@ -162,14 +174,30 @@ void PageView::loadLocal(const QUrl& url, bool keepScroll) {
         return;
     }
     // A page is a plain file of bounded size; a device or a huge file is refused.
-    const QByteArray bytes = file.read(MaxLocalPageBytes + 1);
+    const qint64 size = file.size();
+    if (size > MaxLocalPageBytes) {
+        fail(url, QString::fromLatin1(TooLarge));
+        return;
+    }
+    msg::Progress progress(QStringLiteral("Reading %1...").arg(QFileInfo(path).fileName()), progressTotal(size));
+    QByteArray bytes;
+    bytes.reserve(size);
+    while (bytes.size() <= MaxLocalPageBytes) {
+        const QByteArray chunk = file.read(StepBytes);
+        if (chunk.isEmpty()) break;
+        bytes += chunk;
+        if (!progress.step(progressAt(0, bytes.size(), size))) {
+            fail(url, QString::fromLatin1(Cancelled));
+            return;
+        }
+    }
     if (bytes.size() > MaxLocalPageBytes) {
         fail(url, QString::fromLatin1(TooLarge));
         return;
     }
     const QString suffix = QFileInfo(path).suffix().toLower();
     showSource(url, bytes, suffix == QStringLiteral("txt") ? QStringLiteral("text/plain") : QStringLiteral("text/html"),
-               keepScroll);
+               keepScroll, progress);
 }
 
 void PageView::loadRemote(const QUrl& url, bool keepScroll) {
@@ -223,22 +251,47 @@ void PageView::remoteFinished(QNetworkReply* reply, const QString& fragment, boo
         fail(url, QString::fromLatin1(TooLarge));
         return;
     }
-    showSource(url, bytes, type, keepScroll);
+    msg::Progress progress(QStringLiteral("Reading %1...").arg(url.fileName()), progressTotal(bytes.size()));
+    showSource(url, bytes, type, keepScroll, progress);
 }
 
-void PageView::showSource(const QUrl& url, const QByteArray& bytes, const QString& contentType, bool keepScroll) {
+void PageView::showSource(const QUrl& url, const QByteArray& bytes, const QString& contentType, bool keepScroll,
+                          msg::Progress& progress) {
     const bool samePage = keepScroll && url_ == url;
     const int scroll = samePage ? verticalScrollBar()->value() : 0;
     const int first = samePage ? first_ : 0;
+    const qsizetype size = bytes.size();
+    QString source;
+    source.reserve(size);
+    QStringDecoder decoder = decoderFor(bytes, contentType);
+    for (qsizetype at = 0; at < size; at += StepBytes) {
+        source += decoder.decode(QByteArrayView(bytes).sliced(at, std::min(StepBytes, size - at)));
+        if (!progress.step(progressAt(1, at + StepBytes, size))) {
+            fail(url, QString::fromLatin1(Cancelled));
+            return;
+        }
+    }
+    const bool plain = isPlainText(contentType);
+    bool stopped = false;
+    std::vector<PagePart> parts =
+        plain ? splitPlainText(source, PlainPartChars)
+              : splitPage(source, PartChars, [&](qsizetype done) {
+                    stopped = !progress.step(progressAt(2, done * size / std::max<qsizetype>(source.size(), 1), size));
+                    return !stopped;
+                });
+    if (stopped) {
+        fail(url, QString::fromLatin1(Cancelled));
+        return;
+    }
     if (!samePage) {
         webImages_.clear();
         requestedImages_.clear();
     }
     url_ = url;
     error_.clear();
-    source_ = decodePage(bytes, contentType);
-    plainText_ = isPlainText(contentType);
-    parts_ = plainText_ ? splitPlainText(source_, PlainPartChars) : splitPage(source_, PartChars);
+    source_ = std::move(source);
+    plainText_ = plain;
+    parts_ = std::move(parts);
     if (parts_.size() <= 1) parts_.clear();
     showParts(first, scroll);
 

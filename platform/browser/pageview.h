@@ -34,6 +34,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+namespace msg { class Progress; }
 
 namespace browser {
 
@@ -112,7 +113,8 @@ private:
     void loadLocal(const QUrl& url, bool keepScroll);
     void loadRemote(const QUrl& url, bool keepScroll);
     void remoteFinished(QNetworkReply* reply, const QString& fragment, bool keepScroll);
-    void showSource(const QUrl& url, const QByteArray& bytes, const QString& contentType, bool keepScroll);
+    void showSource(const QUrl& url, const QByteArray& bytes, const QString& contentType, bool keepScroll,
+                    msg::Progress& progress);
     void fail(const QUrl& url, const QString& error);
     void setStatus(Status s);
     void fetchRemoteImages();

@@ -1,4 +1,5 @@
 #include "platform/browser/pageview.h"
+#include "platform/messages/messages.h"
 #include "support/localservers.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -256,6 +257,24 @@ TEST_F(BrowserTest, ALongPageIsLaidOutInPartsAndReadToItsEnd) {
     view.scrollToAnchor("meal1500");
     EXPECT_TRUE(view.toPlainText().contains("Meal 1500 of the page"));
     EXPECT_EQ(textAt(view, bar->value() + 2).trimmed(), "Meal 1500 of the page");
+}
+
+TEST_F(BrowserTest, ReadingALongPageShowsItsProgressAndMayBeCancelled) {
+    put(file("long.htm"), longReport(3000));
+    for (const int cancelAt : {1, 3, 4}) {  // reading, decoding, cutting into parts
+        int steps = 0;
+        msg::setProgressResponder([&](const QString& label, int, int) {
+            EXPECT_EQ(label, "Reading long.htm...");
+            return ++steps == cancelAt;
+        });
+        EXPECT_FALSE(load(QUrl::fromLocalFile(file("long.htm")))) << cancelAt;
+        EXPECT_EQ(view.errorText(), "Reading the page was cancelled.");
+        EXPECT_TRUE(view.content().isEmpty());
+        EXPECT_EQ(view.partCount(), 0);
+    }
+    msg::setProgressResponder([](const QString&, int, int) { return false; });
+    EXPECT_TRUE(load(QUrl::fromLocalFile(file("long.htm"))));
+    msg::clearResponders();
 }
 
 TEST(PageLinks, AClickLoadsOnlyPagesAndAWebPageNeverALocalFile) {
