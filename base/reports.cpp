@@ -5,34 +5,46 @@
 #include "platform/text/numtext.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <stdexcept>
 
-ReportPage::ReportPage(const QString& path, bool byteOrderMark) : file_(path) {
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file_.errorString()).toStdString());
+ReportPage::ReportPage(const QString& path, bool byteOrderMark) {
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        file_ = std::make_unique<QFile>(path);
+    else
+        file_ = std::make_unique<QSaveFile>(path);
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file_->errorString()).toStdString());
     if (byteOrderMark) write(QString(QChar(0xFEFF)));
     writeLine(QString::fromLatin1(PageCharsetLine));
 }
 
-ReportPage::~ReportPage() { file_.close(); }
+// An unclosed page's file is dropped by QSaveFile.
+ReportPage::~ReportPage() = default;
 
-void ReportPage::write(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    if (file_.write(bytes) != bytes.size())
+void ReportPage::write(const QString& text) { writeUtf8(text.toUtf8()); }
+
+void ReportPage::writeUtf8(QByteArrayView bytes) {
+    if (file_->write(bytes.data(), bytes.size()) != bytes.size())
         throw std::runtime_error(
-            QStringLiteral("Cannot write %1: %2").arg(file_.fileName(), file_.errorString()).toStdString());
+            QStringLiteral("Cannot write %1: %2").arg(file_->fileName(), file_->errorString()).toStdString());
 }
 
 void ReportPage::writeLine(const QString& line) { write(line + QStringLiteral("\r\n")); }
 
 void ReportPage::close() {
-    if (!file_.isOpen()) return;
-    // Writes wait in a buffer: a full disk shows only here.
-    const bool flushed = file_.flush();
-    const QString why = file_.errorString();
-    file_.close();
-    if (!flushed)
-        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(file_.fileName(), why).toStdString());
+    if (!file_->isOpen()) return;
+    // Writes wait in a buffer, and the page takes the earlier one's place
+    // only now: a full disk shows here.
+    auto* save = dynamic_cast<QSaveFile*>(file_.get());
+    const bool written = save ? save->commit() : file_->flush();
+    const QString why = file_->errorString();
+    if (!save) file_->close();
+    if (!written)
+        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(file_->fileName(), why).toStdString());
 }
 
 QString SafePageStem(const QString& name) {

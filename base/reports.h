@@ -1,7 +1,8 @@
 #pragma once
 // HTML report pages of the program folder.
 
-#include <QFile>
+#include <QByteArrayView>
+#include <QFileDevice>
 #include <QString>
 #include <memory>
 
@@ -15,17 +16,22 @@ inline constexpr char PageCharsetLine[] = "<meta charset=\"utf-8\">";
 // PageCharsetLine (after a byte order mark when `byteOrderMark` is set) before
 // the writer's own lines. Throws std::runtime_error when the file cannot be
 // written, at close() too (a full disk shows only when the last lines go out).
+// The page takes the place of an earlier one of its name only when it is
+// closed: a page left unclosed (a failure, a cancel) leaves the earlier page
+// as it was, and no half-written one. (What is no plain file, such as a
+// device, is written straight.)
 class ReportPage {
 public:
     explicit ReportPage(const QString& path, bool byteOrderMark = false);
     ~ReportPage();
     void writeLine(const QString& line);
     void write(const QString& text);
+    void writeUtf8(QByteArrayView text);
     void close();
-    QString path() const { return file_.fileName(); }
+    QString path() const { return file_->fileName(); }
 
 private:
-    QFile file_;
+    std::unique_ptr<QFileDevice> file_;
 };
 
 // A page's file stem made from a name: no path separators or control

@@ -1,18 +1,22 @@
 // The nutrition reports over ten years of food logs (two athletes, twenty
 // foods a day over three meals, a library of 20,000 foods): the day-totals
-// and daily-foods pages of the whole ten years and of one week, and the read
-// of the ten years alone; and the meal library's start-up and the loading of
-// a saved meal. The ten-year runs are timed warm (the first, cold run reads
-// the database file into the page cache and is not counted).
+// and daily-foods pages of the whole ten years and of one week, the read of
+// the ten years alone, and the ten-year daily-foods page shown in the page
+// viewer (read, cut into parts and its first parts laid out); and the meal
+// library's start-up and the loading of a saved meal. The ten-year runs are
+// timed warm (the first, cold run reads the database file into the page cache
+// and is not counted).
 // Run: ./bench/bench_reports
 
 #include "generated.h"
 
 #include "base/databases.h"
+#include "base/frmWebView.h"
 #include "base/globals.h"
 #include "meals/frmMealLibrary.h"
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"
+#include "platform/browser/pageview.h"
 #include "platform/messages/messages.h"
 #include "platform/style/appstyle.h"
 #include "platform/text/numtext.h"
@@ -68,6 +72,27 @@ BENCHMARK(DailyFoodsTenYears)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void DailyFoodsOneWeek(benchmark::State& state) { report(state, false, lastWeek()); }
 BENCHMARK(DailyFoodsOneWeek)->Unit(benchmark::kMillisecond);
+
+// The ten-year daily-foods page opened in the viewer, as Print shows it.
+void ShowDailyFoodsTenYears(benchmark::State& state) {
+    const QString page =
+        reports::DailyNutritionReport(UserDb, athlete(), data().first(), data().last(), txt::isoDate(data().last()));
+    int parts = 0;
+    msg::setModalResponder([&parts](QDialog* d) {
+        auto* viewer = static_cast<frmWebView*>(d);
+        if (viewer->browser->status() == browser::PageView::Status::Loaded) parts = viewer->browser->partCount();
+        d->close();
+        return int(QDialog::Rejected);
+    });
+    for (auto _ : state) {
+        ShowPageModal(page, false);
+        QApplication::processEvents();
+    }
+    msg::setModalResponder(nullptr);
+    state.counters["parts"] = parts;
+    state.counters["MB"] = QFileInfo(paths::inProgramFolder(page)).size() / 1e6;
+}
+BENCHMARK(ShowDailyFoodsTenYears)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // The read alone: every logged food of the ten years with its meal slot.
 void ReadTenYears(benchmark::State& state) {

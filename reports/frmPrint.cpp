@@ -105,10 +105,18 @@ void frmPrint::Command1_Click() {
     {
         msg::BusyCursor busy;
         ModalCall = true;
+        // Years of foods take a while: the writing shows how far it has come
+        // and may be cancelled, leaving the earlier page.
+        msg::Progress progress(QStringLiteral("Writing ") + Combo1->text() + QStringLiteral("..."), 0);
+        const reports::ReportSteps steps = [&progress](int done, int total) {
+            progress.setTotal(total);
+            return progress.step(done);
+        };
         try {
             const QDate from = txtStartDate->value(), to = txtEndDate->value();
-            page = kind == DailyFoods ? reports::DailyNutritionReport(UserDb, CurrentUserID, from, to, GetCalendarDate())
-                                      : reports::DailyTotalsReport(UserDb, CurrentUserID, from, to, GetCalendarDate());
+            page = kind == DailyFoods
+                       ? reports::DailyNutritionReport(UserDb, CurrentUserID, from, to, GetCalendarDate(), steps)
+                       : reports::DailyTotalsReport(UserDb, CurrentUserID, from, to, GetCalendarDate(), steps);
         } catch (const std::exception& e) {
             ModalCall = false;
             ShowFailure(e);
@@ -116,7 +124,7 @@ void frmPrint::Command1_Click() {
         }
     }
     // Shown without the web-exchange buttons.
-    ShowPageModal(page, false);
+    if (!page.isEmpty()) ShowPageModal(page, false);
     ModalCall = false;
 }
 

@@ -5,7 +5,9 @@
 #include "platform/db/database.h"
 #include "platform/text/numtext.h"
 
+#include <QHash>
 #include <QStringList>
+#include <cstring>
 
 namespace reports {
 
@@ -17,44 +19,103 @@ constexpr int ValueCount = 5;
 const QString Picture = QStringLiteral("nutrition.jpg");
 const QString Title = QStringLiteral("Nutrition");
 
-const QString TableOpening = QStringLiteral("<table border=1 CELLSPACING=0 CELLPADDING=0 width=100% align=center >");
-const QString HeaderRowOpening = QStringLiteral("<tr bgcolor=\"#CCCCCC\">");
-const QStringList NumberCaptions = {QStringLiteral("Cals"), QStringLiteral("Protein (g)"), QStringLiteral("Fat (g)"),
-                                    QStringLiteral("Carbs (g)"), QStringLiteral("Points")};
+const char* const TableOpening = "<table border=1 CELLSPACING=0 CELLPADDING=0 width=100% align=center >";
+const char* const HeaderRowOpening = "<tr bgcolor=\"#CCCCCC\">";
+const char* const NumberCaptions[] = {"Cals", "Protein (g)", "Fat (g)", "Carbs (g)", "Points"};
 
-QString textHeader(const QString& caption) {
-    return QStringLiteral("<td><font size=\"1\">") + caption + QStringLiteral("</font></td>");
-}
-QString numberHeader(const QString& caption) {
-    return QStringLiteral("<td><center><font size=\"1\">") + caption + QStringLiteral("</font></td>");
-}
+// A page body as UTF-8 text, every line ended by CR LF, handed to the page a
+// megabyte at a time: the body of ten years of foods is tens of megabytes,
+// and its lines are made straight into bytes.
+class Body {
+public:
+    explicit Body(ReportPage* page = nullptr) : page_(page) { bytes_.reserve(Chunk + Chunk / 8); }
+    Body& operator<<(const char* ascii) {
+        bytes_.append(ascii, qsizetype(std::strlen(ascii)));
+        return *this;
+    }
+    Body& operator<<(const QByteArray& utf8) {
+        bytes_.append(utf8);
+        return *this;
+    }
+    void endLine() {
+        bytes_.append("\r\n", 2);
+        if (page_ && bytes_.size() >= Chunk) flush();
+    }
+    void flush() {
+        if (page_) page_->writeUtf8(bytes_);
+        bytes_.clear();
+    }
+    // The lines written, when kept rather than handed on.
+    QStringList lines() const {
+        QStringList l = QString::fromUtf8(bytes_).split(QStringLiteral("\r\n"));
+        if (!l.isEmpty() && l.back().isEmpty()) l.removeLast();
+        return l;
+    }
 
-void headerRow(QStringList& l, const QStringList& textColumns) {
-    l << HeaderRowOpening;
-    for (const QString& c : textColumns) l << textHeader(c);
-    for (const QString& c : NumberCaptions) l << numberHeader(c);
-    l << QStringLiteral("</tr>");
+private:
+    static constexpr qsizetype Chunk = 1 << 20;
+    ReportPage* page_;
+    QByteArray bytes_;
+};
+
+// The texts of values and dates, made once each: a long range shows the same
+// values again and again, and a day's meals one date.
+class Texts {
+public:
+    QByteArray number(double v) {
+        quint64 key;
+        std::memcpy(&key, &v, sizeof key);
+        auto it = numbers_.constFind(key);
+        if (it == numbers_.constEnd()) it = numbers_.insert(key, txt::numberText(v).toUtf8());
+        return *it;
+    }
+    QByteArray number(const std::optional<double>& v) { return v ? number(*v) : QByteArray(); }
+    const QByteArray& longDate(const QString& stored) {
+        if (stored != date_) {
+            date_ = stored;
+            const QDate d = txt::parseIsoDate(stored);
+            dateText_ = (d.isValid() ? txt::longDate(d) : txt::htmlEscape(stored)).toUtf8();
+        }
+        return dateText_;
+    }
+    static QByteArray escaped(const QString& text) { return txt::htmlEscape(text).toUtf8(); }
+
+private:
+    QHash<quint64, QByteArray> numbers_;
+    QString date_;
+    QByteArray dateText_;
+};
+
+void headerRow(Body& out, std::initializer_list<const char*> textColumns) {
+    out << HeaderRowOpening;
+    out.endLine();
+    for (const char* c : textColumns) {
+        out << "<td><font size=\"1\">" << c << "</font></td>";
+        out.endLine();
+    }
+    for (const char* c : NumberCaptions) {
+        out << "<td><center><font size=\"1\">" << c << "</font></td>";
+        out.endLine();
+    }
+    out << "</tr>";
+    out.endLine();
 }
 
 // One table row, a line per cell: the first cell `firstAlign`ed and 120 wide,
 // the others right-aligned and 40 wide; bold cells for meal and total rows.
-void tableRow(QStringList& l, const QString& firstAlign, const QStringList& cells, bool bold) {
-    const QString open = bold ? QStringLiteral("><b><font size=\"1\">") : QStringLiteral("><font size=\"1\">");
-    const QString close = bold ? QStringLiteral("</font></b></td>") : QStringLiteral("</font></td>");
-    for (int i = 0; i < cells.size(); ++i) {
-        QString line = i == 0 ? QStringLiteral("<tr><td align=%1 width=\"120\"").arg(firstAlign)
-                              : QStringLiteral("<td align=right width=\"40\"");
-        line += open + cells[i] + close;
-        if (i == cells.size() - 1) line += QStringLiteral("</tr>");
-        l << line;
+void tableRow(Body& out, const char* firstAlign, std::initializer_list<const QByteArray*> cells, bool bold) {
+    const char* open = bold ? "><b><font size=\"1\">" : "><font size=\"1\">";
+    const char* close = bold ? "</font></b></td>" : "</font></td>";
+    int i = 0;
+    for (const QByteArray* cell : cells) {
+        if (i == 0)
+            out << "<tr><td align=" << firstAlign << " width=\"120\"";
+        else
+            out << "<td align=right width=\"40\"";
+        out << open << *cell << close;
+        if (++i == int(cells.size())) out << "</tr>";
+        out.endLine();
     }
-}
-
-QString shown(const std::optional<double>& v) { return v ? txt::numberText(*v) : QString(); }
-
-QString longDate(const QString& stored) {
-    const QDate d = txt::parseIsoDate(stored);
-    return d.isValid() ? txt::longDate(d) : txt::htmlEscape(stored);
 }
 
 struct Sums {
@@ -62,19 +123,96 @@ struct Sums {
     void add(const ReportFood& f) {
         for (int i = 0; i < ValueCount; ++i) v[i] += f.values[i].value_or(0);
     }
-    QStringList cells() const {
-        QStringList c;
-        for (double x : v) c << txt::numberText(x);
-        return c;
-    }
 };
+
+// A row of a label, `blanks` empty cells and the five sums.
+void sumsRow(Body& out, Texts& texts, const char* align, const QByteArray& label, int blanks, const Sums& sums) {
+    static const QByteArray none;
+    QByteArray s[ValueCount];
+    for (int i = 0; i < ValueCount; ++i) s[i] = texts.number(sums.v[i]);
+    if (blanks)
+        tableRow(out, align, {&label, &none, &s[0], &s[1], &s[2], &s[3], &s[4]}, true);
+    else
+        tableRow(out, align, {&label, &s[0], &s[1], &s[2], &s[3], &s[4]}, true);
+}
 
 bool sameGroup(const ReportFood& a, const ReportFood& b) { return a.date == b.date && a.mealId == b.mealId; }
 
-QString writePage(const QString& stem, const QStringList& body, const QString& day) {
+// How often the writers say how far they have come.
+constexpr int StepEvery = 64;
+
+bool writeFoodsBody(const std::vector<ReportFood>& foods, Body& out, const ReportSteps& steps) {
+    Texts texts;
+    const QByteArray mealTotal = QByteArrayLiteral("Meal Total");
+    const int total = int(foods.size());
+    int groups = 0;
+    for (std::size_t i = 0; i < foods.size();) {
+        if (steps && groups++ % StepEvery == 0 && !steps(int(i), total)) return false;
+        const ReportFood& first = foods[i];
+        out << "<p align=left><strong>" << Texts::escaped(first.meal) << " for " << texts.longDate(first.date)
+            << "</strong></p>";
+        out.endLine();
+        out << TableOpening;
+        out.endLine();
+        headerRow(out, {"Food", "Amount"});
+        Sums sums;
+        for (; i < foods.size() && sameGroup(foods[i], first); ++i) {
+            const ReportFood& f = foods[i];
+            const QByteArray name = Texts::escaped(f.name);
+            const QByteArray amount = texts.number(f.amount) + ' ' + Texts::escaped(f.measure);
+            QByteArray v[ValueCount];
+            for (int k = 0; k < ValueCount; ++k) v[k] = texts.number(f.values[k]);
+            tableRow(out, "left", {&name, &amount, &v[0], &v[1], &v[2], &v[3], &v[4]}, false);
+            sums.add(f);
+        }
+        sumsRow(out, texts, "right", mealTotal, 1, sums);
+        out << "</table>";
+        out.endLine();
+    }
+    out << "</body></html>";
+    out.endLine();
+    return !steps || steps(total, total);
+}
+
+bool writeTotalsBody(const std::vector<MealTotals>& meals, Body& out, const ReportSteps& steps) {
+    Texts texts;
+    out << TableOpening;
+    out.endLine();
+    headerRow(out, {"Meal"});
+    Sums range;
+    const int total = int(meals.size());
+    for (int m = 0; m < total; ++m) {
+        if (steps && m % StepEvery == 0 && !steps(m, total)) return false;
+        const MealTotals& meal = meals[std::size_t(m)];
+        Sums group;
+        for (int i = 0; i < ValueCount; ++i) {
+            group.v[i] = meal.sums[i];
+            range.v[i] += meal.sums[i];
+        }
+        sumsRow(out, texts, "left", Texts::escaped(meal.meal) + ' ' + texts.longDate(meal.date), 0, group);
+    }
+    sumsRow(out, texts, "right", QByteArrayLiteral("Meals Total"), 0, range);
+    out << "</table>";
+    out.endLine();
+    out << "<WxPrinter PageBreak>";
+    out.endLine();
+    out << "</body></html>";
+    out.endLine();
+    return !steps || steps(total, total);
+}
+
+// Writes the page under the head; an empty name when `body` was stopped, the
+// earlier page and ReportFileName then as they were.
+template <class Write>
+QString writePage(const QString& stem, const QString& day, const Write& body) {
+    const QString earlierName = ReportFileName;
     std::unique_ptr<ReportPage> page = WriteReportHeader(stem, Picture, Title, QString(), QString(), day);
-    // One write of the whole body: a long range has hundreds of thousands of lines.
-    page->write(body.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    Body out(page.get());
+    if (!body(out)) {
+        ReportFileName = earlierName;
+        return QString();
+    }
+    out.flush();
     page->close();
     return ReportFileName;
 }
@@ -139,60 +277,30 @@ std::vector<MealTotals> loadMealTotals(const db::Database& user, const QString& 
 }
 
 QStringList dailyNutritionBody(const std::vector<ReportFood>& foods) {
-    QStringList l;
-    for (std::size_t i = 0; i < foods.size();) {
-        const ReportFood& first = foods[i];
-        l << QStringLiteral("<p align=left><strong>") + txt::htmlEscape(first.meal) + QStringLiteral(" for ") +
-                 longDate(first.date) + QStringLiteral("</strong></p>");
-        l << TableOpening;
-        headerRow(l, {QStringLiteral("Food"), QStringLiteral("Amount")});
-        Sums sums;
-        for (; i < foods.size() && sameGroup(foods[i], first); ++i) {
-            const ReportFood& f = foods[i];
-            QStringList cells{txt::htmlEscape(f.name), txt::htmlEscape(shown(f.amount) + u' ' + f.measure)};
-            for (const std::optional<double>& v : f.values) cells << shown(v);
-            tableRow(l, QStringLiteral("left"), cells, false);
-            sums.add(f);
-        }
-        tableRow(l, QStringLiteral("right"), QStringList{QStringLiteral("Meal Total"), QString()} + sums.cells(), true);
-        l << QStringLiteral("</table>");
-    }
-    l << QStringLiteral("</body></html>");
-    return l;
+    Body out;
+    writeFoodsBody(foods, out, {});
+    return out.lines();
 }
 
 QStringList dailyTotalsBody(const std::vector<MealTotals>& meals) {
-    QStringList l;
-    l << TableOpening;
-    headerRow(l, {QStringLiteral("Meal")});
-    Sums range;
-    for (const MealTotals& m : meals) {
-        Sums group;
-        for (int i = 0; i < ValueCount; ++i) {
-            group.v[i] = m.sums[i];
-            range.v[i] += m.sums[i];
-        }
-        const QString label = txt::htmlEscape(m.meal) + u' ' + longDate(m.date);
-        tableRow(l, QStringLiteral("left"), QStringList{label} + group.cells(), true);
-    }
-    tableRow(l, QStringLiteral("right"), QStringList{QStringLiteral("Meals Total")} + range.cells(), true);
-    l << QStringLiteral("</table>");
-    l << QStringLiteral("<WxPrinter PageBreak>");
-    l << QStringLiteral("</body></html>");
-    return l;
+    Body out;
+    writeTotalsBody(meals, out, {});
+    return out.lines();
 }
 
 QString DailyNutritionReport(const db::Database& user, const QString& userId, const QDate& from, const QDate& to,
-                             const QString& day) {
+                             const QString& day, const ReportSteps& steps) {
     // Read before the page is made: a failed read leaves the last page as it was.
-    const QStringList body = dailyNutritionBody(loadReportFoods(user, userId, from, to));
-    return writePage(QStringLiteral("DailyNutrition"), body, day);
+    const std::vector<ReportFood> foods = loadReportFoods(user, userId, from, to);
+    return writePage(QStringLiteral("DailyNutrition"), day,
+                     [&foods, &steps](Body& out) { return writeFoodsBody(foods, out, steps); });
 }
 
 QString DailyTotalsReport(const db::Database& user, const QString& userId, const QDate& from, const QDate& to,
-                          const QString& day) {
-    const QStringList body = dailyTotalsBody(loadMealTotals(user, userId, from, to));
-    return writePage(QStringLiteral("DailyTotals"), body, day);
+                          const QString& day, const ReportSteps& steps) {
+    const std::vector<MealTotals> meals = loadMealTotals(user, userId, from, to);
+    return writePage(QStringLiteral("DailyTotals"), day,
+                     [&meals, &steps](Body& out) { return writeTotalsBody(meals, out, steps); });
 }
 
 }  // namespace reports

@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -58,13 +59,19 @@ std::vector<MealTotals> loadMealTotals(const db::Database& user, const QString& 
 QStringList dailyNutritionBody(const std::vector<ReportFood>& foods);
 QStringList dailyTotalsBody(const std::vector<MealTotals>& meals);
 
+// Told now and then how far the writing of a page has come (foods or meals
+// done of all); false stops it.
+using ReportSteps = std::function<bool(int done, int total)>;
+
 // Write the page of the signed-in athlete's range into the program folder and
 // return its file name (also left in ReportFileName). `day` ("YYYY-MM-DD",
-// the working day) goes into the head's "Date:" line. Throw when the page
-// cannot be written or the rows cannot be read.
+// the working day) goes into the head's "Date:" line. Stopped by `steps`,
+// they return an empty name and leave the earlier page and ReportFileName as
+// they were (no page half written). Throw when the page cannot be written or
+// the rows cannot be read.
 QString DailyNutritionReport(const db::Database& user, const QString& userId, const QDate& from, const QDate& to,
-                             const QString& day);
+                             const QString& day, const ReportSteps& steps = {});
 QString DailyTotalsReport(const db::Database& user, const QString& userId, const QDate& from, const QDate& to,
-                          const QString& day);
+                          const QString& day, const ReportSteps& steps = {});
 
 }  // namespace reports

@@ -115,6 +115,7 @@ TEST_F(PrintingTest, AThreePagePagePrintsThreeSheetsHeadedPageNOf3) {
         page->writeLine(QStringLiteral("<p style=\"page-break-before: always\">Section two</p>"));
         page->writeLine(QStringLiteral("<p style=\"page-break-before: always\">Section three</p>"));
         page->writeLine(QStringLiteral("</font></body></html>"));
+        page->close();
     }
     choosePdf(pdf);
     responders.expectMessage(QStringLiteral("Report printed."));

@@ -4,6 +4,7 @@
 #include "base/frmWebView.h"
 #include "base/globals.h"
 #include "harness.h"
+#include "platform/browser/pageview.h"
 #include "nutrition/frmNutrition.h"
 #include "planner/planner.h"
 #include "platform/edits/dateedit.h"
@@ -12,9 +13,12 @@
 #include "reports/frmPrint.h"
 #include "shell/frmMain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace {
 
@@ -36,6 +40,21 @@ protected:
         signIn(userId);
         frmMain::instance();
         SetSelectedDay(Day.addDays(20));  // the planner is elsewhere: the dialog starts from the log's day
+    }
+    // Eleven foods a day over the slots from `first` to `last`, as a long log holds them.
+    void logDays(const QDate& first, const QDate& last) {
+        db::Transaction t(UserDb);
+        db::Statement add(UserDb, "INSERT INTO daily_nutrition (User_ID, \"Date\", Meal_ID, \"Type\", Food_ID, Name, "
+                                  "amount, Measure, calories, protein, Fat, Carbs, points) "
+                                  "VALUES (?, ?, ?, '', 1, ?, ?, 'cup', ?, ?, ?, ?, ?)");
+        int n = 0;
+        for (QDate d = first; d <= last; d = d.addDays(1)) {
+            const QString day = d.toString(Qt::ISODate);
+            for (int f = 0; f < 11; ++f, ++n)
+                add.exec({user, day, mealIds[f < 5 ? "Breakfast" : "Lunch"], QString("Mountain Peak Oats %1").arg(n % 97),
+                          0.25 * (1 + n % 7), 100.5 + n % 300, 3.25 + n % 20, 1.5 + n % 9, 20.75 + n % 40, n % 5});
+        }
+        t.commit();
     }
     void log(const QDate& day, const QString& meal, const QString& name, double calories, double protein) {
         UserDb.exec("INSERT INTO daily_nutrition (User_ID, \"Date\", Meal_ID, \"Type\", Food_ID, Name, amount, Measure, "
@@ -226,5 +245,61 @@ TEST_F(PrintTest, ARangeEndingBeforeItStartsIsSaidAndNoPageIsWritten) {
         p->txtEndDate->setValue(Day);
         p->Combo1->setListIndex(0);
         EXPECT_TRUE(print(p).contains("Oats"));
+    });
+}
+
+TEST_F(PrintTest, TenYearsOfDailyFoodsAreWrittenAndShownInTheViewer) {
+    const QDate first = Day.addYears(-10).addDays(1);
+    logDays(first, Day);
+    printFromLog([&](frmPrint* p) {
+        p->txtStartDate->setValue(first);
+        responders.expectModal("frmWebView", [&](QDialog* d) {
+            browser::PageView* view = static_cast<frmWebView*>(d)->browser;
+            EXPECT_EQ(view->status(), browser::PageView::Status::Loaded) << view->errorText().toStdString();
+            // The whole page is the viewer's, and it lays out a part of it at a time.
+            EXPECT_EQ(view->contentSize(), QString::fromUtf8(readFile(file("DailyNutrition.htm"))).size());
+            EXPECT_GT(view->contentSize(), 16 * 1024 * 1024);
+            EXPECT_GT(view->partCount(), 100);
+            EXPECT_TRUE(view->toPlainText().contains("Breakfast for " + QLocale().toString(first, QLocale::LongFormat)));
+            QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+            QCoreApplication::sendEvent(view, &end);
+            EXPECT_TRUE(view->toPlainText().contains("Lunch for Tuesday, March 10, 2026"));
+            EXPECT_TRUE(view->toPlainText().contains("Meal Total"));
+            d->close();
+            return int(QDialog::Rejected);
+        });
+        p->Command1->click();
+        EXPECT_FALSE(ModalCall);
+    });
+    // Both the writing and the viewer's reading show how far they have come.
+    EXPECT_EQ(responders.progressLabels(),
+              (std::vector<QString>{"Writing Nutrition - Daily Foods...", "Reading DailyNutrition.htm..."}));
+}
+
+TEST_F(PrintTest, ACancelledReportLeavesTheEarlierPageAndShowsNone) {
+    log(Day, "Breakfast", "Oats", 300, 10);
+    log(Day, "Lunch", "Soup", 150, 6);
+    printFromLog([this](frmPrint* p) {
+        // No page yet: a cancel leaves none.
+        responders.cancelProgress("Daily Foods", 2);
+        p->Command1->click();
+        EXPECT_FALSE(QFile::exists(file("DailyNutrition.htm")));
+        EXPECT_FALSE(ModalCall);
+        EXPECT_TRUE(p->isVisible());
+
+        const QString before = print(p);
+        ASSERT_TRUE(before.contains("Soup"));
+        log(Day, "Lunch", "Bread", 80, 3);
+        responders.cancelProgress("Daily Foods", 2);
+        p->Command1->click();
+        EXPECT_EQ(QString::fromUtf8(readFile(file("DailyNutrition.htm"))), before);
+        // Nothing half written beside it.
+        EXPECT_EQ(QDir(folder()).entryList({"DailyNutrition*"}, QDir::Files), QStringList{"DailyNutrition.htm"});
+        EXPECT_TRUE(print(p).contains("Bread"));
+
+        p->Combo1->setListIndex(1);
+        responders.cancelProgress("Daily Totals", 1);
+        p->Command1->click();
+        EXPECT_FALSE(QFile::exists(file("DailyTotals.htm")));
     });
 }

@@ -2,6 +2,8 @@
 #include "base/reports.h"
 #include "dataharness.h"
 
+#include <QDir>
+
 class ReportHeaderTest : public DataTest {};
 
 TEST_F(ReportHeaderTest, WritesTheHeadLinesExactly) {
@@ -73,4 +75,21 @@ TEST_F(ReportHeaderTest, APageTheDiskCannotTakeIsAFailureNamingTheFile) {
     } catch (const std::runtime_error& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("Cannot write /dev/full: ")) << e.what();
     }
+}
+
+TEST_F(ReportHeaderTest, APageLeftUnclosedLeavesTheEarlierOneWhole) {
+    CurrentUserName = "Ann";
+    {
+        auto page = WriteReportHeader("Tempo Run", "training.jpg", "Exercise/Sports", "", "", "2026-12-14");
+        page->writeLine("<p>First run</p>");
+        page->close();
+    }
+    const QByteArray first = readFile(file("Tempo Run.htm"));
+    {
+        // A writer that fails or is cancelled half way never closes its page.
+        auto page = WriteReportHeader("Tempo Run", "training.jpg", "Exercise/Sports", "", "", "2026-12-15");
+        page->writeLine("<p>Second run, cut short</p>");
+    }
+    EXPECT_EQ(readFile(file("Tempo Run.htm")), first);
+    EXPECT_EQ(QDir(folder()).entryList({"Tempo Run*"}, QDir::Files), QStringList{"Tempo Run.htm"});
 }

@@ -5,6 +5,7 @@
 #include "reports/nutrientchoice.h"
 #include "reports/nutritionreports.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace {
@@ -173,6 +174,39 @@ TEST_F(NutritionReportTest, AFailedReadLeavesThePageOfTheLastRun) {
     EXPECT_THROW(reports::DailyNutritionReport(UserDb, user, QDate(2026, 3, 10), QDate(2026, 3, 10), "2026-04-01"),
                  db::Error);
     EXPECT_EQ(readFile(file("DailyNutrition.htm")), before);
+}
+
+TEST_F(NutritionReportTest, AStoppedPageLeavesTheEarlierOneAndReportFileName) {
+    log(user, "2026-03-10", breakfast, "Oats", 1, "cup", {300, 10, 5, 54, 2});
+    using Writer = QString (*)(const db::Database&, const QString&, const QDate&, const QDate&, const QString&,
+                               const reports::ReportSteps&);
+    const struct {
+        Writer write;
+        const char* page;
+    } writers[] = {{reports::DailyNutritionReport, "DailyNutrition.htm"}, {reports::DailyTotalsReport, "DailyTotals.htm"}};
+    const QDate day(2026, 3, 10);
+    for (const auto& w : writers) {
+        // Told from nothing done to all done.
+        std::vector<std::pair<int, int>> told;
+        const auto count = [&told](int done, int total) {
+            told.emplace_back(done, total);
+            return true;
+        };
+        EXPECT_EQ(w.write(UserDb, user, day, day, "2026-04-01", count), w.page);
+        ASSERT_GE(told.size(), 2u);
+        EXPECT_EQ(told.front(), std::make_pair(0, 1));
+        EXPECT_EQ(told.back(), std::make_pair(1, 1));
+        const QByteArray before = readFile(file(w.page));
+
+        log(user, "2026-03-10", breakfast, "Toast", 1, "slice", {80, 3, 1, 15, 1});
+        ReportFileName = "Other.htm";
+        int calls = 0;
+        EXPECT_EQ(w.write(UserDb, user, day, day, "2026-04-01", [&calls](int, int) { return ++calls < 2; }), "");
+        EXPECT_EQ(readFile(file(w.page)), before) << w.page;
+        EXPECT_EQ(ReportFileName, "Other.htm");
+        EXPECT_EQ(QDir(folder()).entryList({"Daily*"}, QDir::Files).filter(QString(w.page).section('.', 0, 0)),
+                  QStringList{w.page});
+    }
 }
 
 // ---- the nutrient choice
