@@ -77,13 +77,17 @@ const Log Logs[] = {
 struct Seen {
     QStringList controls;
     QImage picture;
+    bool spareLeft = false;  // a spare stood right after the opening
 };
 
 Seen openLookAndClose(const Log& log) {
     QWidget* w = log.open();
+    // Asked at once: on a slow machine the idle moment that builds the next
+    // spare may come while the window is shown and drawn below.
+    const bool spareLeft = log.hasSpare();
     w->show();
     QApplication::processEvents();
-    const Seen seen{looks(w), w->grab().toImage()};
+    const Seen seen{looks(w), w->grab().toImage(), spareLeft};
     w->close();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -112,7 +116,7 @@ TEST_F(WindowSpares, ASpareOpensAsAFreshlyBuiltWindow) {
         forms::buildSpares();
         ASSERT_TRUE(log.hasSpare()) << log.window;
         const Seen spare = openLookAndClose(log);
-        EXPECT_FALSE(log.hasSpare()) << log.window << ": opening takes the spare";
+        EXPECT_FALSE(spare.spareLeft) << log.window << ": opening takes the spare";
         EXPECT_EQ(spare.controls, fresh.controls) << log.window;
         EXPECT_TRUE(spare.picture == fresh.picture) << log.window << ": drawn alike";
         forms::keepSpares(false);
