@@ -177,7 +177,12 @@ void frmWebView::HtmlEdit(int change, int base) {
         browser->setPageUrl(pageAddress());
 }
 
-void frmWebView::cmdPrint_Click() { PrintBrowserPages(browser); }
+void frmWebView::cmdPrint_Click() {
+    if (print_)
+        PrintPages(print_, this);
+    else
+        PrintBrowserPages(browser);
+}
 
 void frmWebView::cmdConnection_Click() { EditConnectionOptions(browser); }
 
@@ -259,14 +264,20 @@ bool frmWebView::DoesFileExist(const QString& name) {
 
 void frmWebView::Ftp_StatusChange() { PnlState->setText(Ftp->statusText()); }
 
-void ShowPageModal(const QString& fileName, bool offerUpload) {
+void ShowPageModal(const QString& fileName, bool offerUpload) { ShowPageModal(fileName, offerUpload, {}); }
+
+void ShowPageModal(const QString& fileName, bool offerUpload, const PagesMaker& print) {
     // The one viewer may be open beside the main window with a help page: it
     // starts afresh for this page.
     if (frmWebView::isLoaded() && frmWebView::instance()->isVisible() && !frmWebView::instance()->isModal())
         FormSlot<frmWebView>::unload();
     ReportFileName = fileName;
     ModalCall = !offerUpload;
-    msg::execModal(frmWebView::instance());
+    frmWebView* viewer = frmWebView::instance();
+    viewer->setPagePrint(print);
+    msg::execModal(viewer);
+    // The window may be gone (closed and deleted) by now.
+    if (frmWebView::isLoaded()) frmWebView::instance()->setPagePrint({});
     ModalCall = false;
 }
 
@@ -274,6 +285,7 @@ void ShowPageModeless(const QString& fileName) {
     ReportFileName = fileName;
     ModalCall = true;
     frmWebView* viewer = frmWebView::instance();
+    viewer->setPagePrint({});
     viewer->setModal(false);
     viewer->show();
     viewer->raise();

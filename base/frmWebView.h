@@ -47,6 +47,8 @@ public:
     bool DoesFileExist(const QString& name);
     ftp::Check lastCheck() const { return lastCheck_; }
     void Ftp_StatusChange();
+    // How Print prints the page shown: by its own layout when empty.
+    void setPagePrint(const PagesMaker& print) { print_ = print; }
 
 protected:
     bool event(QEvent* e) override;
@@ -60,5 +62,6 @@ private:
     bool selecting_ = false;      // the window itself selects the list's entry
     bool activatedByShow_ = false;
     ftp::Check lastCheck_;
+    PagesMaker print_;
 };
 

@@ -10,18 +10,20 @@ verbeno_logic(base
   passwords.cpp passwords.h
   pagefontsize.cpp pagefontsize.h
   reports.cpp reports.h
+  printsheet.h
 )
 
 # What every window shares: the window base, named controls, the main-window
 # interface, key filters, themes, the one way of showing a failure, the page
-# viewer, and the printing of a page a browser shows.
+# viewer, and the printing of a page a browser shows or of a printout laid out
+# by its writer.
 verbeno_published(base
   forms.h controls.h mainframe.h keyfilters.h theme.h failure.h numberboxes.h pageviewer.h connectionsettings.h
-  printpages.h
+  printpages.h printtable.h
 )
 verbeno_forms(base
   forms.cpp controls.cpp mainframe.cpp keyfilters.cpp theme.cpp failure.cpp numberboxes.cpp
-  printpages.cpp
+  printpages.cpp printtable.cpp
   frmWebView.cpp frmWebView.h
   frmWebOptions.cpp frmWebOptions.h
 )

@@ -3,18 +3,24 @@
 // queries over the same rows that any build must at least run; a full
 // reload of the window (model, every grid and the balance); and the Nutrition
 // and Nutrients grids refilled by their meal filter, beside the plain read of
-// the same food rows. Run: ./bench/bench_summary
+// the same food rows; and the summary of nine years printed to a PDF file,
+// beside the grid's texts of ten years. Run: ./bench/bench_summary
 
 #include "generated.h"
 #include "windowmain.h"
 
 #include "base/globals.h"
+#include "base/printsheet.h"
+#include "base/printtable.h"
 #include "planner/planner.h"
 #include "platform/edits/dateedit.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
 #include "platform/messages/messages.h"
+#include "platform/paths/paths.h"
+#include "platform/printing/printing.h"
 #include "platform/text/numtext.h"
+#include "reports/summaryreports.h"
 #include "shell/connectwindows.h"
 #include "shell/frmMain.h"
 #include "summary/frmDailySummary.h"
@@ -22,7 +28,12 @@
 #include "summary/summarytables.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -110,6 +121,37 @@ void SummaryGridTexts(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(summary::summaryGrid(m, columns));
 }
 BENCHMARK(SummaryGridTexts)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The summary of nine years printed to a PDF file as the viewer's Print does
+// once the printer is chosen: the sheet read from the window's grids, laid out
+// for an upright A4 sheet (in parts across, or turned) and every page drawn.
+void SummaryPrintNineYears(benchmark::State& state) {
+    const Athlete& a = athlete();
+    frmDailySummary* f = frmDailySummary::instance();
+    f->Form_Load();
+    f->show();
+    f->txtStartDate->setValue(a.years(9).start);
+    QApplication::processEvents();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const QString pdf = paths::inProgramFolder(QStringLiteral("summary.pdf"));
+    printer.setOutputFileName(pdf);
+    int pages = 0;
+    for (auto _ : state) {
+        printer.setPageOrientation(QPageLayout::Portrait);
+        const auto sheet = std::make_shared<const PrintSheet>(reports::summaryPrintSheet(*f));
+        const std::unique_ptr<printing::Pages> laid = sheetPages(sheet, printer);
+        pages = laid->pageCount();
+        if (printing::printPages(*laid, printer).kind != printing::Outcome::Printed) state.SkipWithError("not printed");
+    }
+    state.counters["days"] = f->SS1->maxRows() - 3;
+    state.counters["pages"] = pages;
+    state.counters["MB"] = QFileInfo(pdf).size() / 1e6;
+    f->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(SummaryPrintNineYears)->Unit(benchmark::kMillisecond);
 
 // The window's reload for a new start date: the model, the Summary, Exercise
 // and Strength grids and the balance, drawn once.

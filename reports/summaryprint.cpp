@@ -5,6 +5,7 @@
 #include "base/failure.h"
 #include "base/globals.h"
 #include "base/pageviewer.h"
+#include "base/printtable.h"
 #include "platform/edits/dateedit.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
@@ -15,6 +16,7 @@
 
 #include <QDialog>
 #include <QRadioButton>
+#include <memory>
 
 namespace reports {
 
@@ -72,29 +74,47 @@ PrintHead areaHead(summary::SummaryWindow& w, Area area, const QString& descript
     return reports::areaHead(area, CurrentUserName, h.from, h.to, description, choiceRows);
 }
 
+PrintHead summaryHead(summary::SummaryWindow& w) {
+    return head(w, QStringLiteral("totals.jpg"), true, QStringLiteral("Summary Totals"), QStringLiteral("Summary"));
+}
+
 }  // namespace
+
+PrintSheet summaryPrintSheet(summary::SummaryWindow& w) {
+    return summarySheet(summaryHead(w), QStringLiteral("Summary"), texts(w, QStringLiteral("SS1")),
+                        texts(w, QStringLiteral("SS2")));
+}
 
 void printTab(summary::SummaryWindow& w, const QString& tab, const QString& sub) {
     const QDate from = printControl<edits::DateEdit>(w, QStringLiteral("txtStartDate"))->value();
     const QDate to = printControl<edits::DateEdit>(w, QStringLiteral("txtEndDate"))->value();
-    // Each page is written from what the grids show, in one piece.
+    // Each page is written from what the grids show, in one piece. The summary
+    // and nutrition grids are printed as tables the printer lays out itself,
+    // in parts across when they are wider than the sheet.
     std::function<QString()> write;
+    PagesMaker print;
+    auto printed = [&print](PrintSheet sheet) {
+        auto kept = std::make_shared<const PrintSheet>(std::move(sheet));
+        print = [kept](QPrinter& printer) { return sheetPages(kept, printer); };
+    };
     if (tab == u"Summary") {
         write = [&] {
-            return WritePrintout(QStringLiteral("summaryTotal"),
-                                 summaryPageLines(head(w, QStringLiteral("totals.jpg"), true,
-                                                       QStringLiteral("Summary Totals"), QStringLiteral("Summary")),
-                                                  texts(w, QStringLiteral("SS1")), texts(w, QStringLiteral("SS2"))));
+            const PrintHead h = summaryHead(w);
+            const GridTexts summary = texts(w, QStringLiteral("SS1"));
+            const GridTexts balance = texts(w, QStringLiteral("SS2"));
+            printed(summarySheet(h, QStringLiteral("Summary"), summary, balance));
+            return WritePrintout(QStringLiteral("summaryTotal"), summaryPageLines(h, summary, balance));
         };
     } else if (tab == u"Nutrition") {
         write = [&] {
             const QString meal = filter(w, "cboNutrition");
-            return WritePrintout(QStringLiteral("nutritionTotal"),
-                                 nutritionPageLines(head(w, QStringLiteral("nutrition.jpg"), false,
-                                                         QStringLiteral("Nutrition Totals"),
-                                                         meal.isEmpty() ? QStringLiteral("All meals") : meal),
-                                                    texts(w, QStringLiteral("SSNutrition")),
-                                                    texts(w, QStringLiteral("SSNutrients"))));
+            const QString description = meal.isEmpty() ? QStringLiteral("All meals") : meal;
+            const PrintHead h =
+                head(w, QStringLiteral("nutrition.jpg"), false, QStringLiteral("Nutrition Totals"), description);
+            const GridTexts foods = texts(w, QStringLiteral("SSNutrition"));
+            const GridTexts nutrients = texts(w, QStringLiteral("SSNutrients"));
+            printed(nutritionSheet(h, description, foods, nutrients));
+            return WritePrintout(QStringLiteral("nutritionTotal"), nutritionPageLines(h, foods, nutrients));
         };
     } else {
         struct Choice {
@@ -137,7 +157,7 @@ void printTab(summary::SummaryWindow& w, const QString& tab, const QString& sub)
         ShowFailure(e, QString());
         return;
     }
-    ShowPageModal(page, false);
+    ShowPageModal(page, false, print);
 }
 
 }  // namespace reports

@@ -189,6 +189,83 @@ QStringList nutritionPageLines(const PrintHead& head, const GridTexts& f, const 
     return l;
 }
 
+namespace {
+
+QStringList sheetHead(const PrintHead& head, const QString& description) {
+    return {head.title + QStringLiteral(" for: ") + head.athlete,
+            QStringLiteral("Date: ") + headDate(head.from) + QStringLiteral(" to ") + headDate(head.to),
+            QStringLiteral("Description: ") + description};
+}
+
+}  // namespace
+
+PrintSheet summarySheet(const PrintHead& head, const QString& description, const GridTexts& s,
+                        const GridTexts& b) {
+    PrintSheet sheet;
+    sheet.head = sheetHead(head, description);
+    PrintTable grid;
+    // The group captions over runs of columns, dark and light in turn, as on the page.
+    std::vector<PrintTable::HeaderCell> groups{{QString(), 1, false}};
+    for (int c = 2; c <= s.cols(); ++c) {
+        if (c > 2 && s.cell(c, 0) == s.cell(c - 1, 0)) {
+            ++groups.back().span;
+            continue;
+        }
+        groups.push_back({s.cell(c, 0), 1, groups.size() % 2 == 1});
+    }
+    std::vector<PrintTable::HeaderCell> captions;
+    for (int c = 1; c <= s.cols(); ++c) captions.push_back({s.cell(c, -1)});
+    grid.header = {groups, captions};
+    for (int r = 1; r <= s.rows(); ++r) {
+        QStringList row;
+        for (int c = 1; c <= s.cols(); ++c) row << s.cell(c, r);
+        grid.rows.push_back(row);
+    }
+    grid.boldRows = {0, 1};  // Total and Average
+    sheet.tables.push_back(grid);
+
+    PrintTable balance;
+    std::vector<PrintTable::HeaderCell> sides{{QString()}};
+    for (int r = 1; r <= b.rows(); ++r) sides.push_back({b.cell(0, r)});
+    balance.header = {sides};
+    for (int c = 1; c <= b.cols(); ++c) {
+        QStringList row;
+        for (int r = 0; r <= b.rows(); ++r) row << b.cell(c, r);
+        balance.rows.push_back(row);
+    }
+    sheet.tables.push_back(balance);
+    return sheet;
+}
+
+PrintSheet nutritionSheet(const PrintHead& head, const QString& description, const GridTexts& f,
+                          const GridTexts& n) {
+    PrintSheet sheet;
+    sheet.head = sheetHead(head, description);
+    PrintTable foods;
+    std::vector<PrintTable::HeaderCell> captions{{QStringLiteral("Date")}, {QStringLiteral("Food")},
+                                                 {QStringLiteral("Amount")}};
+    for (int c = 4; c <= 8; ++c) captions.push_back({f.cell(c, 0)});
+    for (int c = 3; c <= n.cols(); ++c) captions.push_back({n.cell(c, 0)});
+    foods.header = {captions};
+    for (int r = 5; r <= f.rows(); ++r) {
+        QStringList row;
+        for (int c = 1; c <= 8; ++c) row << f.cell(c, r);
+        for (int c = 3; c <= n.cols(); ++c) row << n.cell(c, r);
+        foods.rows.push_back(row);
+    }
+    const char* labels[] = {"Total", "Average/Day", "Average/Items"};
+    for (int k = 1; k <= 3; ++k) {
+        QStringList row{QString(), QString(), QString::fromLatin1(labels[k - 1])};
+        for (int c = 4; c <= 8; ++c) row << f.cell(c, k);
+        for (int c = 3; c <= n.cols(); ++c) row << n.cell(c, k);
+        foods.boldRows.push_back(int(foods.rows.size()));
+        foods.rows.push_back(row);
+    }
+    foods.keyColumns = 2;  // date and food
+    sheet.tables.push_back(foods);
+    return sheet;
+}
+
 QString areaName(Area area) { return QString::fromLatin1(layout(area).name); }
 
 QString areaPageStem(Area area) { return areaName(area).remove(u' ') + QStringLiteral("Total"); }

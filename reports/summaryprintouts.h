@@ -9,6 +9,8 @@
 //                       an area's grid: its items, then its total rows.
 // Every text from a grid, list or name is HTML-escaped.
 
+#include "base/printsheet.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -54,6 +56,18 @@ QString choiceRow(const QString& caption, const QString& choice, bool last);
 
 QStringList summaryPageLines(const PrintHead& head, const GridTexts& summary, const GridTexts& balance);
 QStringList nutritionPageLines(const PrintHead& head, const GridTexts& foods, const GridTexts& nutrients);
+
+// What the summary and nutrition pages print, laid out for the printer
+// (base/printtable.h): the head's title, dates and `description`, then the
+// same texts as tables, so a grid wider than a sheet is printed in parts
+// across. The summary: the grid under its group and field captions (the date
+// repeated in every part), then the calorie balance on its side. The
+// nutrition: the foods with their nutrients (date and food repeated), then the
+// three total rows.
+PrintSheet summarySheet(const PrintHead& head, const QString& description, const GridTexts& summary,
+                        const GridTexts& balance);
+PrintSheet nutritionSheet(const PrintHead& head, const QString& description, const GridTexts& foods,
+                          const GridTexts& nutrients);
 
 enum class Area { Exercise, Strength, FeelWell, Readings, Medication };
 // "Exercise", "Strength", "Feel well", "Readings", "Medication".

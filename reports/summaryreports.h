@@ -20,11 +20,15 @@ void reportExport(const QString& path, const grid::ExportResult& result, const Q
 
 namespace summary { class SummaryWindow; }
 class QDate;
+struct PrintSheet;
 
 namespace reports {
 
 // Print on a tab that shows a table: writes the tab's page and shows it.
 void printTab(summary::SummaryWindow& w, const QString& tab, const QString& sub);
+// What the viewer's Print prints of the Summary tab's page: its grid and the
+// calorie balance as the window shows them.
+PrintSheet summaryPrintSheet(summary::SummaryWindow& w);
 
 // A page of more than a year of days takes a while to lay out: asks first.
 // False when the athlete answers No.

@@ -3,10 +3,13 @@
 #include "platform/messages/messages.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <QTextDocument>
 #include <QTextFrame>
 
@@ -26,6 +29,51 @@ QFont lineFont() {
     f.setPointSizeF(9);
     return f;
 }
+
+// A file printed to is written under a passing name in its folder, hidden,
+// and takes its own name only when the run has put every page in it. A folder
+// where no file can be made is left to the printer, which then fails to start.
+class FileGuard {
+public:
+    explicit FileGuard(QPrinter& printer) : printer_(printer), target_(printer.outputFileName()) {
+        if (target_.isEmpty()) return;
+        const QFileInfo file(target_);
+        QTemporaryFile partial(file.absolutePath() + QStringLiteral("/.") + file.completeBaseName() +
+                               QStringLiteral(".XXXXXX.") + file.suffix());
+        if (!partial.open()) return;
+        partial.setAutoRemove(false);
+        partial_ = partial.fileName();
+        partial.close();
+        printer_.setOutputFileName(partial_);
+    }
+    ~FileGuard() {
+        if (partial_.isEmpty()) return;
+        printer_.setOutputFileName(target_);
+        if (!committed_) QFile::remove(partial_);
+    }
+    FileGuard(const FileGuard&) = delete;
+    FileGuard& operator=(const FileGuard&) = delete;
+
+    // A finished run's file under its own name: the outcome, failed when the
+    // file cannot take the name.
+    Outcome commit(Outcome outcome) {
+        if (outcome.kind != Outcome::Printed || partial_.isEmpty()) return outcome;
+        if ((!QFileInfo::exists(target_) || QFile::remove(target_)) && QFile::rename(partial_, target_)) {
+            committed_ = true;
+            return outcome;
+        }
+        outcome.kind = Outcome::Failed;
+        outcome.pages = 0;
+        outcome.error = QStringLiteral("The file %1 could not be replaced.").arg(target_);
+        return outcome;
+    }
+
+private:
+    QPrinter& printer_;
+    QString target_;
+    QString partial_;
+    bool committed_ = false;
+};
 
 // Ends a run: abandoned after an error, else the document finished.
 Outcome finish(Outcome outcome, QPainter& painter, QPrinter& printer) {
@@ -153,11 +201,12 @@ Outcome printDocument(const QTextDocument& document, QPrinter& printer, const Pa
     const PagedDocument paged(document, printer);
     const int pages = paged.pageCount();
     if (pages == 0) return outcome;
+    FileGuard file(printer);
     QPainter painter;
     if (!begin(outcome, painter, printer)) return outcome;
     for (int n = 1; n <= pages && printSheet(outcome, painter, printer, paged, n, n, line(n, pages)); ++n) {
     }
-    return finish(outcome, painter, printer);
+    return file.commit(finish(outcome, painter, printer));
 }
 
 Outcome printDocuments(int pieces, const MakeDocument& piece, QPrinter& printer, const PageLine& line) {
@@ -179,6 +228,7 @@ Outcome printDocuments(int pieces, const MakeDocument& piece, QPrinter& printer,
     if (pages == 0) return outcome;
 
     progress.setLabel(QStringLiteral("Printing..."));
+    FileGuard file(printer);
     QPainter painter;
     if (!begin(outcome, painter, printer)) return outcome;
     int sheet = 0;
@@ -197,7 +247,38 @@ Outcome printDocuments(int pieces, const MakeDocument& piece, QPrinter& printer,
             printing = printSheet(outcome, painter, printer, paged, n, sheet, line(sheet, pages));
         }
     }
-    return finish(outcome, painter, printer);
+    return file.commit(finish(outcome, painter, printer));
+}
+
+Outcome printPages(const Pages& source, QPrinter& printer) {
+    Outcome outcome;
+    const int pages = source.pageCount();
+    if (pages == 0) return outcome;
+    msg::Progress progress(QStringLiteral("Printing..."), pages);
+    FileGuard file(printer);
+    QPainter painter;
+    if (!begin(outcome, painter, printer)) return outcome;
+    for (int n = 1; n <= pages; ++n) {
+        if (!progress.step(n - 1)) {
+            printer.abort();
+            painter.end();
+            outcome.kind = Outcome::Cancelled;
+            outcome.pages = 0;
+            return outcome;
+        }
+        // A new sheet only between pages: none is left empty after the last.
+        if (n > 1 && !printer.newPage()) {
+            outcome.error = QStringLiteral("The printer did not take page %1.").arg(n);
+            break;
+        }
+        source.drawPage(painter, n);
+        if (printer.printerState() == QPrinter::Error) {
+            outcome.error = QStringLiteral("The printer failed on page %1.").arg(n);
+            break;
+        }
+        outcome.pages = n;
+    }
+    return file.commit(finish(outcome, painter, printer));
 }
 
 void setPrinterDialogResponder(PrinterDialogResponder r) { responder() = std::move(r); }

@@ -31,6 +31,16 @@ bool startPrinting(QPainter& painter, QPrinter& printer);
 QString pageLine(int page, int pages);
 using PageLine = std::function<QString(int page, int pages)>;
 
+// Pages laid out for one printer by their owner, drawn one by one.
+class Pages {
+public:
+    virtual ~Pages() = default;
+    // 0 when there is nothing to print.
+    virtual int pageCount() const = 0;
+    // Draws page `page` (from 1) with a painter begun on the printer.
+    virtual void drawPage(QPainter& painter, int page) const = 0;
+};
+
 // A copy of a document laid out for a printer's printable area, less the band
 // at the top that holds the page line.
 class PagedDocument {
@@ -65,6 +75,11 @@ struct Outcome {
     QString error;      // why the run failed
 };
 
+// Every run below abandons the whole print on a failure or a cancel. A file
+// printed to is written under a passing name beside it and takes its own name
+// only once every page is in it, so an abandoned run leaves no file behind
+// (and an older file of that name as it was).
+
 // Prints every page of a document on `printer`. A failure abandons the whole
 // run; an empty document prints nothing.
 Outcome printDocument(const QTextDocument& document, QPrinter& printer, const PageLine& line = pageLine);
@@ -76,6 +91,9 @@ Outcome printDocument(const QTextDocument& document, QPrinter& printer, const Pa
 // and a cancel abandons the run.
 using MakeDocument = std::function<std::unique_ptr<QTextDocument>(int piece)>;
 Outcome printDocuments(int pieces, const MakeDocument& piece, QPrinter& printer, const PageLine& line = pageLine);
+
+// Prints every page on `printer`, showing its progress; a cancel abandons the run.
+Outcome printPages(const Pages& pages, QPrinter& printer);
 
 // ---- test responder: answers the printer dialog (true: printer chosen).
 using PrinterDialogResponder = std::function<bool(QPrinter& printer)>;

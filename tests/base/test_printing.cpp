@@ -1,8 +1,11 @@
 #include "base/frmWebView.h"
 #include "base/globals.h"
 #include "base/printpages.h"
+#include "base/printsheet.h"
+#include "base/printtable.h"
 #include "base/reports.h"
 #include "harness.h"
+#include "pdftext.h"
 #include "planner/planner.h"
 #include "platform/browser/pageview.h"
 #include "platform/chart/chart.h"
@@ -13,6 +16,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QImage>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
@@ -23,48 +27,6 @@
 #include <QTextDocument>
 
 namespace {
-
-// Runs a poppler tool and returns its output.
-QString poppler(const QString& tool, const QStringList& args) {
-    const QString exe = QStandardPaths::findExecutable(tool);
-    EXPECT_FALSE(exe.isEmpty()) << tool.toStdString() << " missing: run scripts/setup.sh (poppler-utils)";
-    if (exe.isEmpty()) return {};
-    QProcess p;
-    p.start(exe, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pdfPages(const QString& pdf) {
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(poppler(QStringLiteral("pdfinfo"), {pdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QString pdfText(const QString& pdf, int page = 0) {
-    QStringList args;
-    if (page > 0) args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
-    return poppler(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
-}
-
-struct Word {
-    QString text;
-    double top, bottom;
-};
-// The words of one page with their vertical extent.
-std::vector<Word> pdfWords(const QString& pdf, int page) {
-    const QString html = poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
-                                                             QString::number(page), QStringLiteral("-l"),
-                                                             QString::number(page), pdf, QStringLiteral("-")});
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    std::vector<Word> words;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        words.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
-    }
-    return words;
-}
 
 class PrintingTest : public AppTest {
 protected:
@@ -128,7 +90,7 @@ TEST_F(PrintingTest, AThreePagePagePrintsThreeSheetsHeadedPageNOf3) {
         EXPECT_TRUE(text.trimmed().startsWith(QStringLiteral("Page %1 of 3").arg(n))) << text.toStdString();
         EXPECT_TRUE(text.contains(QLatin1String(sections[n - 1]))) << text.toStdString();
         // The page line has its own band above everything else on the sheet.
-        const std::vector<Word> words = pdfWords(pdf, n);
+        const std::vector<PdfWord> words = pdfWords(pdf, n);
         ASSERT_GE(words.size(), 5u);
         ASSERT_EQ(words[0].text, QStringLiteral("Page"));
         const double bandBottom = words[0].bottom;
@@ -254,4 +216,142 @@ TEST_F(PrintingTest, APrintWithNowhereToGoLeavesThePrinterUsable) {
     QTextDocument doc(QStringLiteral("Something"));
     EXPECT_EQ(printing::printDocument(doc, printer).kind, printing::Outcome::Printed);
     EXPECT_EQ(pdfPages(pdf), 1);
+}
+
+namespace {
+
+// A table of `columns` columns under group captions over eight columns each,
+// a day in its key column and a text of its own in every cell.
+std::shared_ptr<PrintSheet> wideSheet(int columns, int rows) {
+    auto sheet = std::make_shared<PrintSheet>();
+    sheet->head = {QStringLiteral("Wide Totals for: Ann"), QStringLiteral("Date: May 1, 2026 to May 4, 2026"),
+                   QStringLiteral("Description: Everything")};
+    PrintTable table;
+    std::vector<PrintTable::HeaderCell> groups{{QString()}};
+    std::vector<PrintTable::HeaderCell> captions{{QStringLiteral("Day")}};
+    for (int g = 0; g * 8 < columns; ++g)
+        groups.push_back({QStringLiteral("Group %1").arg(g + 1), std::min(8, columns - g * 8), g % 2 == 0});
+    for (int c = 1; c <= columns; ++c) captions.push_back({QStringLiteral("Col%1").arg(c, 2, 10, QLatin1Char('0'))});
+    table.header = {groups, captions};
+    for (int r = 0; r < rows; ++r) {
+        QStringList row{QStringLiteral("Day%1").arg(r, 3, 10, QLatin1Char('0'))};
+        for (int c = 1; c <= columns; ++c)
+            row << QStringLiteral("%1-%2").arg(r, 3, 10, QLatin1Char('0')).arg(c, 2, 10, QLatin1Char('0'));
+        table.rows.push_back(row);
+    }
+    table.boldRows = {0};
+    sheet->tables.push_back(table);
+    PrintTable last;
+    last.header = {{{QStringLiteral("Item")}, {QStringLiteral("Value")}}};
+    last.rows = {{QStringLiteral("Closing"), QStringLiteral("line")}};
+    sheet->tables.push_back(last);
+    return sheet;
+}
+
+PagesMaker printed(const std::shared_ptr<PrintSheet>& sheet) {
+    return [sheet](QPrinter& printer) { return sheetPages(sheet, printer); };
+}
+
+}  // namespace
+
+// A table far wider than the sheet: every cell once, in parts across with the
+// key column in each, the sheet turned where that makes fewer parts, every
+// word on the sheet and 8 points high at the least; the first page and every
+// page's top line say which pages hold which columns.
+TEST_F(PrintingTest, AWideTableIsPrintedWholeInPartsThatSayTheirColumns) {
+    const int columns = 48, rows = 150;
+    choosePdf(pdf);  // A4 upright
+    responders.expectMessage(QStringLiteral("Report printed."));
+    PrintPages(printed(wideSheet(columns, rows)), nullptr);
+    EXPECT_EQ(printing::currentPrinter().pageLayout().orientation(), QPageLayout::Portrait);  // as chosen, again
+
+    // Turned: the parts are wider lying down.
+    EXPECT_TRUE(poppler(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("842 x 595")));
+    const int pages = pdfPages(pdf);
+    const QString all = pdfText(pdf);
+    int missing = 0;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 1; c <= columns; ++c)
+            missing += all.count(QStringLiteral("%1-%2").arg(r, 3, 10, QLatin1Char('0')).arg(c, 2, 10, QLatin1Char('0'))) != 1;
+    EXPECT_EQ(missing, 0);
+    for (int c = 1; c <= columns; ++c)
+        EXPECT_TRUE(all.contains(QStringLiteral("Col%1").arg(c, 2, 10, QLatin1Char('0')))) << c;
+    EXPECT_TRUE(all.contains(QStringLiteral("Closing line")));
+
+    const QString first = pdfText(pdf, 1);
+    EXPECT_TRUE(first.contains(QStringLiteral("Wide Totals for: Ann")));
+    const QRegularExpression says(QStringLiteral("Table 1 is printed in (\\d) parts across the pages:"));
+    const QRegularExpressionMatch m = says.match(first);
+    ASSERT_TRUE(m.hasMatch()) << first.toStdString();
+    const int parts = m.captured(1).toInt();
+    ASSERT_GE(parts, 2);
+    // Each part: its columns after the day and its pages, one in `parts`.
+    int next = 2;
+    for (int p = 1; p <= parts; ++p) {
+        const QRegularExpression part(
+            QStringLiteral("Part %1 of %2, columns %3 to (\\d+) \\(Day, Col(\\d+) to Col(\\d+)\\): pages %1, %4, %5")
+                .arg(p)
+                .arg(parts)
+                .arg(next)
+                .arg(p + parts)
+                .arg(p + 2 * parts));
+        const QRegularExpressionMatch says = part.match(first);
+        ASSERT_TRUE(says.hasMatch()) << p << first.toStdString();
+        EXPECT_EQ(says.captured(2).toInt(), next - 1);
+        EXPECT_EQ(says.captured(3).toInt(), says.captured(1).toInt() - 1);
+        next = says.captured(1).toInt() + 1;
+    }
+    EXPECT_EQ(next, columns + 2);
+    for (int n = 1; n <= pages; ++n) {
+        const QString text = pdfText(pdf, n);
+        const std::vector<PdfWord> words = pdfWords(pdf, n);
+        for (const PdfWord& w : words) {
+            EXPECT_GE(w.bottom - w.top, 8.0) << w.text.toStdString() << " on page " << n;
+            EXPECT_LE(w.right, 842.0) << w.text.toStdString() << " on page " << n;
+        }
+        if (n == pages) break;  // the closing table's page
+        const int part = (n - 1) % parts + 1;
+        EXPECT_TRUE(
+            text.trimmed().startsWith(QStringLiteral("Page %1 of %2 - part %3 of %4").arg(n).arg(pages).arg(part).arg(parts)))
+            << text.left(120).toStdString();
+        // The same days on the pages of one run of rows, each with its day.
+        EXPECT_EQ(text.count(QStringLiteral("Day0")), pdfText(pdf, n - part + 1).count(QStringLiteral("Day0")));
+    }
+}
+
+// Cancelled while the pages go to the printer: no file, an older one as it
+// was, nothing said; a long page printed piece after piece alike.
+TEST_F(PrintingTest, ACancelledPrintLeavesNoFileAndAnOlderOneAsItWas) {
+    const auto onlyFiles = [this] {
+        return QDir(folder()).entryList({QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden);
+    };
+    choosePdf(pdf);
+    responders.cancelProgress(QStringLiteral("Printing"), 3);
+    PrintPages(printed(wideSheet(48, 150)), nullptr);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(onlyFiles().isEmpty());
+
+    {
+        QFile older(pdf);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("an older print");
+    }
+    responders.cancelProgress(QStringLiteral("Printing"), 2);
+    PrintPages(printed(wideSheet(48, 150)), nullptr);
+    EXPECT_EQ(readFile(pdf), QByteArray("an older print"));
+
+    // A long page printed piece after piece, cancelled while printing.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    responders.cancelProgress(QStringLiteral("Printing..."), 2);
+    const auto piece = [](int i) {
+        auto doc = std::make_unique<QTextDocument>();
+        doc->setPlainText(QStringLiteral("Piece %1\n").arg(i).repeated(200));
+        return doc;
+    };
+    EXPECT_EQ(printing::printDocuments(4, piece, printer).kind, printing::Outcome::Cancelled);
+    EXPECT_EQ(readFile(pdf), QByteArray("an older print"));
+    EXPECT_EQ(onlyFiles(), QStringList{QStringLiteral("out.pdf")});
+    EXPECT_TRUE(responders.messages().empty());
 }

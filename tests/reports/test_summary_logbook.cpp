@@ -3,8 +3,10 @@
 // a jump to a day, the range boxes, the text export, printing, and the grid
 // export of the shown tab.
 
+#include "base/frmWebView.h"
 #include "base/globals.h"
 #include "harness.h"
+#include "pdftext.h"
 #include "planner/planner.h"
 #include "platform/browser/pageview.h"
 #include "platform/edits/dateedit.h"
@@ -23,6 +25,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -373,6 +377,70 @@ TEST_F(SummaryLogBookTest, PrintShowsThePageOfTheShownTable) {
         f->cmdPrint->click();
         EXPECT_TRUE(QFileInfo::exists(file("summaryTotal.htm")));
     });
+}
+
+}  // namespace
+
+namespace {
+
+// The summary printed from the viewer: every column of the grid is on paper
+// (the grid is wider than a sheet upright), with its figures and the calorie
+// balance, read back from the PDF; a cancel while printing leaves no file.
+TEST_F(SummaryLogBookTest, APrintedSummaryHoldsEveryColumnOfTheGrid) {
+    const QDate Mar3(2026, 3, 3);
+    for (const QDate& d : {Mar2, Mar3}) {
+        ann->wellness(d, true, false, 7.5, "6:30 AM");
+        ann->water(d, 64);
+        ann->food(d, 2345);
+        ann->endurance(d, "Run", "01:05:00", 6, 612);
+        ann->strength(d, "Upper body", "00:47:00", 7, 389, true, {12, 10, 8});
+    }
+    const QString pdf = file("summary.pdf");
+    printing::setPrinterDialogResponder([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        return true;
+    });
+    QStringList captions, groups;
+    open([&](frmDailySummary* f) {
+        f->txtEndDate->setValue(Mar3);
+        showTab(f, "Summary");
+        for (int c = 1; c <= f->SS1->maxCols(); ++c) {
+            captions << f->SS1->text(c, grid::HeaderRow2);
+            groups << f->SS1->text(c, grid::HeaderRow);
+        }
+        auto printFromViewer = [&] {
+            responders.expectModal("frmWebView", [](QDialog* d) {
+                qobject_cast<frmWebView*>(d)->cmdPrint->click();
+                d->close();
+                return int(QDialog::Rejected);
+            });
+            f->cmdPrint->click();
+        };
+        responders.cancelProgress("Printing", 1);
+        printFromViewer();
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+        responders.expectMessage("Report printed.");
+        printFromViewer();
+    });
+    printing::clearPrinterDialogResponder();
+    printing::currentPrinter().setOutputFileName(QString());
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString text = pdfText(pdf);
+    ASSERT_GE(captions.size(), 12);
+    for (const QString& caption : captions)
+        for (const QString& word : caption.split(' ', Qt::SkipEmptyParts))
+            EXPECT_TRUE(text.contains(word)) << caption.toStdString();
+    for (const QString& group : groups)
+        for (const QString& word : group.split(' ', Qt::SkipEmptyParts))
+            EXPECT_TRUE(text.contains(word)) << group.toStdString();
+    EXPECT_TRUE(text.contains("Summary Totals for: Ann"));
+    EXPECT_TRUE(text.contains("2026-03-03"));
+    EXPECT_TRUE(text.contains("Calories Burned Exercising"));
+    // The last column's figures: the strength workouts of the days.
+    EXPECT_TRUE(text.contains("389")) << text.toStdString();
 }
 
 }  // namespace

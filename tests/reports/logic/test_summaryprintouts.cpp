@@ -161,3 +161,72 @@ TEST_F(PrintoutFileTest, NutritionPageIsWrittenUnderItsName) {
 }
 
 }  // namespace
+
+namespace {
+
+using Header = std::vector<PrintTable::HeaderCell>;
+QStringList texts(const Header& row) {
+    QStringList l;
+    for (const PrintTable::HeaderCell& c : row) l << QStringLiteral("%1/%2%3").arg(c.text).arg(c.span).arg(c.dark ? "d" : "");
+    return l;
+}
+
+}  // namespace
+
+// What the printer lays out for the Summary and Nutrition pages: the same
+// texts as tables, the date (and the food) kept at the left of every part.
+TEST(SummaryPrintouts, PrintedSheetsHoldTheGridsTexts) {
+    reports::GridTexts s(5, 3);
+    const char* groups[] = {"", "", "Wellness", "Wellness", "Nutrition", "Wellness"};
+    const char* fields[] = {"", "Date", "Sleep", "Feel", "Calories", "Water"};
+    for (int c = 1; c <= 5; ++c) {
+        s.set(c, 0, groups[c]);
+        s.set(c, -1, fields[c]);
+        s.set(c, 3, QStringLiteral("d%1").arg(c));
+    }
+    s.set(1, 1, "Total");
+    s.set(1, 2, "Average");
+    reports::GridTexts b(2, 2);
+    b.set(0, 1, "Total");
+    b.set(0, 2, "Average");
+    b.set(1, 0, "+ BMR");
+    b.set(1, 1, "3,500.0");
+    b.set(2, 0, "Time Spent Exercising");
+    b.set(2, 2, "1.9 hours");
+    const PrintSheet sheet = reports::summarySheet(head(), "Summary", s, b);
+    EXPECT_EQ(sheet.head, QStringList({"Summary Totals for: Ann & <Co>", "Date: Mar 2, 2026 to Mar 12, 2026",
+                                       "Description: Summary"}));
+    ASSERT_EQ(sheet.tables.size(), 2u);
+    const PrintTable& grid = sheet.tables[0];
+    ASSERT_EQ(grid.header.size(), 2u);
+    EXPECT_EQ(texts(grid.header[0]), QStringList({"/1", "Wellness/2d", "Nutrition/1", "Wellness/1d"}));
+    EXPECT_EQ(texts(grid.header[1]), QStringList({"Date/1", "Sleep/1", "Feel/1", "Calories/1", "Water/1"}));
+    EXPECT_EQ(grid.rows.size(), 3u);
+    EXPECT_EQ(grid.rows[0].first(), "Total");
+    EXPECT_EQ(grid.rows[2], QStringList({"d1", "d2", "d3", "d4", "d5"}));
+    EXPECT_EQ(grid.boldRows, std::vector<int>({0, 1}));
+    EXPECT_EQ(grid.keyColumns, 1);
+    const PrintTable& balance = sheet.tables[1];
+    EXPECT_EQ(texts(balance.header[0]), QStringList({"/1", "Total/1", "Average/1"}));
+    EXPECT_EQ(balance.rows, std::vector<QStringList>({{"+ BMR", "3,500.0", ""}, {"Time Spent Exercising", "", "1.9 hours"}}));
+
+    reports::GridTexts foods(9, 6), nutrients(4, 6);
+    for (int c = 4; c <= 8; ++c) foods.set(c, 0, QStringLiteral("F%1").arg(c));
+    for (int c = 3; c <= 4; ++c) nutrients.set(c, 0, QStringLiteral("N%1").arg(c));
+    for (int r : {1, 5, 6}) {
+        for (int c = 1; c <= 9; ++c) foods.set(c, r, QStringLiteral("f%1.%2").arg(r).arg(c));
+        for (int c = 1; c <= 4; ++c) nutrients.set(c, r, QStringLiteral("n%1.%2").arg(r).arg(c));
+    }
+    const PrintSheet food = reports::nutritionSheet(head(), "Lunch", foods, nutrients);
+    ASSERT_EQ(food.tables.size(), 1u);
+    const PrintTable& t = food.tables[0];
+    EXPECT_EQ(texts(t.header[0]), QStringList({"Date/1", "Food/1", "Amount/1", "F4/1", "F5/1", "F6/1", "F7/1", "F8/1",
+                                               "N3/1", "N4/1"}));
+    ASSERT_EQ(t.rows.size(), 5u);  // two foods, three total rows
+    EXPECT_EQ(t.rows[0], QStringList({"f5.1", "f5.2", "f5.3", "f5.4", "f5.5", "f5.6", "f5.7", "f5.8", "n5.3", "n5.4"}));
+    EXPECT_EQ(t.rows[2], QStringList({"", "", "Total", "f1.4", "f1.5", "f1.6", "f1.7", "f1.8", "n1.3", "n1.4"}));
+    EXPECT_EQ(t.rows[4][2], "Average/Items");
+    EXPECT_EQ(t.boldRows, std::vector<int>({2, 3, 4}));
+    EXPECT_EQ(t.keyColumns, 2);
+    EXPECT_EQ(food.head.last(), "Description: Lunch");
+}
