@@ -390,7 +390,13 @@ void PageView::showParts(int first, int scroll) {
     // setHtml may reset the document's address: keep it for the pictures of later layouts.
     document()->setBaseUrl(base);
     document()->setMetaInformation(QTextDocument::DocumentUrl, base.toString());
-    // The marks come out again; the second part shown begins at the last.
+    // Moving between parts needs the heights of those shown: they are laid out
+    // at once (a part takes a small fraction of a second), before the marks
+    // come out again (a change in a document laid out only in part would leave
+    // the rest unlaid), and the scroll bar takes their whole height.
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    if (!parts_.empty()) layout->documentSize();
+    // The second part shown begins at the last mark.
     secondPartAt_ = -1;
     firstPartAt_ = -1;
     for (int k = 0; k < marks; ++k) {
@@ -403,13 +409,7 @@ void PageView::showParts(int first, int scroll) {
         else
             secondPartAt_ = at;
     }
-    if (!parts_.empty()) {
-        // Moving between parts needs the heights of those shown: they are laid
-        // out at once (a part takes a small fraction of a second), and the
-        // scroll bar takes their whole height.
-        QAbstractTextDocumentLayout* layout = document()->documentLayout();
-        emit layout->documentSizeChanged(layout->documentSize());
-    }
+    if (!parts_.empty()) emit layout->documentSizeChanged(layout->documentSize());
     verticalScrollBar()->setValue(scroll);
     movingParts_ = false;
     if (!parts_.empty() && isWebAddress(url_) && status_ == Status::Loaded) fetchRemoteImages();

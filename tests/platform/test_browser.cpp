@@ -254,6 +254,14 @@ TEST_F(BrowserTest, ALongPageIsLaidOutInPartsAndReadToItsEnd) {
     QCoreApplication::sendEvent(&view, &end);
     EXPECT_TRUE(view.toPlainText().contains("Food 3 of meal 2999"));
     EXPECT_EQ(bar->value(), bar->maximum());
+    // Both parts shown are laid out to their ends: every heading takes its line.
+    int headings = 0;
+    for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next()) {
+        if (!b.text().startsWith("Meal ")) continue;
+        ++headings;
+        EXPECT_GT(view.document()->documentLayout()->blockBoundingRect(b).height(), 0) << b.text().toStdString();
+    }
+    EXPECT_GT(headings, 100);
     view.scrollToAnchor("meal1500");
     EXPECT_TRUE(view.toPlainText().contains("Meal 1500 of the page"));
     EXPECT_EQ(textAt(view, bar->value() + 2).trimmed(), "Meal 1500 of the page");
