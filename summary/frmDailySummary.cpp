@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <functional>
+#include <iterator>
 
 namespace summary {
 SummaryWindows& summaryWindows() {
@@ -123,7 +125,8 @@ void frmDailySummary::txtStartDate_Change() {
         ShowFailure(QStringLiteral("Please select a start date before the end date"), QString(), Failure::Refusal);
     } else {
         msg::BusyCursor busy;
-        DateChange();
+        // A reload cancelled midway puts the boxes back; the charts keep theirs.
+        if (!DateChange()) return;
     }
     copyRangeToCharts(false);
 }
@@ -132,8 +135,8 @@ void frmDailySummary::txtEndDate_Change() {
     if (FormLoading) return;
     if (txtEndDate->value() < txtStartDate->value())
         ShowFailure(QStringLiteral("Please select an end date after the start date"), QString(), Failure::Refusal);
-    else
-        DateChange();
+    else if (!DateChange())
+        return;
     copyRangeToCharts(true);
 }
 
@@ -151,16 +154,31 @@ void frmDailySummary::copyRangeToCharts(bool end) {
     for (edits::DateEdit* box : end ? ends : starts) box->setValue(day);
 }
 
-void frmDailySummary::DateChange() {
+bool frmDailySummary::DateChange() {
     const QDate start = txtStartDate->value();
     const QDate end = txtEndDate->value();
     // Only a range in order is ever built; the boxes' checks keep the others out.
-    if (end < start) return;
+    if (end < start) return true;
+    const std::optional<summary::Range> shown = model_ ? std::optional(model_->range) : std::nullopt;
+    showRange(start, end);
+    msg::BusyCursor busy;
+    if (LoadTotals(true) || !shown) return true;
+    // Cancelled: the range the tables showed comes back, in the boxes too.
+    {
+        const QSignalBlocker quietStart(txtStartDate);
+        const QSignalBlocker quietEnd(txtEndDate);
+        txtStartDate->setValue(shown->start);
+        txtEndDate->setValue(shown->end);
+    }
+    showRange(shown->start, shown->end);
+    LoadTotals(false);
+    return false;
+}
+
+void frmDailySummary::showRange(const QDate& start, const QDate& end) {
     lblDateRange->setText(start == end ? txt::longDate(start)
                                        : txt::mediumDate(start) + QStringLiteral("  to  ") + txt::mediumDate(end));
     cutGrids();
-    msg::BusyCursor busy;
-    LoadTotals();
 }
 
 void frmDailySummary::cutGrids() {
@@ -183,25 +201,40 @@ double frmDailySummary::tdays() {
 
 float frmDailySummary::ssWidth(int twips) { return summary::charWidth(twips); }
 
-void frmDailySummary::LoadTotals() {
+bool frmDailySummary::LoadTotals(bool cancellable) {
     summary::Filters filters;
     if (cboExerciseSports->listIndex() > 0) filters.exercise = cboExerciseSports->text();
     if (cboStrength->listIndex() > 0) filters.strength = cboStrength->text();
     model_.reset();
     caloriesEaten_.reset();
-    try {
-        model_ = summary::buildModel(UserDb, CurrentUserID, {txtStartDate->value(), txtEndDate->value()}, filters);
-        summary::readFoodRows(UserDb, *model_);  // for the Nutrition tab's grids
-    } catch (const std::exception& e) {
-        ShowFailure(e, QString());
-        return;
-    }
+    // Ten years take a few seconds: each step tells how far the reload has come.
     const summary::SummaryWindows& parts = summary::summaryWindows();
-    runPart(parts.nutrition.reload);
-    summaryTable();
-    exerciseSports();
-    strengthTraining();
-    runPart(parts.wellness.reload);
+    const std::function<void()> steps[] = {
+        [&] { model_ = summary::buildModel(UserDb, CurrentUserID, {txtStartDate->value(), txtEndDate->value()}, filters); },
+        [&] { summary::readFoodRows(UserDb, *model_); },  // for the Nutrition tab's grids
+        [&] { runPart(parts.nutrition.reload); },
+        [&] { summaryTable(); },
+        [&] { exerciseSports(); },
+        [&] { strengthTraining(); },
+        [&] { runPart(parts.wellness.reload); },
+    };
+    constexpr int Reading = 2;  // the first steps read the logs; a failure there ends the reload
+    msg::Progress progress(QStringLiteral("Totalling the days..."), int(std::size(steps)));
+    for (int k = 0; k < int(std::size(steps)); ++k) {
+        if (k < Reading) {
+            try {
+                steps[k]();
+            } catch (const std::exception& e) {
+                ShowFailure(e, QString());
+                model_.reset();
+                return true;
+            }
+        } else {
+            steps[k]();
+        }
+        if (cancellable && !progress.step(k + 1)) return false;
+    }
+    return true;
 }
 
 void frmDailySummary::setCaloriesEaten(double calories) {

@@ -119,7 +119,9 @@ public:
     void Form_Load();
     void txtStartDate_Change();
     void txtEndDate_Change();
-    void DateChange();
+    // Reloads the tables for the boxes' range; false when the athlete cancelled
+    // it midway, the boxes and tables then back at the range they showed.
+    bool DateChange();
     double tdays();
     static float ssWidth(int twips);
     void cmdFields_Click();
@@ -128,7 +130,8 @@ public:
 
     void SS1Set();
     void SS2Set();
-    void LoadTotals();
+    // False when cancelled midway (only a cancellable reload shows a Cancel).
+    bool LoadTotals(bool cancellable = false);
     void summaryTable();
     void SSExerciseSet();
     void exerciseSports();
@@ -172,6 +175,7 @@ private:
     void runPart(const std::function<void(summary::SummaryWindow&)>& step);
     void copyRangeToCharts(bool end);
     void showShownStart();
+    void showRange(const QDate& start, const QDate& end);
     void cutGrids();
 
     std::optional<summary::Model> model_;

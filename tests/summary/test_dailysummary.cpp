@@ -383,3 +383,36 @@ TEST_F(DailySummaryTest, ColumnsHoldTheirLongestTextsOverNineYears) {
         EXPECT_EQ(f->SS1->textTip(7, 1), std::nullopt);
     });
 }
+
+// A reload shows its progress over a long range; cancelled midway, the boxes
+// and the tables are back at the range they showed (the per-day table too),
+// and the area charts keep their dates.
+TEST_F(DailySummaryTest, ACancelledReloadKeepsTheRangeTheTablesShowed) {
+    ann->endurance(Mon, "Run", "01:00:00", 6, 500);
+    open(Tue, [&](frmDailySummary* f) {
+        f->txtStartDate->setValue(Mon);
+        ASSERT_EQ(f->SS1->maxRows(), 5);
+        ASSERT_EQ(f->SSExercise->maxRows(), 5);
+
+        responders.expectMessage("Warning, this date range", msg::Yes);
+        responders.cancelProgress("Totalling the days", 3);  // the grids are being filled
+        f->txtStartDate->setValue(Tue.addYears(-2));
+        EXPECT_EQ(f->txtStartDate->value(), Mon);
+        EXPECT_EQ(f->txtEndDate->value(), Tue);
+        EXPECT_EQ(f->lblDateRange->text(), "Mar 02, 2026  to  Mar 03, 2026");
+        EXPECT_EQ(f->SS1->maxRows(), 5);
+        EXPECT_EQ(f->SS1->text(1, 4), "2026-03-02");
+        EXPECT_EQ(f->SSExercise->maxRows(), 5);
+        EXPECT_EQ(f->SSExercise->text(2, 5), "Run");
+        EXPECT_EQ(UserDb.scalar("SELECT count(*) FROM tmpDate").toInt(), 2);
+        EXPECT_EQ(f->txtNutStartDate->value(), Mon);
+
+        responders.cancelProgress("Totalling the days", 1);
+        f->txtEndDate->setValue(Tue.addYears(1));
+        EXPECT_EQ(f->txtEndDate->value(), Tue);
+        EXPECT_EQ(f->SS1->maxRows(), 5);
+        EXPECT_EQ(f->txtWelEndDate->value(), Tue);
+    });
+    const auto& labels = responders.progressLabels();
+    EXPECT_NE(std::find(labels.begin(), labels.end(), QStringLiteral("Totalling the days...")), labels.end());
+}
