@@ -207,8 +207,10 @@ void SheetPages::measure(const PrintTable& table, Laid& laid, QPaintDevice* prin
         int column = 0;
         for (const PrintTable::HeaderCell& h : headerRow) {
             const int span = std::max(h.span, 1);
+            // A little to spare: a word measured to the last pixel may be wrapped at its hyphen.
             qreal word = 0;
-            for (const QString& w : h.text.split(u' ', Qt::SkipEmptyParts)) word = std::max(word, advance(w, true));
+            for (const QString& w : h.text.split(u' ', Qt::SkipEmptyParts))
+                word = std::max(word, advance(w, true) + points(0.5));
             qreal under = 0;
             for (int c = column; c < std::min(column + span, laid.columns); ++c) under += laid.widths[std::size_t(c)];
             if (word > under && column + span - 1 < laid.columns)

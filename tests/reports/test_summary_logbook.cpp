@@ -403,7 +403,8 @@ TEST_F(SummaryLogBookTest, APrintedSummaryHoldsEveryColumnOfTheGrid) {
         printer.setPageOrientation(QPageLayout::Portrait);
         return true;
     });
-    QStringList captions, groups;
+    QStringList captions, groups, nutrients;
+    const QString foodsPdf = file("foods.pdf");
     open([&](frmDailySummary* f) {
         f->txtEndDate->setValue(Mar3);
         showTab(f, "Summary");
@@ -424,6 +425,15 @@ TEST_F(SummaryLogBookTest, APrintedSummaryHoldsEveryColumnOfTheGrid) {
         EXPECT_FALSE(QFileInfo::exists(pdf));
         responders.expectMessage("Report printed.");
         printFromViewer();
+
+        // The foods with every nutrient shown, however many.
+        showTab(f, "Nutrition");
+        for (int c = 3; c <= f->SSNutrients->maxCols(); ++c) nutrients << f->SSNutrients->text(c, grid::HeaderRow);
+        QFile::rename(pdf, foodsPdf + ".summary");
+        responders.expectMessage("Report printed.");
+        printFromViewer();
+        QFile::rename(pdf, foodsPdf);
+        QFile::rename(foodsPdf + ".summary", pdf);
     });
     printing::clearPrinterDialogResponder();
     printing::currentPrinter().setOutputFileName(QString());
@@ -441,6 +451,14 @@ TEST_F(SummaryLogBookTest, APrintedSummaryHoldsEveryColumnOfTheGrid) {
     EXPECT_TRUE(text.contains("Calories Burned Exercising"));
     // The last column's figures: the strength workouts of the days.
     EXPECT_TRUE(text.contains("389")) << text.toStdString();
+
+    const QString foods = pdfText(foodsPdf);
+    ASSERT_GE(nutrients.size(), 10);
+    for (const QString& nutrient : nutrients)
+        for (const QString& word : nutrient.split(' ', Qt::SkipEmptyParts))
+            EXPECT_TRUE(foods.contains(word)) << nutrient.toStdString();
+    EXPECT_TRUE(foods.contains("Nutrition Totals for: Ann"));
+    EXPECT_TRUE(foods.contains("Average/Items"));
 }
 
 }  // namespace
