@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_EXPECT(shown >= 0 && shown <= source.size());
         }
         const int middle = int(parts.size()) / 2;
-        QTextDocument together;
+        QTextDocument together(view.get());  // its pictures and style sheets come as the view's
         together.setHtml(browser::partsHtml(source, parts, middle, std::min(middle + 1, int(parts.size()) - 1)));
         together.setTextWidth(600);
         together.size();
