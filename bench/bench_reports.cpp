@@ -1,8 +1,8 @@
 // The nutrition reports over ten years of food logs (two athletes, twenty
 // foods a day over three meals, a library of 20,000 foods): the day-totals
 // and daily-foods pages of the whole ten years and of one week, the read of
-// the ten years alone, and the ten-year daily-foods page shown in the page
-// viewer (read, cut into parts and its first parts laid out); and the meal
+// the ten years alone, and both ten-year pages shown in the page viewer
+// (read, cut into parts and their first parts laid out); and the meal
 // library's start-up and the loading of a saved meal. The ten-year runs are
 // timed warm (the first, cold run reads the database file into the page cache
 // and is not counted).
@@ -73,10 +73,12 @@ BENCHMARK(DailyFoodsTenYears)->Unit(benchmark::kMillisecond)->MinTime(3);
 void DailyFoodsOneWeek(benchmark::State& state) { report(state, false, lastWeek()); }
 BENCHMARK(DailyFoodsOneWeek)->Unit(benchmark::kMillisecond);
 
-// The ten-year daily-foods page opened in the viewer, as Print shows it.
-void ShowDailyFoodsTenYears(benchmark::State& state) {
-    const QString page =
-        reports::DailyNutritionReport(UserDb, athlete(), data().first(), data().last(), txt::isoDate(data().last()));
+// A ten-year page opened in the viewer, as Print shows it.
+void show(benchmark::State& state, bool totals) {
+    const QString& id = athlete();
+    const QString day = txt::isoDate(data().last());
+    const QString page = totals ? reports::DailyTotalsReport(UserDb, id, data().first(), data().last(), day)
+                                : reports::DailyNutritionReport(UserDb, id, data().first(), data().last(), day);
     int parts = 0;
     msg::setModalResponder([&parts](QDialog* d) {
         auto* viewer = static_cast<frmWebView*>(d);
@@ -92,7 +94,12 @@ void ShowDailyFoodsTenYears(benchmark::State& state) {
     state.counters["parts"] = parts;
     state.counters["MB"] = QFileInfo(paths::inProgramFolder(page)).size() / 1e6;
 }
+
+void ShowDailyFoodsTenYears(benchmark::State& state) { show(state, false); }
 BENCHMARK(ShowDailyFoodsTenYears)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+void ShowDailyTotalsTenYears(benchmark::State& state) { show(state, true); }
+BENCHMARK(ShowDailyTotalsTenYears)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // The read alone: every logged food of the ten years with its meal slot.
 void ReadTenYears(benchmark::State& state) {

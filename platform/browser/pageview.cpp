@@ -180,16 +180,23 @@ void PageView::loadLocal(const QUrl& url, bool keepScroll) {
         return;
     }
     msg::Progress progress(QStringLiteral("Reading %1...").arg(QFileInfo(path).fileName()), progressTotal(size));
-    QByteArray bytes;
-    bytes.reserve(size);
+    // Read into place; a file that holds more than it said (as some do) goes on.
+    QByteArray bytes(size, Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < size) {
+        const qint64 got = file.read(bytes.data() + done, std::min<qint64>(StepBytes, size - done));
+        if (got <= 0) break;
+        done += got;
+        if (!progress.step(progressAt(0, done, size))) {
+            fail(url, QString::fromLatin1(Cancelled));
+            return;
+        }
+    }
+    bytes.truncate(done);
     while (bytes.size() <= MaxLocalPageBytes) {
         const QByteArray chunk = file.read(StepBytes);
         if (chunk.isEmpty()) break;
         bytes += chunk;
-        if (!progress.step(progressAt(0, bytes.size(), size))) {
-            fail(url, QString::fromLatin1(Cancelled));
-            return;
-        }
     }
     if (bytes.size() > MaxLocalPageBytes) {
         fail(url, QString::fromLatin1(TooLarge));
@@ -261,16 +268,18 @@ void PageView::showSource(const QUrl& url, const QByteArray& bytes, const QStrin
     const int scroll = samePage ? verticalScrollBar()->value() : 0;
     const int first = samePage ? first_ : 0;
     const qsizetype size = bytes.size();
-    QString source;
-    source.reserve(size);
+    // Decoded into place, a piece at a time.
     QStringDecoder decoder = decoderFor(bytes, contentType);
+    QString source(decoder.requiredSpace(size), Qt::Uninitialized);
+    QChar* end = source.data();
     for (qsizetype at = 0; at < size; at += StepBytes) {
-        source += decoder.decode(QByteArrayView(bytes).sliced(at, std::min(StepBytes, size - at)));
+        end = decoder.appendToBuffer(end, QByteArrayView(bytes).sliced(at, std::min(StepBytes, size - at)));
         if (!progress.step(progressAt(1, at + StepBytes, size))) {
             fail(url, QString::fromLatin1(Cancelled));
             return;
         }
     }
+    source.truncate(end - source.constData());
     const bool plain = isPlainText(contentType);
     bool stopped = false;
     std::vector<PagePart> parts =
