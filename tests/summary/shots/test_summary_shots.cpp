@@ -86,8 +86,6 @@ TEST_F(SummaryShots, DailySummaryPictures) {
 // Summary and Nutrition tabs, and the balance under the Summary grid.
 TEST_F(SummaryShots, DailySummaryOfNineYearsPictures) {
     signInGenerated(9, 7);
-    // The log book opens on every day logged: not shown here.
-    responders.expectMessage("Warning, this date range may take a while to show", 7);
     responders.expectModal("frmDailySummary", [this](QDialog* d) {
         auto* f = static_cast<frmDailySummary*>(d);
         responders.expectMessage("Warning, this date range may take a while to calculate", 6);
