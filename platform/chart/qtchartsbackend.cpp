@@ -56,7 +56,11 @@ public:
         : QGraphicsItem(chart), chart_(chart), x_(x), y_(y) {
         setZValue(4);  // above the grid, as the engine's own series
     }
-    QRectF boundingRect() const override { return chart_->plotArea(); }
+    // The plot, and room around it for a lone point's marker on its edge.
+    QRectF boundingRect() const override {
+        const double r = LoneMarkerRoom;
+        return chart_->plotArea().adjusted(-r, -r, r, r);
+    }
     void setSeries(Kind kind, std::vector<std::vector<double>> values, std::vector<QColor> colors) {
         kind_ = kind;
         values_ = std::move(values);
@@ -143,10 +147,19 @@ private:
         painter->drawPolyline(line.constData(), int(line.size()));
         if (shown == 1) {
             // One point (one day, one workout) has no line to show it: a
-            // marker the eye finds at once.
+            // marker the eye finds at once, whole even where the point lies
+            // on the plot's edge (a ceiling a few pounds above the one
+            // workout, a day of 0 on the floor). A point outside the plot
+            // stays hidden.
+            painter->save();
+            const double r = LoneMarkerRoom;
+            painter->setClipRect(m.plot.adjusted(-r, -r, r, r));
             painter->setPen(QPen(color.darker(150), 1.5));
             painter->setBrush(color);
-            for (const QPointF& pt : line) painter->drawEllipse(pt, LoneMarkerRadius, LoneMarkerRadius);
+            const QRectF inside = m.plot.adjusted(-0.5, -0.5, 0.5, 0.5);
+            for (const QPointF& pt : line)
+                if (inside.contains(pt)) painter->drawEllipse(pt, LoneMarkerRadius, LoneMarkerRadius);
+            painter->restore();
         } else if (shown <= 60) {
             // A short series shows its points.
             painter->setBrush(color);
@@ -154,6 +167,7 @@ private:
         }
     }
     static constexpr double LoneMarkerRadius = 4.5;
+    static constexpr double LoneMarkerRoom = LoneMarkerRadius + 1.5;  // and its outline
 
     static void paintBars(QPainter* painter, const Mapping& m, const std::vector<double>& v, int first, int end,
                           int series, int seriesCount, const QColor& color) {

@@ -440,20 +440,47 @@ TEST(Chart, OnePointShowsAsAMarker) {
             }
         return n;
     };
-    for (const int points : {1, 3}) {
+    // One point inside the plot, on its top edge (a form's ceiling at the
+    // value, as the strength history's lies a few pounds above it), on its
+    // floor (a day of 0); three points.
+    const struct {
+        int points;
+        double value;
+        double yMax;  // NaN: the chart's own
+    } cases[] = {{1, 120, std::nan("")}, {1, 120, 120}, {1, 0, 100}, {3, 120, std::nan("")}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.points << " at " << k.value << " of " << k.yMax);
         Chart c;
         c.resize(400, 260);
         c.setBatched(true);
         c.setSeriesColor(1, red);
-        for (int p = 1; p <= points; ++p) c.setValue(1, p, 120);
-        c.setAxisMax(Axis::X, points);
+        for (int p = 1; p <= k.points; ++p) c.setValue(1, p, k.value);
+        c.setAxisMax(Axis::X, k.points);
+        c.setAxisMin(Axis::Y, 0);
+        c.setAxisMax(Axis::Y, k.yMax);
         c.addPointLabel(QStringLiteral("3/10/2026"));
         c.setBatched(false);
-        if (points == 1)
-            EXPECT_GE(markerPixels(c), 40);  // a disc some 9 pixels across
+        if (k.points == 1)
+            EXPECT_GE(markerPixels(c), 50);  // a whole disc some 9 pixels across
         else
             EXPECT_LT(markerPixels(c), 40);  // a line shows its points small
     }
+    // A point the form's range leaves out stays out, marker and all.
+    Chart c;
+    c.resize(400, 260);
+    c.setSeriesColor(1, red);
+    c.setValue(1, 1, 130);
+    c.setAxisMax(Axis::X, 1);
+    c.setAxisMin(Axis::Y, 0);
+    c.setAxisMax(Axis::Y, 100);
+    const QImage image = c.toImage();
+    int shown = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor px(image.pixel(x, y));
+            if (px.red() > 150 && px.green() < 110 && px.blue() < 110) ++shown;
+        }
+    EXPECT_EQ(shown, 0);
 }
 
 TEST(Chart, AChartWithoutPointsSaysSo) {
