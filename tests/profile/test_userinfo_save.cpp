@@ -142,6 +142,48 @@ TEST_F(UserInfoTest, BodyFiguresPastWhatABodyMeasuresAreRefused) {
     EXPECT_EQ(UserDb.scalar("SELECT BMR FROM User_Info WHERE User_ID = ?", {id}).toLongLong(), 2029);
 }
 
+TEST_F(UserInfoTest, EveryBodyFigureTakesTheWeighInsRangeByEnterAndBySave) {
+    // Each body figure one past its range: Enter refuses it naming the range
+    // and hands the box back with the text selected; Alt+S without leaving
+    // refuses it again; nothing is written. The metric ranges are the
+    // weigh-in's metric ones.
+    const qint64 id = athlete("age = 30, CurrentWeight = 180, Height = 70, BMR = 2029, Current_Condition = 'Fair'");
+    frmUserInfo* w = open();
+    w->show();
+    const QString before = storedProfile(id);
+    const struct {
+        edits::NumberEdit* box;
+        const char* refusal;
+    } pounds[] = {{w->txtHeight, "Height takes a number from 0 to 110."},
+                  {w->txtWeight2, "Starting Weight takes a number from 0 to 1400."},
+                  {w->txtTargetWeight, "Goal weight takes a number from 0 to 1400."},
+                  {w->txtIdealWeight, "Lean Body Mass takes a number from 0 to 1400."},
+                  {w->txtBMR, "Basal Metabolic Rate takes a number from 0 to 9999."},
+                  {w->txtBMI, "BMI takes a number from 0 to 250."},
+                  {w->txtBodyfat, "Bodyfat % takes a number from 0 to 100."},
+                  {w->txtBodyFatGoal, "Goal bodyfat % takes a number from 0 to 100."}};
+    auto refused = [&](edits::NumberEdit* box, const QString& typed, const char* refusal) {
+        SCOPED_TRACE(refusal);
+        const QString kept = box->text();
+        typeInto(box, typed);
+        responders.expectMessage(QString::fromLatin1(refusal));
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_TRUE(responders.allUsed());
+        EXPECT_EQ(box->selectedText(), typed);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        responders.expectMessage(QString::fromLatin1(refusal));
+        pressAlt(w, Qt::Key_S);
+        EXPECT_TRUE(responders.allUsed());
+        EXPECT_EQ(storedProfile(id), before);
+        box->setText(kept);
+    };
+    for (const auto& b : pounds) refused(b.box, QString::number(b.box->maximum() + 1), b.refusal);
+    w->chooseMetric(0);
+    refused(w->txtWeight2, QStringLiteral("641"), "Starting Weight takes a number from 0 to 640.");
+    refused(w->txtHeight, QStringLiteral("281"), "Height takes a number from 0 to 280.");
+}
+
 TEST_F(UserInfoTest, ClosingWithoutSavingWritesTheFirstWeighInFromTheStoredProfile) {
     // Never saved: closing writes nothing, whatever the fields show.
     const qint64 fresh = athlete();
