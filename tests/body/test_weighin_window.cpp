@@ -424,6 +424,7 @@ TEST_F(WeighInWindow, HistoryChartsOneMeasureOverTheWeighIns) {
     EXPECT_EQ(g->title(), "Neck - cm");
     EXPECT_EQ(g->axisMax(chart::Axis::X), 4);
     EXPECT_FALSE(g->isBatched());
+    EXPECT_EQ(g->shownNote(), "No entries between 3/3/2025 and 3/19/2025");
 
     // The tip: a point under the pointer shows its value for two seconds.
     w->SSActiveTabs1->setSelectedTab(3);  // back to the whole span and the weight

@@ -5,6 +5,7 @@
 
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
+#include "platform/text/numtext.h"
 
 #include <QFileInfo>
 #include <QScrollBar>
@@ -175,4 +176,6 @@ TEST_F(HistoryWindowTest, ANewWorkoutOfAnExerciseNeverLoggedHasNoUnitsAndNoDista
     w->Tab1->setSelectedTab(3);
     EXPECT_EQ(totals(w), QStringList({"0", "0", "0", "", ""}));
     EXPECT_EQ(w->Graph1->title(), "Rowing - Distance()");
+    EXPECT_EQ(w->Graph1->shownNote(), "No entries between " + txt::shortDate(w->txtStart->value()) + " and " +
+                                          txt::shortDate(w->txtEnd->value()));
 }

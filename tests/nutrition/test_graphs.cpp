@@ -10,6 +10,7 @@
 #include "platform/edits/dateedit.h"
 #include "platform/lists/combobox.h"
 #include "platform/printing/printing.h"
+#include "platform/text/numtext.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -162,6 +163,8 @@ TEST_F(GraphsTest, AMonthOfCaloriesAndProteinOnePointPerLoggedDay) {
         EXPECT_EQ(g->Graph1->pointCount(1), 0) << g->txtStartDate->value().toString().toStdString();
         EXPECT_EQ(g->Graph1->pointCount(2), 0);
         EXPECT_TRUE(g->Graph1->pointLabels().isEmpty());
+        EXPECT_EQ(g->Graph1->shownNote(), "No entries between 4/5/2026 and " +
+                                              txt::shortDate(g->txtEndDate->value()));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "platform/chart/chart.h"
 #include "platform/edits/dateedit.h"
 #include "platform/lists/combobox.h"
+#include "platform/text/numtext.h"
 #include "strengthlog_support.h"
 
 #include <QLabel>
@@ -83,6 +84,8 @@ TEST_F(StrengthLogTest, HistoryChartsEachReportOverTheRange) {
         EXPECT_EQ(g->seriesLabel(1), "Total Reps by Exercise(Plank)");
         SelectListItem(f->cbofield, "Curl");
         EXPECT_EQ(values(g), (std::vector<double>{chart::Hole}));
+        EXPECT_EQ(g->shownNote(), "No entries between " + txt::shortDate(Day.addDays(-2)) + " and " +
+                                      txt::shortDate(f->txtEnd->value()));
 
         // Weight of a body-weight exercise: a day of 0, the axis stays at 1.
         f->cboReport->setListIndex(2);
