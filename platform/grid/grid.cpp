@@ -1,8 +1,13 @@
 #include "platform/grid/gridimpl.h"
 
+#include "platform/controlevents.h"
+#include "platform/edits/numberedit.h"
+#include "platform/messages/messages.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextLayout>
@@ -23,6 +28,25 @@ Block normalised(Block b) {
     if (b.col2 < b.col) std::swap(b.col, b.col2);
     if (b.row2 < b.row) std::swap(b.row, b.row2);
     return b;
+}
+
+// Keys with which the table moves to another cell.
+bool movesOffTheCell(int key) {
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return true;
+    default: return false;
+    }
 }
 
 template <class F>
@@ -192,10 +216,7 @@ void Grid::Private::scheduleFlush() {
 }
 
 void Grid::Private::flush() {
-    if (structureDirty && editing) {
-        view->commitAndCloseEditor();
-        if (frozen) frozen->commitAndCloseEditor();
-    }
+    if (structureDirty && editing) finishEdit();
     if (structureDirty) {
         structureDirty = false;
         QItemSelectionModel* sm = view->selectionModel();
@@ -337,73 +358,183 @@ void Grid::Private::makeFrozen() {
 
 namespace {
 
-// Runs `fired` on every shortcut of the application while it is installed.
-class ShortcutWatch : public QObject {
+// Hands every event of the application to the grid's watch while it is installed.
+class EditWatch : public QObject {
 public:
-    ShortcutWatch(std::function<void()> fired, QObject* parent) : QObject(parent), fired_(std::move(fired)) {}
-    ~ShortcutWatch() override {
+    EditWatch(std::function<bool(QObject*, QEvent*)> watch, QObject* parent)
+        : QObject(parent), watch_(std::move(watch)) {}
+    ~EditWatch() override {
         if (qApp) qApp->removeEventFilter(this);
     }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Shortcut) fired_();
-        return false;
-    }
+    bool eventFilter(QObject* receiver, QEvent* event) override { return watch_(receiver, event); }
 
 private:
-    std::function<void()> fired_;
+    std::function<bool(QObject*, QEvent*)> watch_;
 };
 
 }  // namespace
 
 void Grid::Private::finishEdit() {
     if (!editing) return;
+    if (const std::optional<QString> said = heldBack()) {
+        // The rows change under the cell: the edit cannot wait for a correction.
+        dropEdit();
+        const QString text = *said + QStringLiteral(" The cell is left as it was.");
+        QTimer::singleShot(0, q, [text] { msg::info(text); });
+        return;
+    }
     view->commitAndCloseEditor();
     if (frozen) frozen->commitAndCloseEditor();
 }
 
+void Grid::Private::dropEdit() {
+    commitHeld = false;
+    view->dropEditor();
+    if (frozen) frozen->dropEditor();
+}
+
+bool Grid::Private::watchEdit(QObject* receiver, QEvent* event) {
+    if (refusing) return false;
+    switch (event->type()) {
+    case QEvent::Shortcut: {
+        if (QApplication::activeWindow() != q->window()) return false;
+        // A refused number stops the access key: its button would act on the cell's old text.
+        if (heldBack()) {
+            refuseEdit();
+            return true;
+        }
+        // Only while the athlete is typing in the cell.
+        const QWidget* focus = QApplication::focusWidget();
+        for (const GridView* v : {view, frozen}) {
+            const QWidget* editor = v ? v->activeEditor() : nullptr;
+            if (focus && editor && (focus == editor || editor->isAncestorOf(focus))) {
+                finishEdit();
+                break;
+            }
+        }
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* w = qobject_cast<QWidget*>(receiver);
+        if (!w || w->window() != q->window()) return false;
+        swallowRelease = false;
+        QWidget* editor = lineEditor();
+        if (!editor || editor == w || editor->isAncestorOf(w)) return false;
+        if (qobject_cast<QScrollBar*>(w) && q->isAncestorOf(w)) return false;  // the grid's own scrolling
+        if (!heldBack()) return false;
+        // A click elsewhere (another cell, a field, a button) meets the refusal
+        // first and does nothing else: the press and its release are swallowed.
+        swallowRelease = true;
+        refuseEditLater();
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* w = qobject_cast<QWidget*>(receiver);
+        if (!swallowRelease || !w || w->window() != q->window()) return false;
+        swallowRelease = false;
+        return true;
+    }
+    default: return false;
+    }
+}
+
 void Grid::Private::beginEdit(int col, int row) {
     hideTip();
-    if (!shortcutWatch) {
-        shortcutWatch = new ShortcutWatch(
-            [this] {
-                // Only while the athlete is typing in the cell.
-                const QWidget* focus = QApplication::focusWidget();
-                for (const GridView* v : {view, frozen}) {
-                    const QWidget* editor = v ? v->activeEditor() : nullptr;
-                    if (focus && editor && (focus == editor || editor->isAncestorOf(focus))) {
-                        finishEdit();
-                        return;
-                    }
-                }
-            },
-            q);
-    }
-    qApp->installEventFilter(shortcutWatch);
+    if (!editWatch) editWatch = new EditWatch([this](QObject* r, QEvent* e) { return watchEdit(r, e); }, q);
+    qApp->installEventFilter(editWatch);
     editing = true;
     editCol = col;
     editRow = row;
     editChanged = false;
+    commitHeld = false;
+    swallowRelease = false;
     emit q->editMode(col, row, 1, false);
+}
+
+QString Grid::Private::columnCaption(int col) const {
+    for (int i = store.headerRows() - 1; i >= 0; --i) {
+        int c = col, r = -i;
+        if (const detail::Span* sp = store.spanAt(col, -i)) {
+            c = sp->col;
+            r = sp->row;
+        }
+        const QString text = store.rawText(c, r).simplified();
+        if (!text.isEmpty()) return text;
+    }
+    return QStringLiteral("This cell");
+}
+
+std::optional<QString> Grid::Private::refusal(int col, int row, const QString& text) const {
+    if (row < 1 || !store.validCell(col, row) || text.isEmpty() || text == editText(col, row)) return std::nullopt;
+    if (allowUserFormulas && text.size() > 1 && text.startsWith(QLatin1Char('='))) return std::nullopt;
+    const Format& f = store.format(col, row);
+    bool ok = false;
+    double v = 0;
+    if (f.type == CellType::Integer) {
+        v = double(text.toLongLong(&ok));
+    } else if (f.type == CellType::Float || f.type == CellType::Number) {
+        v = QLocale().toDouble(text, &ok);
+        if (!ok) v = text.toDouble(&ok);
+    } else {
+        return std::nullopt;
+    }
+    if (ok && std::isfinite(v) && v >= f.min && v <= f.max) return std::nullopt;
+    const QString caption = columnCaption(col);
+    // A cell with no range of its own takes any number.
+    if (f.min <= -1e300 && f.max >= 1e300) return caption + QStringLiteral(" takes a number.");
+    return edits::rangeMessage(caption, f.min, f.max);
+}
+
+QLineEdit* Grid::Private::lineEditor() const {
+    for (const GridView* v : {view, frozen})
+        if (auto* line = v ? qobject_cast<QLineEdit*>(v->activeEditor()) : nullptr) return line;
+    return nullptr;
+}
+
+std::optional<QString> Grid::Private::heldBack() const {
+    const QLineEdit* line = editing ? lineEditor() : nullptr;
+    if (!line) return std::nullopt;
+    return refusal(editCol, editRow, line->text());
+}
+
+void Grid::Private::refuseEdit() {
+    refusalQueued = false;
+    const std::optional<QString> said = heldBack();
+    if (!said) return;  // corrected or ended meanwhile
+    if (!lineEditor()->isVisible()) {
+        // The grid went out of sight (code hid it or its page): the athlete
+        // could not correct the number there, so it is dropped, and said so.
+        finishEdit();
+        return;
+    }
+    // The refused cell stays the active one (a move away has not happened).
+    const QModelIndex cell = indexOf(editCol, editRow);
+    if (cell.isValid() && view->currentIndex() != cell)
+        view->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    {
+        // The message box takes the focus from the editor: that ends no edit.
+        ctl::Quiet showing(refusing);
+        msg::info(*said);
+    }
+    QLineEdit* line = lineEditor();
+    if (!line || !line->isVisible()) return;
+    line->setFocus(Qt::OtherFocusReason);
+    line->selectAll();
+}
+
+void Grid::Private::refuseEditLater() {
+    if (refusalQueued) return;
+    refusalQueued = true;
+    QTimer::singleShot(0, q, [this] { refuseEdit(); });
 }
 
 void Grid::Private::commitEdit(int col, int row, const QString& text) {
     if (row < 1 || !store.validCell(col, row)) return;
     if (text == editText(col, row)) return;
+    // The edit's own ways out refuse such a text aloud before they get here.
+    if (refusal(col, row, text)) return;
     const bool isFormula = allowUserFormulas && text.size() > 1 && text.startsWith(QLatin1Char('='));
-    const Format& f = store.format(col, row);
-    if (!text.isEmpty() && !isFormula) {
-        // A number outside the cell's range is refused: the cell keeps its text.
-        if (f.type == CellType::Integer) {
-            bool ok = false;
-            const qlonglong v = text.toLongLong(&ok);
-            if (!ok || double(v) < f.min || double(v) > f.max) return;
-        } else if (f.type == CellType::Float || f.type == CellType::Number) {
-            bool ok = false;
-            double v = QLocale().toDouble(text, &ok);
-            if (!ok) v = text.toDouble(&ok);
-            if (!ok || v < f.min || v > f.max) return;
-        }
-    }
     if (isFormula) store.setFormula(col, row, text);
     else store.setText(col, row, text);
     if (row == editRow && col == editCol) editChanged = true;
@@ -413,7 +544,9 @@ void Grid::Private::commitEdit(int col, int row, const QString& text) {
 void Grid::Private::endEdit() {
     if (!editing) return;
     editing = false;
-    qApp->removeEventFilter(shortcutWatch);
+    commitHeld = false;
+    swallowRelease = false;
+    if (editWatch) qApp->removeEventFilter(editWatch);
     const int col = editCol;
     const int row = editRow;
     const bool changed = editChanged;
@@ -443,6 +576,11 @@ bool Grid::Private::viewKey(GridView* v, QKeyEvent* e) {
     int key = e->key();
     emit q->keyDown(key, e->modifiers());
     if (key == 0) return true;
+    // A key the editor left to the table moves off the cell: not with a refused number.
+    if (editing && movesOffTheCell(key) && heldBack()) {
+        refuseEdit();
+        return true;
+    }
     const QModelIndex cur = view->currentIndex();
     const int col = cur.isValid() ? cur.column() : 0;
     const int row = cur.isValid() ? cur.row() + 1 : 0;
@@ -563,6 +701,11 @@ Grid::Grid(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>(this)
 Grid::~Grid() {
     // The views call back into the private state while they go: they go first.
     d->tipTimer.stop();
+    // An edit still open watches the application's events: it stops watching
+    // before the state it reads goes.
+    delete d->editWatch;
+    d->editWatch = nullptr;
+    d->editing = false;
     delete d->view;
     d->view = nullptr;
     d->frozen = nullptr;
@@ -989,6 +1132,7 @@ void Grid::setActiveCell(int col, int row) {
     d->flush();
     const QModelIndex i = d->indexOf(col, row);
     if (!i.isValid()) return;
+    if (d->editing && (col != d->editCol || row != d->editRow)) d->finishEdit();
     d->view->selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
     d->view->scrollTo(i);
 }
@@ -1037,8 +1181,7 @@ void Grid::setEditMode(bool editing) {
     if (editing) {
         if (!d->editing) d->startEditing(activeCol(), activeRow());
     } else {
-        d->view->commitAndCloseEditor();
-        if (d->frozen) d->frozen->commitAndCloseEditor();
+        d->finishEdit();
     }
 }
 

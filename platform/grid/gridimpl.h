@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <map>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -97,6 +98,7 @@ public:
     QWidget* activeEditor() const { return editor_; }
     void setActiveEditor(QWidget* editor) { editor_ = editor; }
     void commitAndCloseEditor();
+    void dropEditor();
 
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
@@ -106,6 +108,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void commitData(QWidget* editor) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
@@ -214,9 +217,33 @@ struct Grid::Private {
     // committed: before code changes the rows or the columns (the editor
     // would otherwise commit into whatever cell its place holds afterwards),
     // and when an access key or another shortcut fires while the athlete is
-    // typing in the cell (the button it presses reads what was typed).
+    // typing in the cell (the button it presses reads what was typed). A
+    // number the cell refuses is dropped, and a message says so.
     void finishEdit();
-    QObject* shortcutWatch = nullptr;
+    QObject* editWatch = nullptr;
+    // What the application does while a cell is being edited: an access key
+    // ends the edit first, and a click elsewhere meets a refused number first.
+    // True swallows the event.
+    bool watchEdit(QObject* receiver, QEvent* event);
+
+    // ---- numbers refused
+    // The message refusing `text` in the cell, or nothing when the cell takes
+    // it (a text the cell already holds is taken).
+    std::optional<QString> refusal(int col, int row, const QString& text) const;
+    // The column's header caption (the lowest header row that has one).
+    QString columnCaption(int col) const;
+    QLineEdit* lineEditor() const;
+    // The refusal of the text in the open editor, if it would be refused.
+    std::optional<QString> heldBack() const;
+    // Tells the athlete and hands the editor back with its text selected.
+    void refuseEdit();
+    void refuseEditLater();
+    // Closes the editor without writing anything.
+    void dropEdit();
+    bool refusing = false;        // the refusal's message is up
+    bool refusalQueued = false;
+    bool commitHeld = false;      // the view asked to commit a refused text
+    bool swallowRelease = false;  // the press of this click was refused
     void toggleCheck(int col, int row);
     bool viewKey(GridView* view, QKeyEvent* event);
     bool editorKey(QWidget* editor, QKeyEvent* event);

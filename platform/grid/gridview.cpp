@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTextOption>
 #include <set>
+#include <utility>
 
 namespace grid {
 
@@ -240,14 +241,44 @@ bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const Q
 
 bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* editor = qobject_cast<QWidget*>(object);
+    const bool open = editor && (editor == d_->view->activeEditor() || (d_->frozen && editor == d_->frozen->activeEditor()));
     if (event->type() == QEvent::KeyPress && !d_->forwardingKey) {
-        if (editor && d_->editorKey(editor, static_cast<QKeyEvent*>(event))) return true;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (editor && d_->editorKey(editor, key)) return true;
+        // Enter and Tab end the edit here; a refused number stops them (an
+        // Enter would go on to the window's default button).
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            if (open && d_->heldBack()) {
+                d_->refuseEdit();
+                return true;
+            }
+            break;
+        default: break;
+        }
     }
-    // An editor already closed (a list pick ends the edit at once) must not
-    // commit again when it loses the focus on its way out.
-    if (event->type() == QEvent::FocusOut && editor && editor != d_->view->activeEditor() &&
-        (!d_->frozen || editor != d_->frozen->activeEditor()))
-        return false;
+    if (event->type() == QEvent::FocusOut && editor) {
+        // An editor already closed (a list pick ends the edit at once) must not
+        // commit again when it loses the focus on its way out.
+        if (!open) return false;
+        if (d_->heldBack()) {
+            // A refused number stays in the editor. Leaving it for another
+            // part of the window is refused; the athlete going to another
+            // window, a menu or a pop-up finds it waiting on return.
+            switch (static_cast<QFocusEvent*>(event)->reason()) {
+            case Qt::ActiveWindowFocusReason:
+            case Qt::PopupFocusReason:
+            case Qt::MenuBarFocusReason: break;
+            default:
+                if (!d_->refusing) d_->refuseEditLater();
+                break;
+            }
+            return false;
+        }
+    }
     return QStyledItemDelegate::eventFilter(object, event);
 }
 
@@ -435,8 +466,27 @@ void GridView::commitAndCloseEditor() {
     }
 }
 
+void GridView::dropEditor() {
+    if (QWidget* e = editor_) closeEditor(e, QAbstractItemDelegate::RevertModelCache);
+}
+
+void GridView::commitData(QWidget* editor) {
+    // A move to another cell commits a refused number here: the editor keeps it.
+    if (editor && editor == editor_ && d_->heldBack()) {
+        d_->commitHeld = true;
+        return;
+    }
+    QTableView::commitData(editor);
+}
+
 void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     const bool wasOurs = editor && editor == editor_;
+    const bool held = std::exchange(d_->commitHeld, false);
+    if (wasOurs && held && hint != QAbstractItemDelegate::RevertModelCache && d_->heldBack()) {
+        // ... and stays open for the correction.
+        d_->refuseEditLater();
+        return;
+    }
     QTableView::closeEditor(editor, hint);
     if (wasOurs) {
         editor_ = nullptr;

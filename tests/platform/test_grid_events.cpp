@@ -1,11 +1,14 @@
 // Grid: what the user does with mouse and keys, and the events it raises.
 
 #include "platform/grid/grid.h"
+#include "platform/messages/messages.h"
+#include "support/harness.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QScrollBar>
@@ -22,6 +25,7 @@ namespace {
 class GridEvents : public ::testing::Test {
 protected:
     void SetUp() override {
+        responders.install();
         g = std::make_unique<Grid>();
         g->resize(520, 260);
         g->setMaxCols(4);
@@ -39,6 +43,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(g.get()));
         g->setFocus();
         QApplication::processEvents();
+    }
+
+    void TearDown() override {
+        g.reset();
+        EXPECT_TRUE(responders.allUsed()) << "A scripted message was never shown";
+        responders.uninstall();
     }
 
     QTableView* view() const { return g->findChild<QTableView*>(QStringLiteral("gridView")); }
@@ -63,6 +73,7 @@ protected:
         QApplication::processEvents();
     }
 
+    Responders responders;
     std::unique_ptr<Grid> g;
     QStringList log;
 };
@@ -244,16 +255,168 @@ TEST_F(GridEvents, TypedFormulasAndNumberRanges) {
     key(Qt::Key_Return);
     EXPECT_EQ(g->formula(3, 1), "A1*2");
     EXPECT_EQ(g->text(3, 1), "12");
+}
 
-    g->setAllowUserFormulas(false);
-    g->setIntegerCell(4, 1, 0, 50);
-    g->setActiveCell(4, 1);
+TEST_F(GridEvents, ANumberTheCellRefusesIsRefusedAloudAndKeptForCorrection) {
+    // Each kind of number cell, each way out of the edit: the refusal names
+    // the range under the column's caption, the editor stays open with the
+    // typed text selected, and the cell keeps its text without a Change.
+    g->setText(1, grid::HeaderRow, QStringLiteral("Reps"));
+    g->setText(2, grid::HeaderRow, QStringLiteral("Weight\n(lbs)"));
+    g->setText(3, grid::HeaderRow, QStringLiteral("Lean"));
+    struct Case {
+        const char* kind;
+        std::function<void(int col, int row)> make;
+        int col;
+        const char* typed;
+        const char* refusal;  // nullptr: the cell takes it
+    };
+    const auto integer = [this](int c, int r) { g->setIntegerCell(c, r, 0, 50); };
+    const auto decimal = [this](int c, int r) { g->setFloatCell(c, r, 2, 0, 99999); };
+    const auto number = [this](int c, int r) { g->setNumberCell(c, r, -5, 5); };
+    const auto anyNumber = [this](int c, int r) { g->setNumberCell(c, r); };
+    const auto anyInteger = [this](int c, int r) { g->setIntegerCell(c, r); };
+    const Case cases[] = {
+        {"integer past the maximum", integer, 1, "51", "Reps takes a number from 0 to 50."},
+        {"integer below the minimum", integer, 1, "-1", "Reps takes a number from 0 to 50."},
+        {"integer past 64 bits", integer, 1, "99999999999999999999", "Reps takes a number from 0 to 50."},
+        {"integer, a sign alone", integer, 1, "+", "Reps takes a number from 0 to 50."},
+        {"integer at the maximum", integer, 1, "50", nullptr},
+        {"integer of the type's range", anyInteger, 1, "3000000000",
+         "Reps takes a number from -2147483648 to 2147483647."},
+        {"decimal past the maximum", decimal, 2, "99999.01", "Weight (lbs) takes a number from 0 to 99999."},
+        {"decimal in the range", decimal, 2, "99999", nullptr},
+        {"number below the minimum", number, 3, "-5.5", "Lean takes a number from -5 to 5."},
+        {"number by its exponent", number, 3, "1e1", "Lean takes a number from -5 to 5."},
+        {"number in the range", number, 3, "-4.5", nullptr},
+        {"number cell without a caption", anyNumber, 4, "-", "This cell takes a number."},
+        {"number past the double range", anyNumber, 4, "1e999", "This cell takes a number."},
+        {"number of any size", anyNumber, 4, "-1e299", nullptr},
+    };
+    struct Way {
+        const char* name;
+        std::function<void(int col, int row)> leave;
+    };
+    const Way ways[] = {
+        {"Enter", [this](int, int) { key(Qt::Key_Return); }},
+        {"Tab", [this](int, int) { key(Qt::Key_Tab); }},
+        {"Shift+Tab", [this](int, int) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"Down", [this](int, int) { key(Qt::Key_Down); }},
+        {"a click on another cell", [this](int c, int r) { clickCell(c == 1 ? 2 : 1, r + 1); }},
+        {"the active cell set from code", [this](int c, int r) { g->setActiveCell(c, r + 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const int row = 1;
+        c.make(c.col, row);
+        for (const Way& way : ways) {
+            SCOPED_TRACE(way.name);
+            g->setText(c.col, row, QStringLiteral("1"));
+            g->setActiveCell(c.col, row);
+            g->setFocus();
+            log.clear();
+            type(QString::fromLatin1(c.typed));
+            ASSERT_TRUE(g->isEditing());
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_TRUE(editor);
+            if (!c.refusal) {
+                way.leave(c.col, row);
+                QApplication::processEvents();
+                EXPECT_FALSE(g->isEditing());
+                EXPECT_EQ(g->text(c.col, row), c.typed);
+                EXPECT_TRUE(log.contains(QStringLiteral("change %1,%2").arg(c.col).arg(row)));
+                break;  // one way out is enough for a number taken
+            }
+            // The active cell moved by code ends the edit there and then: the
+            // number is dropped, and the message (after the code) says so.
+            const bool byCode = QByteArray(way.name).startsWith("the active");
+            responders.expectMessage(QString::fromLatin1(c.refusal) +
+                                     (byCode ? QStringLiteral(" The cell is left as it was.") : QString()));
+            way.leave(c.col, row);
+            QApplication::processEvents();
+            EXPECT_TRUE(responders.allUsed());
+            EXPECT_EQ(responders.messages().back().title, "Message");
+            EXPECT_EQ(g->text(c.col, row), "1");
+            EXPECT_FALSE(log.join(' ').contains("change")) << log.join(' ').toStdString();
+            if (byCode) {
+                EXPECT_FALSE(g->isEditing());
+                EXPECT_EQ(g->activeRow(), row + 1);
+                continue;
+            }
+            ASSERT_TRUE(g->isEditing());
+            EXPECT_EQ(g->activeCol(), c.col);
+            EXPECT_EQ(g->activeRow(), row);
+            EXPECT_EQ(QApplication::focusWidget(), editor);
+            EXPECT_EQ(editor->text(), c.typed);
+            EXPECT_EQ(editor->selectedText(), c.typed);
+            // Esc drops it; the cell is as it was.
+            key(Qt::Key_Escape);
+            EXPECT_FALSE(g->isEditing());
+            EXPECT_EQ(g->text(c.col, row), "1");
+            EXPECT_EQ(log.last(), QStringLiteral("edit %1,%2 mode 0").arg(c.col).arg(row));
+        }
+    }
+}
+
+TEST_F(GridEvents, ARefusedNumberIsCorrectedInPlace) {
+    // Typing over the selected refused text and Enter: the correction is taken.
+    g->setIntegerCell(2, 2, 0, 50);
+    g->setActiveCell(2, 2);
     type(QStringLiteral("51"));
+    responders.expectMessage("This cell takes a number from 0 to 50.");
     key(Qt::Key_Return);
-    EXPECT_EQ(g->text(4, 1), "");
-    type(QStringLiteral("50"));
+    type(QStringLiteral("42"));
     key(Qt::Key_Return);
-    EXPECT_EQ(g->text(4, 1), "50");
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(g->text(2, 2), "42");
+    EXPECT_EQ(log, QStringList({"edit 2,2 mode 1", "edit 2,2 mode 0 changed", "change 2,2"}));
+
+    // A number the cell held before (set from code) is never refused: an edit
+    // that leaves it as it is writes nothing and says nothing.
+    g->setText(2, 2, QStringLiteral("400"));
+    log.clear();
+    key(Qt::Key_F2);
+    key(Qt::Key_Return);
+    EXPECT_EQ(g->text(2, 2), "400");
+    EXPECT_EQ(log, QStringList({"edit 2,2 mode 1", "edit 2,2 mode 0"}));
+}
+
+TEST_F(GridEvents, CodeThatChangesTheRowsDropsARefusedNumberAndSaysSo) {
+    g->setIntegerCell(2, 2, 0, 50);
+    g->setText(2, 2, QStringLiteral("7"));
+    g->setActiveCell(2, 2);
+    type(QStringLiteral("51"));
+    g->insertRows(1);
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(log, QStringList({"edit 2,2 mode 1", "edit 2,2 mode 0"}));
+    responders.expectMessage("This cell takes a number from 0 to 50. The cell is left as it was.");
+    QApplication::processEvents();
+    EXPECT_EQ(g->text(2, 3), "7");
+}
+
+TEST_F(GridEvents, TheRefusalsMessageBoxDoesNotEndTheEdit) {
+    // A real message box takes the focus from the editor while it is up: the
+    // editor is still open when it goes, the typed text selected.
+    msg::setMessageResponder([](const QString& text, int buttons, const QString& title) {
+        const std::unique_ptr<QMessageBox> box = msg::makeMessageBox(text, buttons, title);
+        box->show();
+        box->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box.get()));
+        return int(msg::Ok);
+    });
+    g->setIntegerCell(2, 2, 0, 50);
+    g->setActiveCell(2, 2);
+    type(QStringLiteral("51"));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    key(Qt::Key_Return);
+    g->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g.get()));
+    QApplication::processEvents();
+    EXPECT_TRUE(g->isEditing());
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_EQ(editor->selectedText(), "51");
+    EXPECT_EQ(g->text(2, 2), "");
 }
 
 TEST_F(GridEvents, MaskedCellsKeepBlanksInPlacesNotFilled) {
@@ -392,38 +555,124 @@ TEST_F(GridEvents, CodeThatChangesTheRowsEndsTheEditFirst) {
     EXPECT_TRUE(QtWarnings::caught().filter("commitData").isEmpty()) << QtWarnings::caught().join('\n').toStdString();
 }
 
+// A window with a sheet, a Save button (Alt+S) that logs what the sheet's
+// cell C3 reads, and a text box beside them.
+struct SaveWindow {
+    QWidget window;
+    Grid* sheet = new Grid(&window);
+    QPushButton* save = new QPushButton(QStringLiteral("&Save"), &window);
+    QLineEdit* notes = new QLineEdit(&window);
+    QStringList log;
+
+    SaveWindow() {
+        auto* layout = new QVBoxLayout(&window);
+        sheet->setMaxCols(3);
+        sheet->setMaxRows(3);
+        layout->addWidget(sheet);
+        layout->addWidget(save);
+        layout->addWidget(notes);
+        QObject::connect(save, &QPushButton::clicked, [this] { log << "save reads " + sheet->text(2, 3); });
+    }
+    // Shows the window and types `typed` into C3.
+    bool typeIntoTheCell(const QString& typed) {
+        if (!window.isVisible()) window.show();
+        QApplication::setActiveWindow(&window);
+        if (!QTest::qWaitForWindowActive(&window)) return false;
+        sheet->setFocus();
+        sheet->setActiveCell(2, 3);
+        for (const QChar c : typed) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        return sheet->isEditing();
+    }
+};
+
 TEST(GridEditing, AnAccessKeyEndsTheEditBeforeItsButtonActs) {
     // Alt+S presses a button of the window while a cell is being typed in:
     // the edit ends first, and the button's handler reads what was typed.
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* sheet = new Grid(&window);
-    sheet->setMaxCols(3);
-    sheet->setMaxRows(3);
-    layout->addWidget(sheet);
-    auto* save = new QPushButton(QStringLiteral("&Save"), &window);
-    layout->addWidget(save);
-    QStringList log;
-    QObject::connect(sheet, &Grid::editMode, [&](int c, int r, int mode, bool) {
+    SaveWindow w;
+    QStringList& log = w.log;
+    QObject::connect(w.sheet, &Grid::editMode, [&](int c, int r, int mode, bool) {
         log << QStringLiteral("edit %1,%2 mode %3").arg(c).arg(r).arg(mode);
     });
-    QObject::connect(save, &QPushButton::clicked, [&] { log << "save reads " + sheet->text(2, 3); });
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    sheet->setFocus();
-    sheet->setActiveCell(2, 3);
-    for (const char c : {'4', '2'}) QTest::keyClick(QApplication::focusWidget(), c);
-    ASSERT_TRUE(sheet->isEditing());
+    ASSERT_TRUE(w.typeIntoTheCell(QStringLiteral("42")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-    EXPECT_FALSE(sheet->isEditing());
+    EXPECT_FALSE(w.sheet->isEditing());
     QTest::qWait(200);  // the access key clicks its button as it comes up
     EXPECT_EQ(log, QStringList({"edit 2,3 mode 1", "edit 2,3 mode 0", "save reads 42"}));
 
     // A shortcut pressed while no cell is being typed in leaves the grid alone.
-    sheet->setFocus();
+    w.sheet->setFocus();
     log.clear();
-    QTest::keyClick(sheet, Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(w.sheet, Qt::Key_S, Qt::AltModifier);
     QTest::qWait(200);
     EXPECT_EQ(log, QStringList({"save reads 42"}));
+}
+
+TEST(GridEditing, ARefusedNumberStopsTheAccessKeyAndTheClickThatWouldSave) {
+    // A number the cell refuses, then Alt+S or a click on Save: the refusal
+    // comes first and the button does not act, so nothing is saved with the
+    // cell's old text while the athlete believes the new number was taken.
+    Responders responders;
+    responders.install();
+    SaveWindow w;
+    Grid* sheet = w.sheet;
+    QPushButton* save = w.save;
+    QStringList& log = w.log;
+    sheet->setText(2, grid::HeaderRow, QStringLiteral("Reps"));
+    sheet->setIntegerCell(2, 3, 0, 50);
+    sheet->setText(2, 3, QStringLiteral("8"));
+    QObject::connect(sheet, &Grid::change, [&](int c, int r) { log << QStringLiteral("change %1,%2").arg(c).arg(r); });
+    ASSERT_TRUE(w.typeIntoTheCell(QStringLiteral("51")));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    const std::function<void()> leaves[] = {
+        [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier); },
+        [&] { QTest::mouseClick(save, Qt::LeftButton); },
+        [&] { QTest::mouseClick(w.notes, Qt::LeftButton); },
+    };
+    for (const auto& leave : leaves) {
+        responders.expectMessage("Reps takes a number from 0 to 50.");
+        leave();
+        QTest::qWait(200);  // an access key would click its button as it comes up
+        EXPECT_TRUE(responders.allUsed());
+        EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();
+        EXPECT_FALSE(save->isDown());
+        ASSERT_TRUE(sheet->isEditing());
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+        EXPECT_EQ(editor->selectedText(), "51");
+    }
+    // Corrected, the access key saves what was typed.
+    QTest::keyClick(editor, '4');
+    QTest::keyClick(editor, '2');
+    QTest::keyClick(editor, Qt::Key_S, Qt::AltModifier);
+    QTest::qWait(200);
+    EXPECT_EQ(log, QStringList({"change 2,3", "save reads 42"}));
+    EXPECT_TRUE(responders.allUsed());
+
+    // Another window goes on working while a refused number waits in this one.
+    QWidget other;
+    auto* otherButton = new QPushButton(QStringLiteral("Other"), &other);
+    QObject::connect(otherButton, &QPushButton::clicked, [&] { log << "other"; });
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    ASSERT_TRUE(w.typeIntoTheCell(QStringLiteral("51")));
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    log.clear();
+    QTest::mouseClick(otherButton, Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(log, QStringList({"other"}));
+    EXPECT_TRUE(sheet->isEditing());
+
+    // Code hides the grid with the number in it: the athlete could not correct
+    // it there, so it is dropped and said so, and the next click acts.
+    responders.expectMessage("Reps takes a number from 0 to 50. The cell is left as it was.");
+    sheet->hide();
+    QTest::qWait(50);
+    EXPECT_TRUE(responders.allUsed());
+    EXPECT_FALSE(sheet->isEditing());
+    EXPECT_EQ(sheet->text(2, 3), "42");
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(log, QStringList({"other", "save reads 42"}));
+    EXPECT_TRUE(responders.allUsed());
+    responders.uninstall();
 }

@@ -21,6 +21,13 @@ void pick(frmStrengthLog* f, const QString& exercise) {
     for (int i = 0; i < f->list1->listCount(); ++i)
         if (f->list1->list(i) == exercise) f->list1->setListIndex(i);
 }
+
+// Types `typed` into a cell of the sets as the athlete does (the first key opens the cell).
+void typeInCell(frmStrengthLog* f, int col, int row, const QString& typed) {
+    f->SS1->setActiveCell(col, row);
+    f->SS1->setFocus();
+    for (const QChar c : typed) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
 }  // namespace
 
 TEST_F(StrengthLogTest, NewWorkoutOnSeveralDaysThenLoggedAndReopened) {
@@ -321,14 +328,18 @@ TEST_F(ArmsEntryTest, SetFiguresNoSetCanHaveAreRefused) {
     viewArms([this](frmStrengthLog* f) {
         pick(f, "Curl");
         f->cmdAdd->click();
-        // Typed into the cells: a minus sign or a number past the range is not taken.
+        // Typed into the cells: a number past the range is refused aloud, not
+        // taken (a minus sign removes the set instead of going into the cell).
         const int row = f->SS1->maxRows();
-        for (const char* typed : {"-5", "10000", "99999999999999999999"}) {
-            f->SS1->setActiveCell(frmStrengthLog::ColReps, row);
-            f->SS1->setFocus();
-            for (const QChar c : QString::fromLatin1(typed)) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        f->show();
+        QApplication::setActiveWindow(f);
+        for (const char* typed : {"10000", "99999999999999999999"}) {
+            typeInCell(f, frmStrengthLog::ColReps, row, QString::fromLatin1(typed));
+            responders.expectMessage("Reps takes a number from 0 to 9999.");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QApplication::processEvents();
+            EXPECT_TRUE(responders.allUsed()) << typed;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             EXPECT_EQ(f->SS1->text(frmStrengthLog::ColReps, row), "") << typed;
         }
         // Figures that came from elsewhere (an older entry, a template) are refused at Save.
@@ -368,10 +379,66 @@ TEST_F(ArmsEntryTest, ACellBeingEditedIsSavedAsTypedByTheAccessKey) {
         f->SS1->setText(frmStrengthLog::ColWeight, row, "60");
         f->show();
         QApplication::setActiveWindow(f);
-        f->SS1->setActiveCell(frmStrengthLog::ColReps, row);
-        f->SS1->setFocus();
-        for (const char c : {'1', '2'}) QTest::keyClick(QApplication::focusWidget(), c);  // the first key opens the cell
+        typeInCell(f, frmStrengthLog::ColReps, row, QStringLiteral("12"));
         ASSERT_TRUE(f->SS1->isEditing());
+        responders.expectMessage("Workout Information Saved.");
+        pressAlt(f, Qt::Key_S);
+        EXPECT_TRUE(responders.allUsed());
+    });
+    EXPECT_EQ(UserDb.scalar("SELECT Reps FROM Daily_Weights").toString(), "12");
+    EXPECT_EQ(UserDb.scalar("SELECT weight FROM Daily_Weights").toDouble(), 60);
+}
+
+TEST_F(ArmsEntryTest, ASetFigureTypedPastItsRangeIsRefusedAloudAndNothingIsSaved) {
+    // The athlete types reps or a weight no set can have and leaves the cell
+    // by Enter, Tab, Alt+S or a click on Save: each time the refusal names
+    // the range, the typed figure stays selected in the cell, and nothing is
+    // saved with the figure the cell held before.
+    viewArms([this](frmStrengthLog* f) {
+        pick(f, "Curl");
+        f->cmdAdd->click();
+        const int row = f->SS1->maxRows();
+        f->SS1->setText(frmStrengthLog::ColReps, row, "8");
+        f->SS1->setText(frmStrengthLog::ColWeight, row, "60");
+        f->show();
+        QApplication::setActiveWindow(f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        struct Cell {
+            int col;
+            const char* typed;
+            const char* refusal;
+        };
+        const Cell cells[] = {
+            {frmStrengthLog::ColReps, "10000", "Reps takes a number from 0 to 9999."},
+            {frmStrengthLog::ColWeight, "100000", "Weight(lbs) takes a number from 0 to 99999."},
+        };
+        const std::pair<const char*, std::function<void()>> leaves[] = {
+            {"Enter", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+            {"Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }},
+            {"Alt+S", [f] { pressAlt(f, Qt::Key_S); }},
+            {"a click on Save", [f] { QTest::mouseClick(f->cmdSave, Qt::LeftButton); }},
+        };
+        for (const Cell& cell : cells) {
+            typeInCell(f, cell.col, row, QString::fromLatin1(cell.typed));
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_TRUE(editor);
+            for (const auto& [way, leave] : leaves) {
+                SCOPED_TRACE(way);
+                responders.expectMessage(cell.refusal);
+                leave();
+                QTest::qWait(150);  // an access key would click its button as it comes up
+                EXPECT_TRUE(responders.allUsed());
+                EXPECT_EQ(count("Daily_Weights"), 0);
+                ASSERT_TRUE(f->SS1->isEditing());
+                EXPECT_EQ(QApplication::focusWidget(), editor);
+                EXPECT_EQ(editor->selectedText(), cell.typed);
+            }
+            QTest::keyClick(editor, Qt::Key_Escape);
+        }
+        EXPECT_EQ(f->SS1->text(frmStrengthLog::ColReps, row), "8");
+        EXPECT_EQ(f->SS1->text(frmStrengthLog::ColWeight, row), "60");
+        // Corrected in the cell, Alt+S saves the correction.
+        typeInCell(f, frmStrengthLog::ColReps, row, QStringLiteral("12"));
         responders.expectMessage("Workout Information Saved.");
         pressAlt(f, Qt::Key_S);
         EXPECT_TRUE(responders.allUsed());

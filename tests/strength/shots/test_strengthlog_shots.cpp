@@ -4,7 +4,10 @@
 #include "platform/edits/dateedit.h"
 #include "platform/edits/maskededit.h"
 #include "platform/lists/combobox.h"
+#include "platform/messages/messages.h"
 #include "../strengthlog_support.h"
+
+#include <QMessageBox>
 
 namespace {
 const QDate Day(2026, 3, 10);
@@ -54,6 +57,32 @@ TEST_F(StrengthLogTest, PictureOfAWorkoutSheet) {
             return int(QDialog::Rejected);
         });
         f->cmdPreviewWeights->click();
+        f->close();
+    });
+}
+
+TEST_F(StrengthLogTest, PictureOfARefusedSetFigure) {
+    // Reps past the range typed into a set, and Enter: the cell keeps the
+    // typed figure selected beside the message it showed.
+    openPlanner();
+    pickDay(Day);
+    addWorkout("Leg Day", [this](frmStrengthLog* f) {
+        f->show();
+        QApplication::setActiveWindow(f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        f->SS1->setActiveCell(frmStrengthLog::ColReps, 1);
+        f->SS1->setFocus();
+        for (const char c : {'1', '2', '0', '0', '0'}) QTest::keyClick(QApplication::focusWidget(), c);
+        responders.expectMessage("Reps takes a number from 0 to 9999.");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        saveShot(f, "strength_refused_reps");
+        const std::unique_ptr<QMessageBox> said = msg::makeMessageBox(responders.messages().back().text,
+                                                                      msg::OkOnly | msg::Information, "Message");
+        said->show();
+        QApplication::processEvents();
+        saveShot(said.get(), "strength_refused_reps_message");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         f->close();
     });
 }
