@@ -3,10 +3,14 @@
 #include "base/printsheet.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QRawFont>
+#include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -108,6 +112,82 @@ std::vector<ShownHeader> shownHeader(const std::vector<PrintTable::HeaderCell>& 
     return cells;
 }
 
+// A text's glyphs as the painter's drawText would set them on a baseline at
+// the origin: one run per font the text falls to. A text the cell's font has
+// every letter of, all of them plain Latin ones (figures, dates), is set letter
+// after letter as the unshaped font sets it: a layout of its own costs more
+// than drawing it.
+std::vector<QGlyphRun> shaped(const QString& text, const QFont& font, const QRawFont& raw, QPaintDevice* device) {
+    const bool plainLatin =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x300 && c.isPrint(); });
+    const QList<quint32> indexes = plainLatin ? raw.glyphIndexesForString(text) : QList<quint32>();
+    if (!indexes.isEmpty() && !indexes.contains(0u)) {
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes(indexes, QRawFont::SeparateAdvances);
+        QList<QPointF> at;
+        at.reserve(advances.size());
+        QPointF pen;
+        for (const QPointF& a : advances) {
+            at.push_back(pen);
+            pen += a;
+        }
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes(indexes);
+        run.setPositions(at);
+        return {run};
+    }
+    QTextLayout layout(text, font, device);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    std::vector<QGlyphRun> runs;
+    const QPointF baseline(0, line.y() + line.ascent());
+    for (QGlyphRun run : layout.glyphRuns()) {
+        QList<QPointF> at = run.positions();
+        for (QPointF& p : at) p -= baseline;
+        run.setPositions(at);
+        runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
+// The texts of a run of rows gathered by font and handed to the painter as one
+// run each: the writer of a file puts every text it is given in a block of its
+// own with its colour, costlier than the few letters of a cell.
+class PageText {
+public:
+    void add(const std::vector<QGlyphRun>& text, QPointF at) {
+        for (const QGlyphRun& run : text) {
+            Run& into = runOf(run.rawFont());
+            into.glyphs += run.glyphIndexes();
+            for (const QPointF& p : run.positions()) into.positions.push_back(p + at);
+        }
+    }
+    void draw(QPainter& painter) const {
+        for (const Run& run : runs_) {
+            QGlyphRun glyphs;
+            glyphs.setRawFont(run.font);
+            glyphs.setGlyphIndexes(run.glyphs);
+            glyphs.setPositions(run.positions);
+            painter.drawGlyphRun(QPointF(0, 0), glyphs);
+        }
+    }
+
+private:
+    struct Run {
+        QRawFont font;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    Run& runOf(const QRawFont& font) {
+        for (Run& r : runs_)
+            if (r.font == font) return r;
+        runs_.push_back({font, {}, {}});
+        return runs_.back();
+    }
+    std::vector<Run> runs_;
+};
+
 class SheetPages : public printing::Pages {
 public:
     SheetPages(std::shared_ptr<const PrintSheet> sheet, QPrinter& printer, printing::PageLine line);
@@ -124,6 +204,7 @@ private:
     QString partName(int table, int part) const;
     void drawHead(QPainter& painter, qreal& y) const;
     void drawPiece(QPainter& painter, const Piece& piece) const;
+    const std::vector<QGlyphRun>& glyphs(const QString& text, bool bold, QPaintDevice* device) const;
 
     std::shared_ptr<const PrintSheet> sheet_;
     printing::PageLine line_;
@@ -133,14 +214,20 @@ private:
     qreal pad_ = 0;
     qreal rowHeight_ = 0;
     QFont cell_, boldCell_, lineFont_, titleFont_;
+    QRawFont cellRaw_, boldRaw_;  // the cells' fonts on the printer
     std::vector<Laid> tables_;
     std::vector<PageContent> pages_;
+    // Each cell text shaped once, on the first page that shows it: a summary
+    // of years repeats its figures a lot.
+    mutable QHash<QString, std::vector<QGlyphRun>> plainGlyphs_, boldGlyphs_;
 };
 
 SheetPages::SheetPages(std::shared_ptr<const PrintSheet> sheet, QPrinter& printer, printing::PageLine line)
     : sheet_(std::move(sheet)), line_(std::move(line)), dpi_(printer.resolution()), cell_(printFont(CellPoints)),
       boldCell_(printFont(CellPoints, true)), lineFont_(printFont(LinePoints)), titleFont_(printFont(TitlePoints, true)) {
     pad_ = points(2);
+    cellRaw_ = QRawFont::fromFont(QFont(cell_, &printer));
+    boldRaw_ = QRawFont::fromFont(QFont(boldCell_, &printer));
     const QFontMetricsF cellMetrics(cell_, &printer);
     const QFontMetricsF boldMetrics(boldCell_, &printer);
     rowHeight_ = std::ceil(std::max(cellMetrics.height(), boldMetrics.height()) + points(2));
@@ -417,28 +504,31 @@ void SheetPages::drawPiece(QPainter& painter, const Piece& piece) const {
     const QFontMetricsF plain(cell_, painter.device());
     const QFontMetricsF bold(boldCell_, painter.device());
     const qreal baseline = points(1) + std::max(plain.ascent(), bold.ascent());
-    bool isBold = true;
+    PageText text;
     for (int r = piece.firstRow; r < piece.firstRow + piece.rows; ++r) {
         const QStringList& row = table.rows[std::size_t(r)];
-        const bool wantBold = laid.bold[std::size_t(r)];
-        if (wantBold != isBold) {
-            painter.setFont(wantBold ? boldCell_ : cell_);
-            isBold = wantBold;
-        }
+        const bool isBold = laid.bold[std::size_t(r)];
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const int c = shown[i];
             if (c >= row.size() || row[c].isEmpty()) continue;
-            const QPointF at(x[i] + pad_, y + baseline);
-            if (laid.cut[std::size_t(c)])
-                painter.drawText(at, (wantBold ? bold : plain)
-                                         .elidedText(row[c], Qt::ElideRight, laid.widths[std::size_t(c)] - 2 * pad_));
-            else
-                painter.drawText(at, row[c]);
+            const QString& cell = laid.cut[std::size_t(c)]
+                                      ? (isBold ? bold : plain)
+                                            .elidedText(row[c], Qt::ElideRight, laid.widths[std::size_t(c)] - 2 * pad_)
+                                      : row[c];
+            text.add(glyphs(cell, isBold, painter.device()), QPointF(x[i] + pad_, y + baseline));
         }
         y += rowHeight_;
     }
+    text.draw(painter);
     for (qreal under = first + rowHeight_; under <= y + 0.5; under += rowHeight_) painter.drawLine(QLineF(0, under, right, under));
     for (const qreal at : x) painter.drawLine(QLineF(at, first, at, y));
+}
+
+const std::vector<QGlyphRun>& SheetPages::glyphs(const QString& text, bool bold, QPaintDevice* device) const {
+    QHash<QString, std::vector<QGlyphRun>>& known = bold ? boldGlyphs_ : plainGlyphs_;
+    auto it = known.find(text);
+    if (it == known.end()) it = known.insert(text, shaped(text, bold ? boldCell_ : cell_, bold ? boldRaw_ : cellRaw_, device));
+    return *it;
 }
 
 void SheetPages::drawPage(QPainter& painter, int page) const {

@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <map>
 
 namespace {
 
@@ -317,6 +318,44 @@ TEST_F(PrintingTest, AWideTableIsPrintedWholeInPartsThatSayTheirColumns) {
         // The same days on the pages of one run of rows, each with its day.
         EXPECT_EQ(text.count(QStringLiteral("Day0")), pdfText(pdf, n - part + 1).count(QStringLiteral("Day0")));
     }
+}
+
+// Cells of every kind of text on their row and in their column: figures, a
+// bold total, accented and Greek letters, and a text too long for its column
+// cut short with an ellipsis.
+TEST_F(PrintingTest, EveryCellTextIsPrintedOnItsRowInItsColumn) {
+    auto sheet = std::make_shared<PrintSheet>();
+    sheet->head = {QStringLiteral("Foods for: Ann")};
+    PrintTable table;
+    table.header = {{{QStringLiteral("Food")}, {QStringLiteral("Calories")}, {QStringLiteral("Unit")}}};
+    table.rows = {{QStringLiteral("Total"), QStringLiteral("1,599.3"), QStringLiteral("kcal")},
+                  {QStringLiteral("Crème brûlée"), QStringLiteral("Ελληνικά"), QStringLiteral("μg")},
+                  {QStringLiteral("Long ").repeated(60) + QStringLiteral("End"), QStringLiteral("12"), QStringLiteral("g")}};
+    table.boldRows = {0};
+    sheet->tables.push_back(table);
+    choosePdf(pdf);
+    responders.expectMessage(QStringLiteral("Report printed."));
+    PrintPages(printed(sheet), nullptr);
+
+    const QString text = pdfText(pdf, 1);
+    for (const char* expected : {"1,599.3 kcal", "Crème brûlée", "Ελληνικά μg"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("(Long )+L?o?n?g?…")).match(text).hasMatch()) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("End")));
+
+    std::map<QString, PdfWord> at;
+    for (const PdfWord& w : pdfWords(pdf, 1)) at.try_emplace(w.text, w);
+    for (const char* word : {"Total", "1,599.3", "kcal", "Crème", "Ελληνικά", "μg", "12", "g"})
+        ASSERT_TRUE(at.count(QString::fromUtf8(word))) << word;
+    auto word = [&](const char* w) { return at.at(QString::fromUtf8(w)); };
+    // A row's cells on one line, each column's texts from the same left edge.
+    for (const auto& [left, right] : {std::pair{"Total", "kcal"}, {"Crème", "μg"}, {"12", "g"}})
+        EXPECT_NEAR(word(left).bottom, word(right).bottom, 0.01) << left;
+    EXPECT_NEAR(word("1,599.3").left, word("Ελληνικά").left, 0.01);
+    EXPECT_NEAR(word("1,599.3").left, word("12").left, 0.01);
+    EXPECT_NEAR(word("kcal").left, word("μg").left, 0.01);
+    EXPECT_NEAR(word("Total").left, word("Crème").left, 0.01);
+    EXPECT_LT(word("brûlée").right, word("Ελληνικά").left);
 }
 
 // Cancelled while the pages go to the printer: no file, an older one as it
