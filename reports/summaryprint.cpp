@@ -91,22 +91,24 @@ void printTab(summary::SummaryWindow& w, const QString& tab, const QString& sub)
     // Each page is written from what the grids show, in one piece. The summary
     // and nutrition grids are printed as tables the printer lays out itself,
     // in parts across when they are wider than the sheet.
-    std::function<QString()> write;
+    // Years of foods make a page of a hundred megabytes: the writing shows how
+    // far it has come and may be cancelled, leaving the earlier page.
+    std::function<QString(const ReportSteps&)> write;
     PagesMaker print;
     auto printed = [&print](PrintSheet sheet) {
         auto kept = std::make_shared<const PrintSheet>(std::move(sheet));
         print = [kept](QPrinter& printer) { return sheetPages(kept, printer); };
     };
     if (tab == u"Summary") {
-        write = [&] {
+        write = [&](const ReportSteps& steps) {
             const PrintHead h = summaryHead(w);
             const GridTexts summary = texts(w, QStringLiteral("SS1"));
             const GridTexts balance = texts(w, QStringLiteral("SS2"));
             printed(summarySheet(h, QStringLiteral("Summary"), summary, balance));
-            return WritePrintout(QStringLiteral("summaryTotal"), summaryPageLines(h, summary, balance));
+            return WritePrintout(QStringLiteral("summaryTotal"), summaryPageLines(h, summary, balance), steps);
         };
     } else if (tab == u"Nutrition") {
-        write = [&] {
+        write = [&](const ReportSteps& steps) {
             const QString meal = filter(w, "cboNutrition");
             const QString description = meal.isEmpty() ? QStringLiteral("All meals") : meal;
             const PrintHead h =
@@ -114,7 +116,8 @@ void printTab(summary::SummaryWindow& w, const QString& tab, const QString& sub)
             const GridTexts foods = texts(w, QStringLiteral("SSNutrition"));
             const GridTexts nutrients = texts(w, QStringLiteral("SSNutrients"));
             printed(nutritionSheet(h, description, foods, nutrients));
-            return WritePrintout(QStringLiteral("nutritionTotal"), nutritionPageLines(h, foods, nutrients));
+            return WritePrintout(QStringLiteral("nutritionTotal"), nutritionPageLines(h, foods, nutrients, steps),
+                                 steps);
         };
     } else {
         struct Choice {
@@ -133,7 +136,7 @@ void printTab(summary::SummaryWindow& w, const QString& tab, const QString& sub)
         };
         for (const Choice& c : choices) {
             if (tab != QLatin1String(c.tab) || sub != QLatin1String(c.sub)) continue;
-            write = [&w, c] {
+            write = [&w, c](const ReportSteps& steps) {
                 const QStringList rows =
                     c.area == Area::FeelWell
                         ? QStringList{choiceRow(QStringLiteral("Feel Well"), choice(w, "optFeelWell"), false),
@@ -142,7 +145,8 @@ void printTab(summary::SummaryWindow& w, const QString& tab, const QString& sub)
                 const QString description = c.list ? filter(w, c.list) : QString();
                 return WritePrintout(areaPageStem(c.area),
                                      areaPageLines(c.area, areaHead(w, c.area, description, rows),
-                                                   texts(w, QString::fromLatin1(c.grid))));
+                                                   texts(w, QString::fromLatin1(c.grid))),
+                                     steps);
             };
         }
     }
@@ -151,12 +155,17 @@ void printTab(summary::SummaryWindow& w, const QString& tab, const QString& sub)
     QString page;
     try {
         msg::BusyCursor busy;
-        page = write();
+        msg::Progress progress(QStringLiteral("Writing the printout..."), 0);
+        page = write([&progress](int done, int total) {
+            progress.setTotal(total);
+            return progress.step(done);
+        });
     } catch (const std::exception& e) {
         // One message, and no viewer over an old page of that name.
         ShowFailure(e, QString());
         return;
     }
+    if (page.isEmpty()) return;  // cancelled
     ShowPageModal(page, false, print);
 }
 

@@ -159,7 +159,10 @@ QStringList summaryPageLines(const PrintHead& head, const GridTexts& s, const Gr
     return l;
 }
 
-QStringList nutritionPageLines(const PrintHead& head, const GridTexts& f, const GridTexts& n) {
+QStringList nutritionPageLines(const PrintHead& head, const GridTexts& f, const GridTexts& n,
+                               const ReportSteps& steps) {
+    constexpr int StepEvery = 256;  // rows
+    if (steps && !steps(0, f.rows())) return {};
     QStringList l = printHead(head);
     const int width = qint16(480 + 68 * (f.cols() - 3) + 68 * (n.cols() - 3));
     l << QStringLiteral("<table border=0 cellpadding=0 cellspacing=0 width = %1>").arg(width);
@@ -172,6 +175,7 @@ QStringList nutritionPageLines(const PrintHead& head, const GridTexts& f, const 
     for (int c = 3; c <= n.cols(); ++c) cell(l, QStringLiteral("<td align=center width=68>"), valueLine(n.cell(c, 0)));
     l << QStringLiteral("</tr>");
     for (int r = 5; r <= f.rows(); ++r) {
+        if (steps && r % StepEvery == 0 && !steps(r, f.rows())) return {};
         l << QStringLiteral("<tr>");
         for (int c = 1; c <= 8; ++c) cell(l, QStringLiteral("<td align=left>"), valueLine(f.cell(c, r)));
         for (int c = 3; c <= n.cols(); ++c) cell(l, QStringLiteral("<td align=left>"), valueLine(n.cell(c, r)));
@@ -330,12 +334,29 @@ QStringList areaPageLines(Area area, const PrintHead& head, const GridTexts& g) 
     return l;
 }
 
-QString WritePrintout(const QString& stem, const QStringList& lines) {
-    ReportFileName = SafePageStem(stem) + QStringLiteral(".htm");
-    ReportPage page(paths::inProgramFolder(ReportFileName));
-    page.write(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+QString WritePrintout(const QString& stem, const QStringList& lines, const ReportSteps& steps) {
+    if (lines.isEmpty()) return {};
+    const QString name = SafePageStem(stem) + QStringLiteral(".htm");
+    ReportPage page(paths::inProgramFolder(name));
+    // A megabyte at a time: the lines of years are never joined into one copy.
+    constexpr qsizetype ChunkChars = 1024 * 1024;
+    const int total = int(lines.size());
+    QString chunk;
+    chunk.reserve(ChunkChars + 4096);
+    for (int i = 0; i < total; ++i) {
+        chunk += lines[i];
+        chunk += QStringLiteral("\r\n");
+        if (chunk.size() < ChunkChars) continue;
+        page.write(chunk);
+        chunk.clear();
+        if (steps && !steps(i + 1, total)) return {};
+    }
+    page.write(chunk);
+    // The last word before the page takes the earlier one's place.
+    if (steps && !steps(total, total)) return {};
     page.close();
-    return ReportFileName;
+    ReportFileName = name;
+    return name;
 }
 
 }  // namespace reports

@@ -10,6 +10,7 @@
 // Every text from a grid, list or name is HTML-escaped.
 
 #include "base/printsheet.h"
+#include "reports/nutritionreports.h"
 
 #include <QDate>
 #include <QString>
@@ -55,7 +56,10 @@ QString descriptionRow(const QString& text);
 QString choiceRow(const QString& caption, const QString& choice, bool last);
 
 QStringList summaryPageLines(const PrintHead& head, const GridTexts& summary, const GridTexts& balance);
-QStringList nutritionPageLines(const PrintHead& head, const GridTexts& foods, const GridTexts& nutrients);
+// The foods of years run to millions of lines: `steps` is told of the rows
+// done now and then, and a false from it ends the page there (an empty list).
+QStringList nutritionPageLines(const PrintHead& head, const GridTexts& foods, const GridTexts& nutrients,
+                               const ReportSteps& steps = {});
 
 // What the summary and nutrition pages print, laid out for the printer
 // (base/printtable.h): the head's title, dates and `description`, then the
@@ -83,6 +87,9 @@ QStringList areaPageLines(Area area, const PrintHead& head, const GridTexts& gri
 
 // Writes a printout into the program folder as <stem>.htm (sets
 // ReportFileName) and returns that name. Throws when it cannot be written.
-QString WritePrintout(const QString& stem, const QStringList& lines);
+// `steps` is told of the lines written now and then; a false from it (or
+// lines that are none, a page given up) returns an empty name and leaves the
+// earlier page and ReportFileName as they were.
+QString WritePrintout(const QString& stem, const QStringList& lines, const ReportSteps& steps = {});
 
 }  // namespace reports

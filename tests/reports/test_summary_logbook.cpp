@@ -379,6 +379,56 @@ TEST_F(SummaryLogBookTest, PrintShowsThePageOfTheShownTable) {
     });
 }
 
+// Years of foods make a page of a hundred megabytes: its writing shows its
+// progress, and a cancel at any step leaves the earlier page whole and shows
+// no viewer.
+TEST_F(SummaryLogBookTest, ACancelledPrintoutLeavesTheEarlierPage) {
+    ann->food(Mar2, 2345);
+    ann->food(Mar2.addDays(-1), 1987);
+    open([&](frmDailySummary* f) {
+        const auto printClosingTheViewer = [&] {
+            responders.expectModal("frmWebView", [](QDialog* d) {
+                d->close();
+                return int(QDialog::Rejected);
+            });
+            f->cmdPrint->click();
+        };
+        struct Case {
+            const char* tab;
+            const char* page;
+            int cancelAt;  // the step of the writing cancelled
+        };
+        // The foods' page steps through its rows, then through its lines;
+        // its last step comes when every line is written, before the page is
+        // put in place.
+        const Case cases[] = {{"Summary", "summaryTotal.htm", 1},
+                              {"Nutrition", "nutritionTotal.htm", 1},
+                              {"Nutrition", "nutritionTotal.htm", 2}};
+        for (const Case& c : cases) {
+            f->txtStartDate->setValue(Mar2);
+            showTab(f, c.tab);
+            printClosingTheViewer();
+            const QByteArray earlier = readFile(file(c.page));
+            ASSERT_TRUE(earlier.contains("Mar 2, 2026")) << c.page;
+
+            f->txtStartDate->setValue(Mar2.addDays(-1));  // a page that would differ
+            ReportFileName = "other.htm";
+            responders.cancelProgress("Writing the printout", c.cancelAt);
+            f->cmdPrint->click();  // no viewer
+            EXPECT_TRUE(responders.allUsed()) << c.page << " " << c.cancelAt;
+            EXPECT_EQ(readFile(file(c.page)), earlier) << c.page << " " << c.cancelAt;
+            EXPECT_EQ(ReportFileName, "other.htm");
+            EXPECT_EQ(QDir(folder()).entryList({"*.htm*", ".*"}, QDir::Files | QDir::Hidden).filter(c.page).size(), 1);
+
+            printClosingTheViewer();
+            EXPECT_TRUE(readFile(file(c.page)).contains("Mar 1, 2026")) << c.page;
+            EXPECT_EQ(ReportFileName, c.page);
+        }
+        EXPECT_TRUE(std::find(responders.progressLabels().begin(), responders.progressLabels().end(),
+                              "Writing the printout...") != responders.progressLabels().end());
+    });
+}
+
 }  // namespace
 
 namespace {
