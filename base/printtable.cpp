@@ -112,63 +112,22 @@ std::vector<ShownHeader> shownHeader(const std::vector<PrintTable::HeaderCell>& 
     return cells;
 }
 
-// A text's glyphs as the painter's drawText would set them on a baseline at
-// the origin: one run per font the text falls to. A text the cell's font has
-// every letter of, all of them plain Latin ones (figures, dates), is set letter
-// after letter as the unshaped font sets it: a layout of its own costs more
-// than drawing it.
-std::vector<QGlyphRun> shaped(const QString& text, const QFont& font, const QRawFont& raw, QPaintDevice* device) {
-    const bool plainLatin =
-        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x300 && c.isPrint(); });
-    const QList<quint32> indexes = plainLatin ? raw.glyphIndexesForString(text) : QList<quint32>();
-    if (!indexes.isEmpty() && !indexes.contains(0u)) {
-        const QList<QPointF> advances = raw.advancesForGlyphIndexes(indexes, QRawFont::SeparateAdvances);
-        QList<QPointF> at;
-        at.reserve(advances.size());
-        QPointF pen;
-        for (const QPointF& a : advances) {
-            at.push_back(pen);
-            pen += a;
-        }
-        QGlyphRun run;
-        run.setRawFont(raw);
-        run.setGlyphIndexes(indexes);
-        run.setPositions(at);
-        return {run};
-    }
-    QTextLayout layout(text, font, device);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    std::vector<QGlyphRun> runs;
-    const QPointF baseline(0, line.y() + line.ascent());
-    for (QGlyphRun run : layout.glyphRuns()) {
-        QList<QPointF> at = run.positions();
-        for (QPointF& p : at) p -= baseline;
-        run.setPositions(at);
-        runs.push_back(std::move(run));
-    }
-    return runs;
-}
-
 // The texts of a run of rows gathered by font and handed to the painter as one
 // run each: the writer of a file puts every text it is given in a block of its
 // own with its colour, costlier than the few letters of a cell.
 class PageText {
 public:
-    void add(const std::vector<QGlyphRun>& text, QPointF at) {
-        for (const QGlyphRun& run : text) {
-            Run& into = runOf(run.rawFont());
-            into.glyphs += run.glyphIndexes();
-            for (const QPointF& p : run.positions()) into.positions.push_back(p + at);
-        }
+    void add(const QRawFont& font, const quint32* glyphs, const QPointF* positions, qsizetype count, QPointF at) {
+        Run& into = runOf(font);
+        into.glyphs.insert(into.glyphs.end(), glyphs, glyphs + count);
+        for (qsizetype i = 0; i < count; ++i) into.positions.push_back(positions[i] + at);
     }
     void draw(QPainter& painter) const {
         for (const Run& run : runs_) {
             QGlyphRun glyphs;
             glyphs.setRawFont(run.font);
-            glyphs.setGlyphIndexes(run.glyphs);
-            glyphs.setPositions(run.positions);
+            glyphs.setGlyphIndexes(QList<quint32>(run.glyphs.begin(), run.glyphs.end()));
+            glyphs.setPositions(QList<QPointF>(run.positions.begin(), run.positions.end()));
             painter.drawGlyphRun(QPointF(0, 0), glyphs);
         }
     }
@@ -176,8 +135,8 @@ public:
 private:
     struct Run {
         QRawFont font;
-        QList<quint32> glyphs;
-        QList<QPointF> positions;
+        std::vector<quint32> glyphs;
+        std::vector<QPointF> positions;
     };
     Run& runOf(const QRawFont& font) {
         for (Run& r : runs_)
@@ -188,6 +147,80 @@ private:
     std::vector<Run> runs_;
 };
 
+// The cells' texts in one font on the printer, each measured and set once as
+// the painter's drawText would set it on a baseline at the origin: a summary
+// of years repeats its figures a lot. A text the font has every letter of, all
+// of them plain Latin ones (figures, dates), is set letter after letter as the
+// unshaped font sets it, its glyphs kept side by side with the others'; any
+// other text is laid out (it may fall to other fonts).
+class CellTexts {
+public:
+    CellTexts(const QFont& font, QPaintDevice* device)
+        : font_(font), raw_(QRawFont::fromFont(QFont(font, device))), device_(device) {}
+
+    qreal width(const QString& text) { return find(text)->width; }
+
+    void add(const QString& text, QPointF at, PageText& page) {
+        const auto it = find(text);
+        if (it->count >= 0) {
+            page.add(raw_, glyphs_.data() + it->from, positions_.data() + it->from, it->count, at);
+            return;
+        }
+        for (const QGlyphRun& run : laidOut_[it->from])
+            page.add(run.rawFont(), run.glyphIndexes().constData(), run.positions().constData(),
+                     run.glyphIndexes().size(), at);
+    }
+
+private:
+    struct Set {
+        qsizetype from = 0;   // the first glyph, or the layout of a text laid out
+        qsizetype count = -1;  // -1: laid out
+        qreal width = 0;
+    };
+    QHash<QString, Set>::const_iterator find(const QString& text) {
+        const auto it = set_.constFind(text);
+        return it != set_.constEnd() ? it : set_.insert(text, set(text));
+    }
+    Set set(const QString& text) {
+        const bool plainLatin =
+            std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x300 && c.isPrint(); });
+        const QList<quint32> indexes = plainLatin ? raw_.glyphIndexesForString(text) : QList<quint32>();
+        if (!indexes.isEmpty() && !indexes.contains(0u)) {
+            Set s{qsizetype(glyphs_.size()), indexes.size()};
+            QPointF pen;
+            for (const QPointF& a : raw_.advancesForGlyphIndexes(indexes, QRawFont::SeparateAdvances)) {
+                positions_.push_back(pen);
+                pen += a;
+            }
+            glyphs_.insert(glyphs_.end(), indexes.begin(), indexes.end());
+            s.width = pen.x();
+            return s;
+        }
+        QTextLayout layout(text, font_, device_);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        std::vector<QGlyphRun> runs;
+        const QPointF baseline(0, line.y() + line.ascent());
+        for (QGlyphRun run : layout.glyphRuns()) {
+            QList<QPointF> at = run.positions();
+            for (QPointF& p : at) p -= baseline;
+            run.setPositions(at);
+            runs.push_back(std::move(run));
+        }
+        laidOut_.push_back(std::move(runs));
+        return {qsizetype(laidOut_.size()) - 1, -1, QFontMetricsF(font_, device_).horizontalAdvance(text)};
+    }
+
+    QFont font_;
+    QRawFont raw_;
+    QPaintDevice* device_;
+    QHash<QString, Set> set_;
+    std::vector<quint32> glyphs_;
+    std::vector<QPointF> positions_;
+    std::vector<std::vector<QGlyphRun>> laidOut_;
+};
+
 class SheetPages : public printing::Pages {
 public:
     SheetPages(std::shared_ptr<const PrintSheet> sheet, QPrinter& printer, printing::PageLine line);
@@ -196,7 +229,7 @@ public:
 
 private:
     qreal points(qreal pt) const { return pt * dpi_ / 72.0; }
-    void measure(const PrintTable& table, Laid& laid, QPaintDevice* printer) const;
+    void measure(const PrintTable& table, Laid& laid) const;
     void splitIntoParts(const PrintTable& table, Laid& laid, qreal width) const;
     void measureHeaders(const PrintTable& table, Laid& laid, QPaintDevice* printer) const;
     void paginate(QPaintDevice* printer);
@@ -204,7 +237,6 @@ private:
     QString partName(int table, int part) const;
     void drawHead(QPainter& painter, qreal& y) const;
     void drawPiece(QPainter& painter, const Piece& piece) const;
-    const std::vector<QGlyphRun>& glyphs(const QString& text, bool bold, QPaintDevice* device) const;
 
     std::shared_ptr<const PrintSheet> sheet_;
     printing::PageLine line_;
@@ -214,27 +246,24 @@ private:
     qreal pad_ = 0;
     qreal rowHeight_ = 0;
     QFont cell_, boldCell_, lineFont_, titleFont_;
-    QRawFont cellRaw_, boldRaw_;  // the cells' fonts on the printer
     std::vector<Laid> tables_;
     std::vector<PageContent> pages_;
-    // Each cell text shaped once, on the first page that shows it: a summary
-    // of years repeats its figures a lot.
-    mutable QHash<QString, std::vector<QGlyphRun>> plainGlyphs_, boldGlyphs_;
+    std::unique_ptr<CellTexts> plainTexts_, boldTexts_;
 };
 
 SheetPages::SheetPages(std::shared_ptr<const PrintSheet> sheet, QPrinter& printer, printing::PageLine line)
     : sheet_(std::move(sheet)), line_(std::move(line)), dpi_(printer.resolution()), cell_(printFont(CellPoints)),
       boldCell_(printFont(CellPoints, true)), lineFont_(printFont(LinePoints)), titleFont_(printFont(TitlePoints, true)) {
     pad_ = points(2);
-    cellRaw_ = QRawFont::fromFont(QFont(cell_, &printer));
-    boldRaw_ = QRawFont::fromFont(QFont(boldCell_, &printer));
+    plainTexts_ = std::make_unique<CellTexts>(cell_, &printer);
+    boldTexts_ = std::make_unique<CellTexts>(boldCell_, &printer);
     const QFontMetricsF cellMetrics(cell_, &printer);
     const QFontMetricsF boldMetrics(boldCell_, &printer);
     rowHeight_ = std::ceil(std::max(cellMetrics.height(), boldMetrics.height()) + points(2));
     band_ = QFontMetricsF(lineFont_, &printer).height() * 1.5;
 
     tables_.resize(sheet_->tables.size());
-    for (std::size_t t = 0; t < tables_.size(); ++t) measure(sheet_->tables[t], tables_[t], &printer);
+    for (std::size_t t = 0; t < tables_.size(); ++t) measure(sheet_->tables[t], tables_[t]);
 
     // The printer's sheet as chosen, or turned when that makes fewer parts.
     auto widthOf = [&](QPageLayout::Orientation o) {
@@ -266,7 +295,7 @@ SheetPages::SheetPages(std::shared_ptr<const PrintSheet> sheet, QPrinter& printe
     paginate(&printer);
 }
 
-void SheetPages::measure(const PrintTable& table, Laid& laid, QPaintDevice* printer) const {
+void SheetPages::measure(const PrintTable& table, Laid& laid) const {
     laid.columns = table.columns();
     laid.widths.assign(std::size_t(laid.columns), 0);
     laid.cut.assign(std::size_t(laid.columns), false);
@@ -274,15 +303,7 @@ void SheetPages::measure(const PrintTable& table, Laid& laid, QPaintDevice* prin
     for (const int r : table.boldRows)
         if (r >= 0 && r < int(table.rows.size())) laid.bold[std::size_t(r)] = 1;
 
-    // Each text measured once: a summary of years repeats its figures a lot.
-    const QFontMetricsF plain(cell_, printer), bold(boldCell_, printer);
-    QHash<QString, qreal> plainWidths, boldWidths;
-    auto advance = [&](const QString& text, bool isBold) {
-        QHash<QString, qreal>& known = isBold ? boldWidths : plainWidths;
-        const auto it = known.constFind(text);
-        if (it != known.constEnd()) return *it;
-        return *known.insert(text, (isBold ? bold : plain).horizontalAdvance(text));
-    };
+    auto advance = [&](const QString& text, bool isBold) { return (isBold ? *boldTexts_ : *plainTexts_).width(text); };
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const QStringList& row = table.rows[r];
         for (int c = 0; c < std::min(laid.columns, int(row.size())); ++c)
@@ -515,20 +536,13 @@ void SheetPages::drawPiece(QPainter& painter, const Piece& piece) const {
                                       ? (isBold ? bold : plain)
                                             .elidedText(row[c], Qt::ElideRight, laid.widths[std::size_t(c)] - 2 * pad_)
                                       : row[c];
-            text.add(glyphs(cell, isBold, painter.device()), QPointF(x[i] + pad_, y + baseline));
+            (isBold ? *boldTexts_ : *plainTexts_).add(cell, QPointF(x[i] + pad_, y + baseline), text);
         }
         y += rowHeight_;
     }
     text.draw(painter);
     for (qreal under = first + rowHeight_; under <= y + 0.5; under += rowHeight_) painter.drawLine(QLineF(0, under, right, under));
     for (const qreal at : x) painter.drawLine(QLineF(at, first, at, y));
-}
-
-const std::vector<QGlyphRun>& SheetPages::glyphs(const QString& text, bool bold, QPaintDevice* device) const {
-    QHash<QString, std::vector<QGlyphRun>>& known = bold ? boldGlyphs_ : plainGlyphs_;
-    auto it = known.find(text);
-    if (it == known.end()) it = known.insert(text, shaped(text, bold ? boldCell_ : cell_, bold ? boldRaw_ : cellRaw_, device));
-    return *it;
 }
 
 void SheetPages::drawPage(QPainter& painter, int page) const {
