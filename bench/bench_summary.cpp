@@ -4,7 +4,8 @@
 // reload of the window (model, every grid and the balance); and the Nutrition
 // and Nutrients grids refilled by their meal filter, beside the plain read of
 // the same food rows; and the summary of nine years printed to a PDF file,
-// beside the grid's texts of ten years. Run: ./bench/bench_summary
+// beside the grid's texts of ten years and the PDF writer's own cost of the
+// same pages. Run: ./bench/bench_summary
 
 #include "generated.h"
 #include "windowmain.h"
@@ -31,6 +32,7 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -122,36 +124,74 @@ void SummaryGridTexts(benchmark::State& state) {
 }
 BENCHMARK(SummaryGridTexts)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
+// The summary window showing nine years, and the printer of its PDF file: an
+// upright A4 sheet, as the athlete chose it.
+struct NineYearsPrint {
+    NineYearsPrint() : form(frmDailySummary::instance()), printer(QPrinter::HighResolution) {
+        form->Form_Load();
+        form->show();
+        form->txtStartDate->setValue(athlete().years(9).start);
+        QApplication::processEvents();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(pdf);
+    }
+    ~NineYearsPrint() {
+        form->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::unique_ptr<printing::Pages> laidOut() {
+        printer.setPageOrientation(QPageLayout::Portrait);
+        return sheetPages(std::make_shared<const PrintSheet>(reports::summaryPrintSheet(*form)), printer);
+    }
+    void count(benchmark::State& state, const printing::Pages& pages) const {
+        state.counters["days"] = form->SS1->maxRows() - 3;
+        state.counters["pages"] = pages.pageCount();
+        state.counters["MB"] = QFileInfo(pdf).size() / 1e6;
+    }
+    frmDailySummary* form;
+    QPrinter printer;
+    const QString pdf = paths::inProgramFolder(QStringLiteral("summary.pdf"));
+};
+
 // The summary of nine years printed to a PDF file as the viewer's Print does
 // once the printer is chosen: the sheet read from the window's grids, laid out
 // for an upright A4 sheet (in parts across, or turned) and every page drawn.
 void SummaryPrintNineYears(benchmark::State& state) {
-    const Athlete& a = athlete();
-    frmDailySummary* f = frmDailySummary::instance();
-    f->Form_Load();
-    f->show();
-    f->txtStartDate->setValue(a.years(9).start);
-    QApplication::processEvents();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    const QString pdf = paths::inProgramFolder(QStringLiteral("summary.pdf"));
-    printer.setOutputFileName(pdf);
-    int pages = 0;
+    NineYearsPrint print;
+    std::unique_ptr<printing::Pages> laid;
     for (auto _ : state) {
-        printer.setPageOrientation(QPageLayout::Portrait);
-        const auto sheet = std::make_shared<const PrintSheet>(reports::summaryPrintSheet(*f));
-        const std::unique_ptr<printing::Pages> laid = sheetPages(sheet, printer);
-        pages = laid->pageCount();
-        if (printing::printPages(*laid, printer).kind != printing::Outcome::Printed) state.SkipWithError("not printed");
+        laid = print.laidOut();
+        if (printing::printPages(*laid, print.printer).kind != printing::Outcome::Printed)
+            state.SkipWithError("not printed");
     }
-    state.counters["days"] = f->SS1->maxRows() - 3;
-    state.counters["pages"] = pages;
-    state.counters["MB"] = QFileInfo(pdf).size() / 1e6;
-    f->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (laid) print.count(state, *laid);
 }
 BENCHMARK(SummaryPrintNineYears)->Unit(benchmark::kMillisecond);
+
+// The PDF writer's own floor under SummaryPrintNineYears: the same pages,
+// read, laid out and their texts set once before, written again and again to
+// the same file with the painter alone (no progress, no file under a passing
+// name). What is left of our code is handing over the texts already set, the
+// rules and the header cells; the rest is the writer's, whatever we do.
+void PdfWriterFloorNineYears(benchmark::State& state) {
+    NineYearsPrint print;
+    const std::unique_ptr<printing::Pages> laid = print.laidOut();
+    auto write = [&] {
+        QPainter painter;
+        if (!painter.begin(&print.printer)) return false;
+        for (int n = 1; n <= laid->pageCount(); ++n) {
+            if (n > 1) print.printer.newPage();
+            laid->drawPage(painter, n);
+        }
+        return painter.end();
+    };
+    write();  // every text set once
+    for (auto _ : state)
+        if (!write()) state.SkipWithError("not written");
+    print.count(state, *laid);
+}
+BENCHMARK(PdfWriterFloorNineYears)->Unit(benchmark::kMillisecond);
 
 // The window's reload for a new start date: the model, the Summary, Exercise
 // and Strength grids and the balance, drawn once.
