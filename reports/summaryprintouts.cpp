@@ -257,9 +257,11 @@ PrintSheet nutritionSheet(const PrintHead& head, const QString& description, con
         for (int c = 3; c <= n.cols(); ++c) row << n.cell(c, r);
         foods.rows.push_back(row);
     }
+    // The total rows' labels stand in the date column, which every part
+    // across repeats: a part's page names its days and totals on its own.
     const char* labels[] = {"Total", "Average/Day", "Average/Items"};
     for (int k = 1; k <= 3; ++k) {
-        QStringList row{QString(), QString(), QString::fromLatin1(labels[k - 1])};
+        QStringList row{QString::fromLatin1(labels[k - 1]), QString(), QString()};
         for (int c = 4; c <= 8; ++c) row << f.cell(c, k);
         for (int c = 3; c <= n.cols(); ++c) row << n.cell(c, k);
         foods.boldRows.push_back(int(foods.rows.size()));

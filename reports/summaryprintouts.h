@@ -65,9 +65,10 @@ QStringList nutritionPageLines(const PrintHead& head, const GridTexts& foods, co
 // (base/printtable.h): the head's title, dates and `description`, then the
 // same texts as tables, so a grid wider than a sheet is printed in parts
 // across. The summary: the grid under its group and field captions (the date
-// repeated in every part), then the calorie balance on its side. The
-// nutrition: the foods with their nutrients (date and food repeated), then the
-// three total rows.
+// column, with the Total and Average labels, repeated in every part), then the
+// calorie balance on its side. The nutrition: the foods with their nutrients
+// (date and food repeated), then the three total rows labelled in the date
+// column.
 PrintSheet summarySheet(const PrintHead& head, const QString& description, const GridTexts& summary,
                         const GridTexts& balance);
 PrintSheet nutritionSheet(const PrintHead& head, const QString& description, const GridTexts& foods,

@@ -29,8 +29,11 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -436,6 +439,8 @@ namespace {
 // The summary printed from the viewer: every column of the grid is on paper
 // (the grid is wider than a sheet upright), with its figures and the calorie
 // balance, read back from the PDF; a cancel while printing leaves no file.
+// The foods, in parts across, show their days and the total rows' labels on
+// every part's page.
 TEST_F(SummaryLogBookTest, APrintedSummaryHoldsEveryColumnOfTheGrid) {
     const QDate Mar3(2026, 3, 3);
     for (const QDate& d : {Mar2, Mar3}) {
@@ -454,6 +459,7 @@ TEST_F(SummaryLogBookTest, APrintedSummaryHoldsEveryColumnOfTheGrid) {
         return true;
     });
     QStringList captions, groups, nutrients;
+    QString foodDay;
     const QString foodsPdf = file("foods.pdf");
     open([&](frmDailySummary* f) {
         f->txtEndDate->setValue(Mar3);
@@ -479,6 +485,7 @@ TEST_F(SummaryLogBookTest, APrintedSummaryHoldsEveryColumnOfTheGrid) {
         // The foods with every nutrient shown, however many.
         showTab(f, "Nutrition");
         for (int c = 3; c <= f->SSNutrients->maxCols(); ++c) nutrients << f->SSNutrients->text(c, grid::HeaderRow);
+        foodDay = f->SSNutrition->text(1, 5);
         QFile::rename(pdf, foodsPdf + ".summary");
         responders.expectMessage("Report printed.");
         printFromViewer();
@@ -509,6 +516,27 @@ TEST_F(SummaryLogBookTest, APrintedSummaryHoldsEveryColumnOfTheGrid) {
             EXPECT_TRUE(foods.contains(word)) << nutrient.toStdString();
     EXPECT_TRUE(foods.contains("Nutrition Totals for: Ann"));
     EXPECT_TRUE(foods.contains("Average/Items"));
+
+    // Every part across reads on its own: the day of each food and the labels
+    // of the total rows stand at its left, as in the first.
+    const QRegularExpressionMatch inParts =
+        QRegularExpression("The table is printed in (\\d) parts across the pages:").match(pdfText(foodsPdf, 1));
+    ASSERT_TRUE(inParts.hasMatch()) << pdfText(foodsPdf, 1).toStdString();
+    const int parts = inParts.captured(1).toInt();
+    ASSERT_FALSE(foodDay.isEmpty());
+    for (int p = 1; p <= parts; ++p) {
+        const QString page = pdfText(foodsPdf, p);
+        EXPECT_TRUE(page.contains(QString("part %1 of %2").arg(p).arg(parts))) << page.left(200).toStdString();
+        const std::vector<PdfWord> words = pdfWords(foodsPdf, p);
+        double leftmost = 1e9;
+        for (const PdfWord& w : words)
+            if (w.text == foodDay) leftmost = std::min(leftmost, w.left);
+        ASSERT_LT(leftmost, 1e9) << "no day on part " << p << ": " << page.toStdString();
+        for (const QString label : {"Total", "Average/Day", "Average/Items"})
+            EXPECT_TRUE(std::any_of(words.begin(), words.end(),
+                                    [&](const PdfWord& w) { return w.text == label && std::abs(w.left - leftmost) < 1; }))
+                << label.toStdString() << " not under the days on part " << p << ": " << page.toStdString();
+    }
 }
 
 }  // namespace

@@ -224,8 +224,8 @@ TEST(SummaryPrintouts, PrintedSheetsHoldTheGridsTexts) {
                                                "N3/1", "N4/1"}));
     ASSERT_EQ(t.rows.size(), 5u);  // two foods, three total rows
     EXPECT_EQ(t.rows[0], QStringList({"f5.1", "f5.2", "f5.3", "f5.4", "f5.5", "f5.6", "f5.7", "f5.8", "n5.3", "n5.4"}));
-    EXPECT_EQ(t.rows[2], QStringList({"", "", "Total", "f1.4", "f1.5", "f1.6", "f1.7", "f1.8", "n1.3", "n1.4"}));
-    EXPECT_EQ(t.rows[4][2], "Average/Items");
+    EXPECT_EQ(t.rows[2], QStringList({"Total", "", "", "f1.4", "f1.5", "f1.6", "f1.7", "f1.8", "n1.3", "n1.4"}));
+    EXPECT_EQ(t.rows[4][0], "Average/Items");
     EXPECT_EQ(t.boldRows, std::vector<int>({2, 3, 4}));
     EXPECT_EQ(t.keyColumns, 2);
     EXPECT_EQ(food.head.last(), "Description: Lunch");
