@@ -18,9 +18,12 @@
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextFormat>
 #include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace browser {
 
@@ -47,6 +50,66 @@ constexpr int ShownParts = 2;
 constexpr char16_t PartMark = 0xFDEF;
 
 const char* const TooLarge = "The page is too large.";
+
+// Qt lays a page out in fixed-point numbers that hold up to 2^25 pixels: a
+// picture a page sizes past that (height=99999999) made the layout of the
+// table after it run without end. A picture is shown at most this large,
+// keeping its shape.
+constexpr double MaxPictureSide = 16384;
+
+// The size a picture is shown at: the page's width and height, the picture's
+// own for one it leaves out (its shape kept when the page gives the other).
+QSizeF shownSize(const QTextImageFormat& format, const QSizeF& natural) {
+    const bool hasWidth = format.hasProperty(QTextFormat::ImageWidth);
+    const bool hasHeight = format.hasProperty(QTextFormat::ImageHeight);
+    const bool known = natural.width() > 0 && natural.height() > 0;
+    double width = hasWidth ? format.width() : natural.width();
+    double height = hasHeight ? format.height() : natural.height();
+    if (hasWidth && !hasHeight) height = known ? width * natural.height() / natural.width() : width;
+    if (hasHeight && !hasWidth) width = known ? height * natural.width() / natural.height() : height;
+    return {width, height};
+}
+
+// Shrinks every picture of the document the page sizes past MaxPictureSide.
+void fitPictures(QTextDocument& doc) {
+    struct Fit {
+        int position, length;
+        QTextImageFormat format;
+    };
+    std::vector<Fit> fits;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat charFormat = fragment.charFormat();
+            if (!charFormat.isImageFormat()) continue;
+            QTextImageFormat format = charFormat.toImageFormat();
+            // Only a size the page gives can be too large: a picture's own is
+            // bounded by what can be read.
+            if (!format.hasProperty(QTextFormat::ImageWidth) && !format.hasProperty(QTextFormat::ImageHeight)) continue;
+            QSizeF natural;
+            if (!format.hasProperty(QTextFormat::ImageWidth) || !format.hasProperty(QTextFormat::ImageHeight)) {
+                const QVariant picture = doc.resource(QTextDocument::ImageResource, QUrl(format.name()));
+                if (picture.canConvert<QImage>()) natural = picture.value<QImage>().size();
+            }
+            const QSizeF size = shownSize(format, natural);
+            const double side = std::max(size.width(), size.height());
+            if (std::isfinite(side) && side <= MaxPictureSide) continue;
+            const double scale = std::isfinite(side) ? MaxPictureSide / side : 0;
+            const auto fitted = [scale](double v) {
+                return std::isfinite(v) && scale > 0 ? std::clamp(v * scale, 0.0, MaxPictureSide) : MaxPictureSide;
+            };
+            format.setWidth(fitted(size.width()));
+            format.setHeight(fitted(size.height()));
+            fits.push_back({fragment.position(), fragment.length(), format});
+        }
+    }
+    QTextCursor cursor(&doc);
+    for (const Fit& fit : fits) {
+        cursor.setPosition(fit.position);
+        cursor.setPosition(fit.position + fit.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(fit.format);
+    }
+}
 
 QString charsetOf(const QString& contentType) {
     const int p = contentType.indexOf(QStringLiteral("charset="), 0, Qt::CaseInsensitive);
@@ -318,6 +381,28 @@ void PageView::showSource(const QUrl& url, const QByteArray& bytes, const QStrin
     if (isWebAddress(url)) fetchRemoteImages();
 }
 
+void PageView::fillAndShow(const QUrl& base, const std::function<void(QTextDocument&)>& fill) {
+    const QPointer<QTextDocument> old = document();  // the view deletes the one it made itself
+    auto* doc = new QTextDocument(this);             // its pictures come through loadResource()
+    doc->setDefaultFont(old->defaultFont());
+    doc->setDefaultStyleSheet(old->defaultStyleSheet());
+    doc->setDefaultTextOption(old->defaultTextOption());
+    doc->setDocumentMargin(old->documentMargin());
+    doc->setUseDesignMetrics(old->useDesignMetrics());
+    doc->setIndentWidth(old->indentWidth());
+    doc->setUndoRedoEnabled(false);
+    doc->setBaseUrl(base);
+    fill(*doc);
+    // A page's pictures are fitted before its first layout, which a picture
+    // sized past what the layout holds would never end.
+    fitPictures(*doc);
+    doc->setBaseUrl(base);
+    doc->setMetaInformation(QTextDocument::DocumentUrl, base.toString());
+    setDocument(doc);
+    // One filled here before is ours to delete.
+    if (old && old->parent() == this) delete old;
+}
+
 void PageView::showFilled(const QUrl& url, const QString& source, const std::function<void(QTextDocument&)>& fill) {
     cancelRequests();
     setStatus(Status::Loading);
@@ -334,23 +419,7 @@ void PageView::showFilled(const QUrl& url, const QString& source, const std::fun
     secondPartAt_ = -1;
     // Filled apart and then shown: a document the view shows is laid out
     // again at every insertion, which costs several times the filling.
-    const QPointer<QTextDocument> old = document();  // the view deletes the one it made itself
-    auto* doc = new QTextDocument(this);             // its pictures come through loadResource()
-    doc->setDefaultFont(old->defaultFont());
-    doc->setDefaultStyleSheet(old->defaultStyleSheet());
-    doc->setDefaultTextOption(old->defaultTextOption());
-    doc->setDocumentMargin(old->documentMargin());
-    doc->setUseDesignMetrics(old->useDesignMetrics());
-    doc->setIndentWidth(old->indentWidth());
-    doc->setUndoRedoEnabled(false);
-    const QUrl base = withoutFragment(url);
-    doc->setBaseUrl(base);
-    fill(*doc);
-    doc->setBaseUrl(base);
-    doc->setMetaInformation(QTextDocument::DocumentUrl, base.toString());
-    setDocument(doc);
-    // One filled here before is ours to delete.
-    if (old && old->parent() == this) delete old;
+    fillAndShow(withoutFragment(url), fill);
 
     const QString anchor = url.fragment();
     if (!anchor.isEmpty()) {
@@ -390,15 +459,13 @@ void PageView::showParts(int first, int scroll) {
         }
     }
     movingParts_ = true;
-    document()->setBaseUrl(base);
-    document()->setMetaInformation(QTextDocument::DocumentUrl, base.toString());
-    if (plainText_)
+    if (plainText_) {
+        document()->setBaseUrl(base);
         setPlainText(text);
-    else
-        setHtml(fitPercentColumns(text));
-    // setHtml may reset the document's address: keep it for the pictures of later layouts.
-    document()->setBaseUrl(base);
-    document()->setMetaInformation(QTextDocument::DocumentUrl, base.toString());
+        document()->setMetaInformation(QTextDocument::DocumentUrl, base.toString());
+    } else {
+        fillAndShow(base, [&text](QTextDocument& doc) { doc.setHtml(fitPercentColumns(text)); });
+    }
     // Moving between parts needs the heights of those shown: they are laid out
     // at once (a part takes a small fraction of a second), before the marks
     // come out again (a change in a document laid out only in part would leave
@@ -497,6 +564,7 @@ std::unique_ptr<QTextDocument> PageView::partsDocument(int first, int last) {
     else
         doc->setHtml(fitPercentColumns(text));
     doc->setBaseUrl(base);
+    fitPictures(*doc);
     return doc;
 }
 
@@ -563,6 +631,8 @@ void PageView::fetchRemoteImages() {
                 if (image.loadFromData(reply->readAll())) {
                     webImages_.insert(target, image);
                     document()->addResource(QTextDocument::ImageResource, target, image);
+                    // A picture's own shape may make the page's one size of it too large.
+                    fitPictures(*document());
                     document()->markContentsDirty(0, document()->characterCount());
                 }
             }

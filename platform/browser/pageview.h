@@ -109,6 +109,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // Shows a new document filled by `fill`, in place of the one shown.
+    void fillAndShow(const QUrl& base, const std::function<void(QTextDocument&)>& fill);
     void followLink(const QUrl& link);
     void loadLocal(const QUrl& url, bool keepScroll);
     void loadRemote(const QUrl& url, bool keepScroll);

@@ -359,6 +359,33 @@ TEST_F(BrowserTest, WebPagesComeOverHttpWithTheirPicturesButNoLocalFiles) {
     EXPECT_FALSE(view.errorText().isEmpty());
 }
 
+// The sizes of the pictures the view's document holds, in order.
+QList<QSizeF> pictureSizes(const QTextDocument& doc) {
+    QList<QSizeF> sizes;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (const QTextCharFormat f = it.fragment().charFormat(); f.isImageFormat())
+                sizes << QSizeF(f.toImageFormat().width(), f.toImageFormat().height());
+    return sizes;
+}
+
+TEST_F(BrowserTest, APictureSizedPastWhatALayoutHoldsIsShownSmallerInItsShape) {
+    // A picture sized past 2^25 pixels, then a table holding another: Qt's
+    // layout ran without end. Each is shown at most 16384 pixels on a side,
+    // its shape kept, whether the page gives both sides, one, or names a
+    // picture that is not there; a picture of sane size is left alone.
+    putPicture(file("wide.png"), Qt::red, {40, 30});
+    put(file("page.htm"), "<html><body><img src=\"missing.png\" height=99999999>"
+                          "<table><tr><td>y <img src=\"wide.png\" width=99999999></td>"
+                          "<td><img src=\"wide.png\" width=40000000 height=20000000></td>"
+                          "<td><img src=\"wide.png\" width=80 height=60></td></tr></table></body></html>");
+    ASSERT_TRUE(load(QUrl::fromLocalFile(file("page.htm"))));
+    view.document()->setTextWidth(600);
+    EXPECT_GT(view.document()->size().height(), 0);
+    EXPECT_EQ(pictureSizes(*view.document()),
+              QList<QSizeF>({{16384, 16384}, {16384, 12288}, {16384, 8192}, {80, 60}}));
+}
+
 TEST_F(BrowserTest, AWebPageOverTheLimitIsRefusedHoweverItComesAndOneUnderItShowsAtOnce) {
     // Past 16 MB: refused whether the server says its length or not. (Its bulk
     // is a comment, which lays out at once.)
