@@ -86,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int middle = int(parts.size()) / 2;
         QTextDocument together(view.get());  // its pictures and style sheets come as the view's
         together.setHtml(browser::partsHtml(source, parts, middle, std::min(middle + 1, int(parts.size()) - 1)));
+        browser::fitPictures(together);  // as the view fits the parts it lays out
         together.setTextWidth(600);
         together.size();
     }

@@ -70,47 +70,6 @@ QSizeF shownSize(const QTextImageFormat& format, const QSizeF& natural) {
     return {width, height};
 }
 
-// Shrinks every picture of the document the page sizes past MaxPictureSide.
-void fitPictures(QTextDocument& doc) {
-    struct Fit {
-        int position, length;
-        QTextImageFormat format;
-    };
-    std::vector<Fit> fits;
-    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat charFormat = fragment.charFormat();
-            if (!charFormat.isImageFormat()) continue;
-            QTextImageFormat format = charFormat.toImageFormat();
-            // Only a size the page gives can be too large: a picture's own is
-            // bounded by what can be read.
-            if (!format.hasProperty(QTextFormat::ImageWidth) && !format.hasProperty(QTextFormat::ImageHeight)) continue;
-            QSizeF natural;
-            if (!format.hasProperty(QTextFormat::ImageWidth) || !format.hasProperty(QTextFormat::ImageHeight)) {
-                const QVariant picture = doc.resource(QTextDocument::ImageResource, QUrl(format.name()));
-                if (picture.canConvert<QImage>()) natural = picture.value<QImage>().size();
-            }
-            const QSizeF size = shownSize(format, natural);
-            const double side = std::max(size.width(), size.height());
-            if (std::isfinite(side) && side <= MaxPictureSide) continue;
-            const double scale = std::isfinite(side) ? MaxPictureSide / side : 0;
-            const auto fitted = [scale](double v) {
-                return std::isfinite(v) && scale > 0 ? std::clamp(v * scale, 0.0, MaxPictureSide) : MaxPictureSide;
-            };
-            format.setWidth(fitted(size.width()));
-            format.setHeight(fitted(size.height()));
-            fits.push_back({fragment.position(), fragment.length(), format});
-        }
-    }
-    QTextCursor cursor(&doc);
-    for (const Fit& fit : fits) {
-        cursor.setPosition(fit.position);
-        cursor.setPosition(fit.position + fit.length, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(fit.format);
-    }
-}
-
 QString charsetOf(const QString& contentType) {
     const int p = contentType.indexOf(QStringLiteral("charset="), 0, Qt::CaseInsensitive);
     if (p < 0) return {};
@@ -698,6 +657,46 @@ void PageView::followLink(const QUrl& link) {
         scrollToAnchor(follow.target.fragment());
     else if (follow.step == LinkStep::Load)
         setPageUrl(follow.target);
+}
+
+void fitPictures(QTextDocument& doc) {
+    struct Fit {
+        int position, length;
+        QTextImageFormat format;
+    };
+    std::vector<Fit> fits;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat charFormat = fragment.charFormat();
+            if (!charFormat.isImageFormat()) continue;
+            QTextImageFormat format = charFormat.toImageFormat();
+            // Only a size the page gives can be too large: a picture's own is
+            // bounded by what can be read.
+            if (!format.hasProperty(QTextFormat::ImageWidth) && !format.hasProperty(QTextFormat::ImageHeight)) continue;
+            QSizeF natural;
+            if (!format.hasProperty(QTextFormat::ImageWidth) || !format.hasProperty(QTextFormat::ImageHeight)) {
+                const QVariant picture = doc.resource(QTextDocument::ImageResource, QUrl(format.name()));
+                if (picture.canConvert<QImage>()) natural = picture.value<QImage>().size();
+            }
+            const QSizeF size = shownSize(format, natural);
+            const double side = std::max(size.width(), size.height());
+            if (std::isfinite(side) && side <= MaxPictureSide) continue;
+            const double scale = std::isfinite(side) ? MaxPictureSide / side : 0;
+            const auto fitted = [scale](double v) {
+                return std::isfinite(v) && scale > 0 ? std::clamp(v * scale, 0.0, MaxPictureSide) : MaxPictureSide;
+            };
+            format.setWidth(fitted(size.width()));
+            format.setHeight(fitted(size.height()));
+            fits.push_back({fragment.position(), fragment.length(), format});
+        }
+    }
+    QTextCursor cursor(&doc);
+    for (const Fit& fit : fits) {
+        cursor.setPosition(fit.position);
+        cursor.setPosition(fit.position + fit.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(fit.format);
+    }
 }
 
 QString fitPercentColumns(const QString& html) {

@@ -172,4 +172,9 @@ LinkFollow followOf(const QUrl& page, const QUrl& link);
 // web browsers do (the page's own text is kept as it is).
 QString fitPercentColumns(const QString& html);
 
+// Shows every picture the document's page sizes past what Qt's layout can
+// hold (2^25 pixels) at most 16384 pixels on a side, in its shape: a
+// document is fitted so before it is first laid out.
+void fitPictures(QTextDocument& doc);
+
 }  // namespace browser
