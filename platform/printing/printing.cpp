@@ -212,7 +212,14 @@ Outcome printDocument(const QTextDocument& document, QPrinter& printer, const Pa
 Outcome printDocuments(int pieces, const MakeDocument& piece, QPrinter& printer, const PageLine& line) {
     Outcome outcome;
     if (pieces <= 0) return outcome;
-    msg::Progress progress(QStringLiteral("Preparing the pages to print..."), 2 * pieces);
+    // A piece takes a second or more: its making, its layout and (in print)
+    // each of its pages are steps of their own, so the window moves, the
+    // program repaints and a cancel is heard between them, not only between
+    // pieces. Shares of a piece's time: made 10%, laid out 70%, its pages the rest.
+    constexpr int Share = 100;
+    constexpr int Made = Share / 10;
+    constexpr int LaidOut = Share * 8 / 10;
+    msg::Progress progress(QStringLiteral("Preparing the pages to print..."), 2 * pieces * Share);
     const auto cancelled = [&outcome] {
         outcome.kind = Outcome::Cancelled;
         outcome.pages = 0;
@@ -221,8 +228,10 @@ Outcome printDocuments(int pieces, const MakeDocument& piece, QPrinter& printer,
     std::vector<int> counts;
     int pages = 0;
     for (int i = 0; i < pieces; ++i) {
-        if (!progress.step(i)) return cancelled();
-        counts.push_back(PagedDocument(piece(i), printer).pageCount());
+        if (!progress.step(i * Share)) return cancelled();
+        std::unique_ptr<QTextDocument> made = piece(i);
+        if (!progress.step(i * Share + Made)) return cancelled();
+        counts.push_back(PagedDocument(std::move(made), printer).pageCount());
         pages += counts.back();
     }
     if (pages == 0) return outcome;
@@ -231,18 +240,25 @@ Outcome printDocuments(int pieces, const MakeDocument& piece, QPrinter& printer,
     FileGuard file(printer);
     QPainter painter;
     if (!begin(outcome, painter, printer)) return outcome;
+    const auto stepped = [&](int done) {
+        if (progress.step(done)) return true;
+        printer.abort();
+        painter.end();
+        return false;
+    };
     int sheet = 0;
     bool printing = true;
     for (int i = 0; i < pieces && printing; ++i) {
-        if (!progress.step(pieces + i)) {
-            printer.abort();
-            painter.end();
-            return cancelled();
-        }
-        if (counts[std::size_t(i)] == 0) continue;
+        const int at = (pieces + i) * Share;
+        if (!stepped(at)) return cancelled();
+        const int count = counts[std::size_t(i)];
+        if (count == 0) continue;
+        std::unique_ptr<QTextDocument> made = piece(i);
+        if (!stepped(at + Made)) return cancelled();
         // A piece that lays out otherwise the second time prints as counted.
-        const PagedDocument paged(piece(i), printer);
-        for (int n = 1; n <= counts[std::size_t(i)] && printing; ++n) {
+        const PagedDocument paged(std::move(made), printer);
+        for (int n = 1; n <= count && printing; ++n) {
+            if (!stepped(at + LaidOut + (Share - LaidOut) * (n - 1) / count)) return cancelled();
             ++sheet;
             printing = printSheet(outcome, painter, printer, paged, n, sheet, line(sheet, pages));
         }

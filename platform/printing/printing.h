@@ -87,7 +87,8 @@ Outcome printDocument(const QTextDocument& document, QPrinter& printer, const Pa
 // Prints a document too long to lay out at once (a long page shown in parts)
 // in `pieces` pieces that `piece` makes one at a time: every piece is laid
 // out twice, first to count the pages of all, then to print them, each piece
-// from a new sheet; page lines count over the whole. It shows its progress,
+// from a new sheet; page lines count over the whole. It shows its progress
+// (a piece's making, its layout and each of its pages a step of their own),
 // and a cancel abandons the run.
 using MakeDocument = std::function<std::unique_ptr<QTextDocument>(int piece)>;
 Outcome printDocuments(int pieces, const MakeDocument& piece, QPrinter& printer, const PageLine& line = pageLine);

@@ -394,3 +394,22 @@ TEST_F(PrintingTest, ACancelledPrintLeavesNoFileAndAnOlderOneAsItWas) {
     EXPECT_EQ(onlyFiles(), QStringList{QStringLiteral("out.pdf")});
     EXPECT_TRUE(responders.messages().empty());
 }
+
+// A long page's piece takes seconds to make, lay out and print: a cancel is
+// heard between its making and its layout, and between its pages.
+TEST_F(PrintingTest, APieceOfALongPageCanBeCancelledWithinIt) {
+    const auto piece = [](int) {
+        auto doc = std::make_unique<QTextDocument>();
+        doc->setPlainText(QStringLiteral("A line of the piece\n").repeated(600));
+        return doc;
+    };
+    for (const auto& [label, step] : {std::pair{"Preparing", 2}, {"Printing", 3}}) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        responders.cancelProgress(QString::fromLatin1(label), step);
+        EXPECT_EQ(printing::printDocuments(1, piece, printer).kind, printing::Outcome::Cancelled) << label;
+        EXPECT_FALSE(QFile::exists(pdf)) << label;
+        EXPECT_TRUE(responders.allUsed()) << label;
+    }
+}
