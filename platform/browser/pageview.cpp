@@ -92,12 +92,29 @@ QStringDecoder decoderFor(const QByteArray& bytes, const QString& contentType) {
 QString decodePage(const QByteArray& bytes, const QString& contentType) { return decoderFor(bytes, contentType).decode(bytes); }
 
 // A long page is read, decoded and cut into parts a few megabytes at a time,
-// each step shown in the progress (a third of it for each).
+// and its first parts laid out, each step shown in the progress (a quarter of
+// it for each): on a busy machine the layout of the parts shown takes as long
+// as the cutting, and the progress window comes only with a step.
 constexpr qsizetype StepBytes = 4 * 1024 * 1024;
-int progressTotal(qsizetype bytes) { return int(3 * (bytes / 1024 + 1)); }
+int progressTotal(qsizetype bytes) { return int(4 * (bytes / 1024 + 1)); }
 int progressAt(int phase, qsizetype done, qsizetype bytes) { return int(phase * (bytes / 1024 + 1) + done / 1024); }
 
 const char* const Cancelled = "Reading the page was cancelled.";
+
+// Reads `size` bytes of a page into place, a piece at a time, each step shown
+// in the progress; false when cancelled. A source that holds less stops early.
+bool readInSteps(QIODevice& from, qsizetype size, QByteArray& bytes, msg::Progress& progress) {
+    bytes = QByteArray(size, Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < size) {
+        const qint64 got = from.read(bytes.data() + done, std::min<qint64>(StepBytes, size - done));
+        if (got <= 0) break;
+        done += got;
+        if (!progress.step(progressAt(0, done, size))) return false;
+    }
+    bytes.truncate(done);
+    return true;
+}
 
 bool isPlainText(const QString& contentType) {
     return contentType.startsWith(QStringLiteral("text/plain"), Qt::CaseInsensitive);
@@ -203,18 +220,11 @@ void PageView::loadLocal(const QUrl& url, bool keepScroll) {
     }
     msg::Progress progress(QStringLiteral("Reading %1...").arg(QFileInfo(path).fileName()), progressTotal(size));
     // Read into place; a file that holds more than it said (as some do) goes on.
-    QByteArray bytes(size, Qt::Uninitialized);
-    qsizetype done = 0;
-    while (done < size) {
-        const qint64 got = file.read(bytes.data() + done, std::min<qint64>(StepBytes, size - done));
-        if (got <= 0) break;
-        done += got;
-        if (!progress.step(progressAt(0, done, size))) {
-            fail(url, QString::fromLatin1(Cancelled));
-            return;
-        }
+    QByteArray bytes;
+    if (!readInSteps(file, size, bytes, progress)) {
+        fail(url, QString::fromLatin1(Cancelled));
+        return;
     }
-    bytes.truncate(done);
     while (bytes.size() <= MaxLocalPageBytes) {
         const QByteArray chunk = file.read(StepBytes);
         if (chunk.isEmpty()) break;
@@ -275,12 +285,15 @@ void PageView::remoteFinished(QNetworkReply* reply, const QString& fragment, boo
         fail(url, QStringLiteral("This address does not hold a page (%1).").arg(type));
         return;
     }
-    const QByteArray bytes = reply->read(MaxPageBytes + 1);
-    if (bytes.size() > MaxPageBytes) {
-        fail(url, QString::fromLatin1(TooLarge));
+    // Read out a piece at a time, as a file is: copying a page of megabytes
+    // out of the reply takes a while on a busy machine.
+    const qint64 size = reply->bytesAvailable();
+    msg::Progress progress(QStringLiteral("Reading %1...").arg(url.fileName()), progressTotal(size));
+    QByteArray bytes;
+    if (!readInSteps(*reply, size, bytes, progress)) {
+        fail(url, QString::fromLatin1(Cancelled));
         return;
     }
-    msg::Progress progress(QStringLiteral("Reading %1...").arg(url.fileName()), progressTotal(bytes.size()));
     showSource(url, bytes, type, keepScroll, progress);
 }
 
@@ -324,7 +337,13 @@ void PageView::showSource(const QUrl& url, const QByteArray& bytes, const QStrin
     plainText_ = plain;
     parts_ = std::move(parts);
     if (parts_.size() <= 1) parts_.clear();
-    showParts(first, scroll);
+    // The parts shown are laid out at once; the steps around it keep the
+    // window up to date and let the reader stop there.
+    if (!showParts(first, scroll, [&] { return progress.step(progressAt(3, size / 2, size)); })) {
+        fail(url, QString::fromLatin1(Cancelled));
+        return;
+    }
+    progress.step(progressAt(3, size, size));
 
     const QString anchor = url.fragment();
     if (!anchor.isEmpty()) {
@@ -398,7 +417,7 @@ int PageView::lastShownPart() const {
     return parts_.empty() ? 0 : std::min(first_ + ShownParts - 1, int(parts_.size()) - 1);
 }
 
-void PageView::showParts(int first, int scroll) {
+bool PageView::showParts(int first, int scroll, const std::function<bool()>& beforeLayout) {
     const QUrl base = withoutFragment(url_);
     QString text;
     int marks = 0;
@@ -430,6 +449,10 @@ void PageView::showParts(int first, int scroll) {
     // come out again (a change in a document laid out only in part would leave
     // the rest unlaid), and the scroll bar takes their whole height.
     QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    if (beforeLayout && !beforeLayout()) {
+        movingParts_ = false;
+        return false;
+    }
     if (!parts_.empty()) layout->documentSize();
     // The second part shown begins at the last mark.
     secondPartAt_ = -1;
@@ -448,6 +471,7 @@ void PageView::showParts(int first, int scroll) {
     verticalScrollBar()->setValue(scroll);
     movingParts_ = false;
     if (!parts_.empty() && isWebAddress(url_) && status_ == Status::Loaded) fetchRemoteImages();
+    return true;
 }
 
 qreal PageView::partTop(int at) const {

@@ -123,8 +123,11 @@ private:
     void applyProxy();
     void cancelRequests();
     QUrl resolve(const QUrl& name) const;
-    // Lays out parts from `first` on and scrolls to `scroll`.
-    void showParts(int first, int scroll);
+    // Lays out parts from `first` on and scrolls to `scroll`. `beforeLayout`,
+    // when given, is asked once the parts are in the view and before they are
+    // laid out (the step of a page being read): false stops there, the view
+    // half made, and showParts() returns false.
+    bool showParts(int first, int scroll, const std::function<bool()>& beforeLayout = {});
     void scrolled(int value);
     // The top of the block at document position `at` (0 for none).
     qreal partTop(int at) const;

@@ -280,6 +280,14 @@ TEST_F(BrowserTest, ReadingALongPageShowsItsProgressAndMayBeCancelled) {
         EXPECT_TRUE(view.content().isEmpty());
         EXPECT_EQ(view.partCount(), 0);
     }
+    // The parts shown are laid out within the progress too (on a busy machine
+    // that takes as long as the cutting): the reader may stop there.
+    msg::setProgressResponder([&](const QString&, int, int) { return view.toPlainText().contains("Meal 0 of the page"); });
+    EXPECT_FALSE(load(QUrl::fromLocalFile(file("long.htm"))));
+    EXPECT_EQ(view.errorText(), "Reading the page was cancelled.");
+    EXPECT_TRUE(view.content().isEmpty());
+    EXPECT_EQ(view.partCount(), 0);
+    EXPECT_FALSE(view.toPlainText().contains("Meal 0 of the page"));
     msg::setProgressResponder([](const QString&, int, int) { return false; });
     EXPECT_TRUE(load(QUrl::fromLocalFile(file("long.htm"))));
     msg::clearResponders();
