@@ -16,6 +16,7 @@
 #include <cmath>
 #include <functional>
 #include <numeric>
+#include <utility>
 
 namespace grid {
 
@@ -706,9 +707,11 @@ Grid::~Grid() {
     delete d->editWatch;
     d->editWatch = nullptr;
     d->editing = false;
-    delete d->view;
-    d->view = nullptr;
+    // An editor that goes with the view loses its focus on the way and the
+    // delegate hears of it: it finds no view and leaves it be.
+    QWidget* view = std::exchange(d->view, nullptr);
     d->frozen = nullptr;
+    delete view;
 }
 
 // ---- size

@@ -240,6 +240,7 @@ bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const Q
 }
 
 bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
+    if (!d_->view) return false;  // the grid is going
     auto* editor = qobject_cast<QWidget*>(object);
     const bool open = editor && (editor == d_->view->activeEditor() || (d_->frozen && editor == d_->frozen->activeEditor()));
     if (event->type() == QEvent::KeyPress && !d_->forwardingKey) {
