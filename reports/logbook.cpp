@@ -6,7 +6,6 @@
 #include "platform/paths/paths.h"
 #include "platform/text/numtext.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QSaveFile>
 #include <QTextCursor>
@@ -222,14 +221,11 @@ QString WriteLogBookPage(const QString& athlete, const QDate& from, const QDate&
     const QString path = paths::inProgramFolder(ReportFileName);
     ReportPage page(path);
     // One write: ten years of notes are tens of thousands of lines.
-    page.write(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    const QString body = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    page.write(body);
     page.close();
-    if (text) {
-        QFile written(path);
-        if (!written.open(QIODevice::ReadOnly))
-            throw std::runtime_error(QStringLiteral("Cannot read %1: %2").arg(path, written.errorString()).toStdString());
-        *text = QString::fromUtf8(written.readAll());
-    }
+    // The page as written, without reading the file back.
+    if (text) *text = QString::fromLatin1(PageCharsetLine) + QStringLiteral("\r\n") + body;
     return ReportFileName;
 }
 
