@@ -116,8 +116,12 @@ void printTab(summary::SummaryWindow& w, const QString& tab, const QString& sub)
             const GridTexts foods = texts(w, QStringLiteral("SSNutrition"));
             const GridTexts nutrients = texts(w, QStringLiteral("SSNutrients"));
             printed(nutritionSheet(h, description, foods, nutrients));
-            return WritePrintout(QStringLiteral("nutritionTotal"), nutritionPageLines(h, foods, nutrients, steps),
-                                 steps);
+            // Making the lines is the first half of the progress, writing them the second.
+            const auto half = [&steps](int phase) -> ReportSteps {
+                return [&steps, phase](int done, int total) { return steps(phase * total + done, 2 * total); };
+            };
+            return WritePrintout(QStringLiteral("nutritionTotal"),
+                                 nutritionPageLines(h, foods, nutrients, half(0)), half(1));
         };
     } else {
         struct Choice {
