@@ -137,27 +137,32 @@ private:
     std::optional<Typed> dateTime(const QString& text) const {
         const QString t = text.trimmed();
         if (const std::optional<double> d = date(t)) return Typed{Typed::DateTime, *d};
-        // The date runs to the first blank; the time of day follows.
-        const qsizetype blank = t.indexOf(u' ');
-        if (blank < 0) return std::nullopt;
-        const std::optional<int> s = timeOfDay(t.mid(blank + 1));
-        if (!s) return std::nullopt;
-        QDate d = QDate::fromString(t.left(blank), Qt::ISODate);
-        if (!d.isValid()) d = dates_.read(t.left(blank));
-        const std::optional<double> v = serial(d, *s);
-        if (!v) return std::nullopt;
-        return Typed{Typed::DateTime, *v};
+        // The date, a blank and the time of day. A region's date may hold
+        // blanks of its own ("2025. 12. 18."), and a time its AM/PM: each
+        // blank is tried from the right until both sides read.
+        for (qsizetype blank = t.lastIndexOf(u' '); blank > 0; blank = t.lastIndexOf(u' ', blank - 1)) {
+            const std::optional<int> s = timeOfDay(t.mid(blank + 1));
+            if (!s) continue;
+            const QString day = t.left(blank).trimmed();
+            QDate d = QDate::fromString(day, Qt::ISODate);
+            if (!d.isValid()) d = dates_.read(day);
+            if (const std::optional<double> v = serial(d, *s)) return Typed{Typed::DateTime, *v};
+        }
+        return std::nullopt;
     }
 
-    // Seconds after midnight of "9:05 PM", "9:05:30 pm", "21:05", "21:05:30".
+    // Seconds after midnight of "9:05 PM", "9:05:30 pm", "21:05", "21:05:30",
+    // and of a region's AM/PM before the time ("오후 9:05:30").
     std::optional<int> timeOfDay(const QString& text) const {
-        static const QRegularExpression re(QStringLiteral("^(\\d{1,2}):(\\d{2})(?::(\\d{2}))?\\s*(\\S+)?$"));
+        static const QRegularExpression re(
+            QStringLiteral("^(?:(\\S+)\\s+)?(\\d{1,2}):(\\d{2})(?::(\\d{2}))?\\s*(\\S+)?$"));
         const QRegularExpressionMatch m = re.match(text.trimmed());
         if (!m.hasMatch()) return std::nullopt;
-        int h = m.captured(1).toInt();
-        const int min = m.captured(2).toInt();
-        const int sec = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
-        const QString half = m.captured(4);
+        if (!m.captured(1).isEmpty() && !m.captured(5).isEmpty()) return std::nullopt;
+        int h = m.captured(2).toInt();
+        const int min = m.captured(3).toInt();
+        const int sec = m.captured(4).isEmpty() ? 0 : m.captured(4).toInt();
+        const QString half = m.captured(1).isEmpty() ? m.captured(5) : m.captured(1);
         if (min > 59 || sec > 59) return std::nullopt;
         if (!half.isEmpty()) {
             const bool isAm = half.compare(am_, Qt::CaseInsensitive) == 0 ||

@@ -1,6 +1,7 @@
 // Grid: export to TAB-separated text and to a spreadsheet workbook.
 
 #include "platform/grid/grid.h"
+#include "platform/text/numtext.h"
 #include "workbooks.h"
 
 #include <QDir>
@@ -206,6 +207,31 @@ TEST(GridExport, SpreadsheetCellsAreValuesOfTheirColumnsKind) {
 // An export is whole or not there: a cancel or a failure leaves an earlier
 // file of the name as it was, a new one is not made, and nothing half written
 // stays beside it.
+// A start or end moment as the program writes it in regions whose short date
+// holds blanks, or whose time puts AM/PM first, still goes in as a value.
+TEST(GridExport, MomentsOfRegionsWithBlanksInTheirDatesAreValues) {
+    const QLocale before;
+    const QDateTime moment(QDate(2025, 12, 18), QTime(21, 5, 30));
+    for (const char* region : {"en_US", "hu_HU", "ko_KR"}) {
+        SCOPED_TRACE(region);
+        QLocale::setDefault(QLocale(QString::fromLatin1(region)));
+        const QString text = txt::dateTimeText(moment);
+        QTemporaryDir dir;
+        Grid g;
+        g.setMaxCols(1);
+        g.setMaxRows(1);
+        g.setColValueKind(1, grid::ValueKind::DateTime);
+        g.setText(1, grid::HeaderRow, QStringLiteral("StartTime"));
+        g.setText(1, 1, text);
+        const QString file = dir.filePath(QStringLiteral("moments.xlsx"));
+        ASSERT_TRUE(g.exportToSpreadsheet(file, QStringLiteral("Moments"), QString()));
+        EXPECT_TRUE(workbook::cell(workbook::cells(file), QStringLiteral("A2"))
+                        .startsWith(QStringLiteral("datetime\tdatetime.datetime(2025, 12, 18, 21, 5, 30)")))
+            << text.toStdString() << ": " << workbook::cell(workbook::cells(file), QStringLiteral("A2")).toStdString();
+    }
+    QLocale::setDefault(before);
+}
+
 TEST(GridExport, ACancelOrAFailureLeavesTheEarlierFile) {
     QTemporaryDir dir;
     Grid g;
