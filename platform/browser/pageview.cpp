@@ -371,9 +371,6 @@ void PageView::fillAndShow(const QUrl& base, const std::function<void(QTextDocum
     doc->setUndoRedoEnabled(false);
     doc->setBaseUrl(base);
     fill(*doc);
-    // A page's pictures are fitted before its first layout, which a picture
-    // sized past what the layout holds would never end.
-    fitPictures(*doc);
     doc->setBaseUrl(base);
     doc->setMetaInformation(QTextDocument::DocumentUrl, base.toString());
     setDocument(doc);
@@ -442,7 +439,11 @@ bool PageView::showParts(int first, int scroll, const std::function<bool()>& bef
         setPlainText(text);
         document()->setMetaInformation(QTextDocument::DocumentUrl, base.toString());
     } else {
-        fillAndShow(base, [&text](QTextDocument& doc) { doc.setHtml(fitPercentColumns(text)); });
+        fillAndShow(base, [&text](QTextDocument& doc) {
+            doc.setHtml(fitPercentColumns(text));
+            // Before the first layout, which a picture sized past what it holds would never end.
+            fitPictures(doc);
+        });
     }
     // Moving between parts needs the heights of those shown: they are laid out
     // at once (a part takes a small fraction of a second), before the marks
