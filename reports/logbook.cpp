@@ -37,15 +37,6 @@ std::optional<std::pair<QDate, QDate>> logBookRange(const db::Database& user, co
     return std::pair{first, last};
 }
 
-std::vector<QDate> logBookDays(const db::Database& user, const QString& userId, const QDate& from, const QDate& to) {
-    const db::Rows rows = user.select(QStringLiteral("SELECT \"Date\"") + RangeClause,
-                                      {userId, txt::isoDate(from), txt::isoDate(to)});
-    std::vector<QDate> days;
-    days.reserve(std::size_t(rows.size()));
-    for (const db::Row r : rows) days.push_back(txt::parseIsoDate(r.text(0)));
-    return days;
-}
-
 std::vector<LogNote> loadLogNotes(const db::Database& user, const QString& userId, const QDate& from,
                                   const QDate& to) {
     const db::Rows rows = user.select(QStringLiteral("SELECT \"Date\", Log") + RangeClause,

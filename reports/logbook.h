@@ -33,10 +33,8 @@ struct LogNote {
 
 // The first and last day with a note, or nothing when the athlete has none.
 std::optional<std::pair<QDate, QDate>> logBookRange(const db::Database& user, const QString& userId);
-// The days with a note from `from` to `to` (both included; nothing when `from`
-// is after `to`), in date order, a day once per note.
-std::vector<QDate> logBookDays(const db::Database& user, const QString& userId, const QDate& from, const QDate& to);
-// The notes of those days with their plain text.
+// The notes from `from` to `to` (both included; none when `from` is after
+// `to`) with their plain text, in date order, a day once per note.
 std::vector<LogNote> loadLogNotes(const db::Database& user, const QString& userId, const QDate& from,
                                   const QDate& to);
 

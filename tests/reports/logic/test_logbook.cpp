@@ -1,4 +1,4 @@
-// The log book: the days with a note, the page LogBook.htm and the text file
+// The log book: the notes of a range, the page LogBook.htm and the text file
 // of a range, and the names and outcomes of the grid exports.
 
 #include "base/globals.h"
@@ -56,7 +56,7 @@ TEST_F(LogBookTest, RangeIsFirstAndLastNoteOfTheAthleteOnly) {
     EXPECT_EQ(range->second, Apr8);
 }
 
-TEST_F(LogBookTest, DaysOfARangeInDateOrderBothEndsIncluded) {
+TEST_F(LogBookTest, NotesOfARangeInDateOrderBothEndsIncluded) {
     threeNotes();
     note(ann, Apr3, "<p>second note that day</p>");
     struct Case {
@@ -69,8 +69,11 @@ TEST_F(LogBookTest, DaysOfARangeInDateOrderBothEndsIncluded) {
         {Apr8, Apr1, {}},  // start after end: as given, nothing between
         {QDate(2003, 5, 1), QDate(2003, 5, 31), {}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(reports::logBookDays(UserDb, ann, c.from, c.to), c.days) << c.from.toString(Qt::ISODate).toStdString();
+    for (const Case& c : cases) {
+        std::vector<QDate> days;
+        for (const reports::LogNote& n : reports::loadLogNotes(UserDb, ann, c.from, c.to)) days.push_back(n.date);
+        EXPECT_EQ(days, c.days) << c.from.toString(Qt::ISODate).toStdString();
+    }
 }
 
 TEST_F(LogBookTest, NoteLinesSplitAtCarriageReturns) {
