@@ -9,6 +9,8 @@
 //   if (!NumbersFit({txtDistance, txtCals})) return;
 
 #include <QString>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace edits { class NumberEdit; }
@@ -18,10 +20,17 @@ namespace edits { class NumberEdit; }
 // its text selected); nothing else happens.
 bool NumbersFit(const std::vector<edits::NumberEdit*>& boxes);
 
-// "The calculated BMR is 14194. BMR takes a number from 0 to 9999."
-QString CalculatedRangeMessage(const QString& caption, const QString& figure, double minimum, double maximum);
+// True when a figure a calculator worked out lies from `minimum` to
+// `maximum`; otherwise refused, naming the figure as `shown` and the range
+// ("The calculated BMR is 14194. BMR takes a number from 0 to 9999.").
+bool CalculatedFits(const QString& caption, double figure, const QString& shown, double minimum, double maximum);
 
 // A figure a calculator worked out for `box`: put into the box (its change
-// runs) when it fits the box's range; otherwise refused with
-// CalculatedRangeMessage, and the box keeps what it shows. True when put.
+// runs) when it fits the box's range; otherwise refused as CalculatedFits
+// says, and the box keeps what it shows. True when put.
 bool PutCalculated(edits::NumberEdit* box, double figure);
+
+// A figure the window worked out into `box` earlier from an input corrected
+// since, which the box now refuses, is worked out again by `figure` (nothing
+// changes when it gives none). A figure the athlete typed stays theirs to fix.
+void WorkOutAgain(edits::NumberEdit* box, const std::function<std::optional<double>()>& figure);

@@ -503,8 +503,7 @@ body::WeighInEntry frmWeighIn::readEntry() const {
 void frmWeighIn::cmdSave_Click() {
     // A BMI the window worked out from a weight since corrected is worked out
     // again from the weight shown; one the athlete typed stays theirs to fix.
-    if (!txtBMI->fits() && !txtBMI->isModified() && txtData[14]->fits())
-        if (const auto bmi = bmiOfWeight()) txtBMI->setValue(*bmi);
+    WorkOutAgain(txtBMI, [this] { return bmiOfWeight(); });
     // A box past what a body measures is refused, never stored at its limit.
     if (!NumbersFit(numberBoxes())) return;
     std::array<double, body::GoalCount> goals{};

@@ -139,7 +139,8 @@ private:
     // Delete is offered only while the date box's date has a stored weigh-in.
     void updateDeleteButton();
     body::WeighInEntry readEntry() const;
-    // The BMI of the weight shown and the profile's height (none without both).
+    // The BMI of the weight shown and the profile's height (none without both,
+    // or when the weight box refuses its text).
     std::optional<double> bmiOfWeight() const;
     // The ranges of a body in the athlete's units on every number box.
     void setRanges(bool pounds);

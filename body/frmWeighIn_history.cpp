@@ -119,6 +119,7 @@ void frmWeighIn::cmdPrintGraph_Click() { PrintGraph(graph()); }
 // refused, never cut
 
 std::optional<double> frmWeighIn::bmiOfWeight() const {
+    if (!txtData[14]->fits()) return std::nullopt;
     return body::weighInBmi(txtData[14]->value(), profile_.height, lblWeight->text() == QStringLiteral("lbs"));
 }
 
@@ -133,14 +134,8 @@ void frmWeighIn::Command2_Click() {
                                       lblWeight->text() == QStringLiteral("kg"), cboCondition->text());
     if (!bmr) return;
     // The BMR box holds four digits.
-    const double value = txt::val(*bmr);
-    if (value < profile::BmrRange.minimum || value > profile::BmrRange.maximum) {
-        ShowFailure(CalculatedRangeMessage(QStringLiteral("BMR"), *bmr, profile::BmrRange.minimum,
-                                           profile::BmrRange.maximum),
-                    Failure::Refusal);
-        return;
-    }
-    txtBMR->setText(*bmr);
+    if (CalculatedFits(QStringLiteral("BMR"), txt::val(*bmr), *bmr, profile::BmrRange.minimum, profile::BmrRange.maximum))
+        txtBMR->setText(*bmr);
 }
 
 void frmWeighIn::command3_Click() {

@@ -37,17 +37,9 @@ std::optional<double> frmUserInfo::leanMassFigure() const {
 }
 
 bool frmUserInfo::computedFiguresFit() {
-    // A figure worked out from an input since corrected is worked out again
-    // from what the boxes show; one the athlete typed stays theirs to fix.
-    const struct {
-        edits::NumberEdit* box;
-        std::optional<double> (frmUserInfo::*figure)() const;
-    } computed[] = {{txtBMR, &frmUserInfo::bmrFigure},
-                    {txtBMI, &frmUserInfo::bmiFigure},
-                    {txtIdealWeight, &frmUserInfo::leanMassFigure}};
-    for (const auto& c : computed)
-        if (!c.box->fits() && !c.box->isModified())
-            if (const auto f = (this->*c.figure)()) c.box->setValue(*f);
+    WorkOutAgain(txtBMR, [this] { return bmrFigure(); });
+    WorkOutAgain(txtBMI, [this] { return bmiFigure(); });
+    WorkOutAgain(txtIdealWeight, [this] { return leanMassFigure(); });
     return NumbersFit(bodyBoxes());
 }
 
