@@ -326,9 +326,10 @@ public:
             chart_->addSeries(series);
         } else {
             const Ranges r = rangesFor(data, view.kind);
-            setRange(xAxis_, r.xMin, r.xMax);
-            setRange(yAxis_, r.yMin, r.yMax);
-            updateTicks();
+            changeRanges([&] {
+                xAxis_->setRange(r.xMin, r.xMax);
+                yAxis_->setRange(r.yMin, r.yMax);
+            });
             xAxis_->setTitleText(data.axisTitles[0]);
             yAxis_->setTitleText(data.axisTitles[1]);
             // Point labels are the overlay's; the numbers show only without them.
@@ -414,24 +415,16 @@ public:
     }
 
 private:
-    // Changes the axes' ranges with a few plain marks meanwhile: the engine lays
-    // out the marks of a range as it changes, and the round step of a small
-    // range over a large one (0.2 of 0 to 1 over the 0 to 3,000 of a zoom
-    // reset) would be thousands of marks.
+    // Changes the axes' ranges (a new drawing's, a zoom reset's) with a few
+    // plain marks meanwhile, then gives them round steps: the engine lays out
+    // the marks of a range as it changes, and the round step of a small range
+    // over a large one (0.2 of 0 to 1 over 0 to 3,000 calories) would be
+    // thousands of marks.
     template <class Change>
     void changeRanges(Change&& change) {
         for (QValueAxis* a : {xAxis_, yAxis_}) a->setTickType(QValueAxis::TicksFixed);
         change();
         updateTicks();
-    }
-
-    // Sets an axis's range, its step following: a larger step goes in before
-    // the range and a smaller one after it, so that neither range ever meets
-    // a step that would give it more marks than it will have.
-    void setRange(QValueAxis* a, double min, double max) {
-        const double step = axisStep(min, max, mostSteps(a));
-        if (a->tickType() == QValueAxis::TicksDynamic && step > a->tickInterval()) a->setTickInterval(step);
-        a->setRange(min, max);
     }
 
     // How many steps an axis has room for: one for 70 pixels across, 40 up.

@@ -426,6 +426,42 @@ TEST(Chart, AxisMarksStepByRoundNumbers) {
     EXPECT_LT(y->tickInterval(), 200);
 }
 
+// The engine lays out an axis's marks whenever its range or step changes: a
+// redraw from 0 to 1 onto 0 to 3,000, and a zoom's reset, never meet a step
+// that would give the range thousands of marks on the way.
+TEST(Chart, ANewRangeNeverMeetsTheOldStep) {
+    Chart c;
+    c.resize(500, 320);
+    fillLine(c, 20);
+    c.setAxisMax(Axis::Y, 1);
+    c.plotArea();  // drawn
+    double most = 0;
+    for (QAbstractAxis* axis : c.findChild<QChartView*>()->chart()->axes()) {
+        auto* a = qobject_cast<QValueAxis*>(axis);
+        ASSERT_NE(a, nullptr);
+        const auto count = [a, &most] {
+            if (a->tickType() == QValueAxis::TicksDynamic && a->tickInterval() > 0)
+                most = std::max(most, (a->max() - a->min()) / a->tickInterval());
+        };
+        QObject::connect(a, &QValueAxis::rangeChanged, count);
+        QObject::connect(a, &QValueAxis::tickIntervalChanged, count);
+        QObject::connect(a, &QValueAxis::tickTypeChanged, count);
+    }
+    c.setAxisMax(Axis::Y, 3000);
+    c.plotArea();
+    EXPECT_LE(most, 20);
+    const QRect plot = c.plotArea();
+    c.zoomTo(QRect(plot.left() + 10, plot.bottom() - 12, plot.width() / 8, 10));
+    ASSERT_TRUE(c.isZoomed());
+    c.resetZoom();
+    EXPECT_FALSE(c.isZoomed());
+    EXPECT_LE(most, 20);
+    most = 0;
+    c.setAxisMax(Axis::Y, 1);  // and back: a smaller step after the smaller range
+    c.plotArea();
+    EXPECT_LE(most, 20);
+}
+
 TEST(Chart, OnePointShowsAsAMarker) {
     const QColor red(210, 40, 40);
     // Pixels of the series colour within 8 pixels of the point.
