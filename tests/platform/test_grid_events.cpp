@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -57,7 +58,7 @@ protected:
     std::pair<QWidget*, QPoint> at(int col, int row) const {
         const QPoint p = g->cellRect(col, row).center();
         QWidget* w = g->childAt(p);
-        return {w, w->mapFrom(g.get(), p)};
+        return {w, w ? w->mapFrom(g.get(), p) : p};
     }
     void clickCell(int col, int row) {
         auto [w, p] = at(col, row);
@@ -457,7 +458,8 @@ TEST_F(GridEvents, ColumnsFrozenAfterScrollingShowTheRowsTheTableShows) {
     g->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(g.get()));
     EXPECT_EQ(g->findChild<QTableView*>(QStringLiteral("gridFrozen")), nullptr);
-    view()->verticalScrollBar()->setValue(500);
+    // Row 40 a few rows into the view, whatever the rows' height in the fonts at hand.
+    view()->verticalScrollBar()->setValue(view()->verticalHeader()->sectionPosition(39) - 100);
     QApplication::processEvents();
     g->setColsFrozen(1);
     QApplication::processEvents();
