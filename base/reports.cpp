@@ -47,6 +47,42 @@ void ReportPage::close() {
         throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(file_->fileName(), why).toStdString());
 }
 
+PageLines::PageLines(ReportPage* page) : page_(page) { bytes_.reserve(Chunk + Chunk / 8); }
+
+PageLines& PageLines::operator<<(const char* ascii) {
+    bytes_.append(ascii);
+    return *this;
+}
+
+PageLines& PageLines::operator<<(QByteArrayView utf8) {
+    bytes_.append(utf8);
+    return *this;
+}
+
+PageLines& PageLines::operator<<(const QString& text) {
+    bytes_.append(text.toUtf8());
+    return *this;
+}
+
+bool PageLines::endLine() {
+    bytes_.append("\r\n", 2);
+    if (!page_ || bytes_.size() < Chunk) return false;
+    flush();
+    return true;
+}
+
+void PageLines::flush() {
+    if (!page_) return;
+    page_->writeUtf8(bytes_);
+    bytes_.clear();
+}
+
+QStringList PageLines::lines() const {
+    QStringList l = QString::fromUtf8(bytes_).split(QStringLiteral("\r\n"));
+    if (!l.isEmpty() && l.back().isEmpty()) l.removeLast();
+    return l;
+}
+
 QString SafePageStem(const QString& name) {
     QString stem;
     for (const QChar c : name) {

@@ -1,9 +1,11 @@
 #pragma once
 // HTML report pages of the program folder.
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QFileDevice>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 // The line every page starts with. A page served over HTTP without a charset
@@ -32,6 +34,29 @@ public:
 
 private:
     std::unique_ptr<QFileDevice> file_;
+};
+
+// A page's lines as UTF-8, every line ended with CR LF, handed to `page` a
+// megabyte at a time: the lines of years (a page of tens of megabytes) are
+// never joined into one copy. Without a page the lines are kept for lines().
+class PageLines {
+public:
+    explicit PageLines(ReportPage* page = nullptr);
+    PageLines& operator<<(const char* ascii);
+    PageLines& operator<<(QByteArrayView utf8);
+    PageLines& operator<<(const QByteArray& utf8) { return *this << QByteArrayView(utf8); }
+    PageLines& operator<<(const QString& text);
+    // Ends the line; true when the lines so far have just gone to the page.
+    bool endLine();
+    // Hands what is left to the page.
+    void flush();
+    // The lines kept, without their line ends.
+    QStringList lines() const;
+
+private:
+    static constexpr qsizetype Chunk = 1 << 20;
+    ReportPage* page_;
+    QByteArray bytes_;
 };
 
 // A page's file stem made from a name: no path separators or control

@@ -23,41 +23,6 @@ const char* const TableOpening = "<table border=1 CELLSPACING=0 CELLPADDING=0 wi
 const char* const HeaderRowOpening = "<tr bgcolor=\"#CCCCCC\">";
 const char* const NumberCaptions[] = {"Cals", "Protein (g)", "Fat (g)", "Carbs (g)", "Points"};
 
-// A page body as UTF-8 text, every line ended by CR LF, handed to the page a
-// megabyte at a time: the body of ten years of foods is tens of megabytes,
-// and its lines are made straight into bytes.
-class Body {
-public:
-    explicit Body(ReportPage* page = nullptr) : page_(page) { bytes_.reserve(Chunk + Chunk / 8); }
-    Body& operator<<(const char* ascii) {
-        bytes_.append(ascii, qsizetype(std::strlen(ascii)));
-        return *this;
-    }
-    Body& operator<<(const QByteArray& utf8) {
-        bytes_.append(utf8);
-        return *this;
-    }
-    void endLine() {
-        bytes_.append("\r\n", 2);
-        if (page_ && bytes_.size() >= Chunk) flush();
-    }
-    void flush() {
-        if (page_) page_->writeUtf8(bytes_);
-        bytes_.clear();
-    }
-    // The lines written, when kept rather than handed on.
-    QStringList lines() const {
-        QStringList l = QString::fromUtf8(bytes_).split(QStringLiteral("\r\n"));
-        if (!l.isEmpty() && l.back().isEmpty()) l.removeLast();
-        return l;
-    }
-
-private:
-    static constexpr qsizetype Chunk = 1 << 20;
-    ReportPage* page_;
-    QByteArray bytes_;
-};
-
 // The texts of values and dates, made once each: a long range shows the same
 // values again and again, and a day's meals one date.
 class Texts {
@@ -86,7 +51,7 @@ private:
     QByteArray dateText_;
 };
 
-void headerRow(Body& out, std::initializer_list<const char*> textColumns) {
+void headerRow(PageLines& out, std::initializer_list<const char*> textColumns) {
     out << HeaderRowOpening;
     out.endLine();
     for (const char* c : textColumns) {
@@ -103,7 +68,7 @@ void headerRow(Body& out, std::initializer_list<const char*> textColumns) {
 
 // One table row, a line per cell: the first cell `firstAlign`ed and 120 wide,
 // the others right-aligned and 40 wide; bold cells for meal and total rows.
-void tableRow(Body& out, const char* firstAlign, std::initializer_list<const QByteArray*> cells, bool bold) {
+void tableRow(PageLines& out, const char* firstAlign, std::initializer_list<const QByteArray*> cells, bool bold) {
     const char* open = bold ? "><b><font size=\"1\">" : "><font size=\"1\">";
     const char* close = bold ? "</font></b></td>" : "</font></td>";
     int i = 0;
@@ -126,7 +91,7 @@ struct Sums {
 };
 
 // A row of a label, `blanks` empty cells and the five sums.
-void sumsRow(Body& out, Texts& texts, const char* align, const QByteArray& label, int blanks, const Sums& sums) {
+void sumsRow(PageLines& out, Texts& texts, const char* align, const QByteArray& label, int blanks, const Sums& sums) {
     static const QByteArray none;
     QByteArray s[ValueCount];
     for (int i = 0; i < ValueCount; ++i) s[i] = texts.number(sums.v[i]);
@@ -141,7 +106,7 @@ bool sameGroup(const ReportFood& a, const ReportFood& b) { return a.date == b.da
 // How often the writers say how far they have come.
 constexpr int StepEvery = 64;
 
-bool writeFoodsBody(const std::vector<ReportFood>& foods, Body& out, const ReportSteps& steps) {
+bool writeFoodsBody(const std::vector<ReportFood>& foods, PageLines& out, const ReportSteps& steps) {
     Texts texts;
     const QByteArray mealTotal = QByteArrayLiteral("Meal Total");
     const int total = int(foods.size());
@@ -174,7 +139,7 @@ bool writeFoodsBody(const std::vector<ReportFood>& foods, Body& out, const Repor
     return !steps || steps(total, total);
 }
 
-bool writeTotalsBody(const std::vector<MealTotals>& meals, Body& out, const ReportSteps& steps) {
+bool writeTotalsBody(const std::vector<MealTotals>& meals, PageLines& out, const ReportSteps& steps) {
     Texts texts;
     out << TableOpening;
     out.endLine();
@@ -207,7 +172,7 @@ template <class Write>
 QString writePage(const QString& stem, const QString& day, const Write& body) {
     const QString earlierName = ReportFileName;
     std::unique_ptr<ReportPage> page = WriteReportHeader(stem, Picture, Title, QString(), QString(), day);
-    Body out(page.get());
+    PageLines out(page.get());
     if (!body(out)) {
         ReportFileName = earlierName;
         return QString();
@@ -277,13 +242,13 @@ std::vector<MealTotals> loadMealTotals(const db::Database& user, const QString& 
 }
 
 QStringList dailyNutritionBody(const std::vector<ReportFood>& foods) {
-    Body out;
+    PageLines out;
     writeFoodsBody(foods, out, {});
     return out.lines();
 }
 
 QStringList dailyTotalsBody(const std::vector<MealTotals>& meals) {
-    Body out;
+    PageLines out;
     writeTotalsBody(meals, out, {});
     return out.lines();
 }
@@ -293,14 +258,14 @@ QString DailyNutritionReport(const db::Database& user, const QString& userId, co
     // Read before the page is made: a failed read leaves the last page as it was.
     const std::vector<ReportFood> foods = loadReportFoods(user, userId, from, to);
     return writePage(QStringLiteral("DailyNutrition"), day,
-                     [&foods, &steps](Body& out) { return writeFoodsBody(foods, out, steps); });
+                     [&foods, &steps](PageLines& out) { return writeFoodsBody(foods, out, steps); });
 }
 
 QString DailyTotalsReport(const db::Database& user, const QString& userId, const QDate& from, const QDate& to,
                           const QString& day, const ReportSteps& steps) {
     const std::vector<MealTotals> meals = loadMealTotals(user, userId, from, to);
     return writePage(QStringLiteral("DailyTotals"), day,
-                     [&meals, &steps](Body& out) { return writeTotalsBody(meals, out, steps); });
+                     [&meals, &steps](PageLines& out) { return writeTotalsBody(meals, out, steps); });
 }
 
 }  // namespace reports

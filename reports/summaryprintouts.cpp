@@ -340,20 +340,13 @@ QString WritePrintout(const QString& stem, const QStringList& lines, const Repor
     if (lines.isEmpty()) return {};
     const QString name = SafePageStem(stem) + QStringLiteral(".htm");
     ReportPage page(paths::inProgramFolder(name));
-    // A megabyte at a time: the lines of years are never joined into one copy.
-    constexpr qsizetype ChunkChars = 1024 * 1024;
+    PageLines out(&page);
     const int total = int(lines.size());
-    QString chunk;
-    chunk.reserve(ChunkChars + 4096);
     for (int i = 0; i < total; ++i) {
-        chunk += lines[i];
-        chunk += QStringLiteral("\r\n");
-        if (chunk.size() < ChunkChars) continue;
-        page.write(chunk);
-        chunk.clear();
-        if (steps && !steps(i + 1, total)) return {};
+        out << lines[i];
+        if (out.endLine() && steps && !steps(i + 1, total)) return {};
     }
-    page.write(chunk);
+    out.flush();
     // The last word before the page takes the earlier one's place.
     if (steps && !steps(total, total)) return {};
     page.close();

@@ -93,3 +93,34 @@ TEST_F(ReportHeaderTest, APageLeftUnclosedLeavesTheEarlierOneWhole) {
     EXPECT_EQ(readFile(file("Tempo Run.htm")), first);
     EXPECT_EQ(QDir(folder()).entryList({"Tempo Run*"}, QDir::Files), QStringList{"Tempo Run.htm"});
 }
+
+// Lines handed on a megabyte at a time reach the page whole and in order,
+// every one with its CR LF, also where a flush falls inside a run of
+// two-byte letters; kept without a page, they come back as lines.
+TEST_F(ReportHeaderTest, PageLinesGoOutAMegabyteAtATimeWhole) {
+    const QString line = QString::fromUtf8("Cr\u00e8me br\u00fbl\u00e9e ").repeated(40);  // 640 bytes of UTF-8
+    const int count = 4000;                                                                // 2.6 MB
+    QByteArray expected = "<meta charset=\"utf-8\">\r\n";
+    int flushes = 0;
+    {
+        ReportPage page(file("long.htm"));
+        PageLines out(&page);
+        for (int i = 0; i < count; ++i) {
+            out << QByteArrayLiteral("<p>") << QString::number(i) << line << "</p>";
+            flushes += out.endLine();
+            expected += "<p>" + QByteArray::number(i) + line.toUtf8() + "</p>\r\n";
+        }
+        out.flush();
+        page.close();
+    }
+    EXPECT_EQ(flushes, 2);
+    EXPECT_EQ(readFile(file("long.htm")), expected);
+
+    PageLines kept;
+    kept << "one";
+    EXPECT_FALSE(kept.endLine());
+    kept << line;
+    kept.endLine();
+    kept.flush();  // nowhere to go: kept
+    EXPECT_EQ(kept.lines(), QStringList({"one", line}));
+}
