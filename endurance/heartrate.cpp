@@ -84,14 +84,19 @@ QString ConvertMin(double count, double interval) {
 ZoneSummary summarizeReadings(const QStringList& readings, double interval, const ZoneBounds& bounds) {
     ZoneSummary s;
     double sum = 0;
+    int beats = 0;
     for (const QString& reading : readings) {
         const double r = readingValue(reading);
+        // A strap that lost contact writes 0: no heart rate was taken then, so
+        // the moment counts neither in the average nor in any zone.
+        if (!hasSignal(r)) continue;
         sum += r;
+        ++beats;
         for (int k = 0; k < 5; ++k)
             if (bounds.lower[k] && bounds.upper[k] && r >= *bounds.lower[k] && r <= *bounds.upper[k]) ++s.counts[k];
     }
     for (int k = 0; k < 5; ++k) s.times[k] = ConvertMin(s.counts[k], interval);
-    if (!readings.isEmpty()) s.average = txt::roundHalfEven(sum / double(readings.size()), 1);
+    if (beats > 0) s.average = txt::roundHalfEven(sum / double(beats), 1);
     return s;
 }
 

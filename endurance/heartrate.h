@@ -51,6 +51,9 @@ QStringList splitReadings(const QString& stored);
 // 0 without one or when it is beyond any heart rate or interval (above a billion).
 constexpr double MaxReadingValue = 1e9;
 double readingValue(const QString& text);
+// A reading of 0 (or below) is a moment without signal, such as a strap that
+// lost contact: it stays among the readings and on the chart, but is no heart rate.
+constexpr bool hasSignal(double reading) { return reading > 0; }
 // The text a typed reading is kept as: its numeric value ("072" is "72").
 QString typedReading(const QString& text);
 
@@ -67,6 +70,8 @@ ZoneBounds zoneBounds(const db::Database& user, const QString& userId);
 // interval that is not above 0.
 QString ConvertMin(double count, double interval);
 
+// Time in each zone and the average of the readings with signal; readings
+// without signal count in no zone, and the average of none is 0.
 struct ZoneSummary {
     std::array<int, 5> counts{};  // readings in each zone (one reading may be in two)
     std::array<QString, 5> times;  // "hh:mm:ss"

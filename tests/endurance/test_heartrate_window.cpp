@@ -26,6 +26,13 @@ protected:
                     "140, 160, 161, 175, 176, 190)",
                     {user});
     }
+    // That athlete's logged run of the day (key 7), open in the endurance log.
+    frmExerciseLog* openLoggedRun() {
+        signInWithZones();
+        storeWorkout(user, Day, "Running", 7, "2026-03-10 07:00:00", "2026-03-10 08:00:00");
+        pickDay(Day);
+        return openLog(false, "Running", "7");
+    }
     // The heart-rate window opened from the log's button and driven by `script`.
     void heartRate(frmExerciseLog* log, std::function<void(frmHRM*)> script) {
         responders.expectModal("frmHRM", [script](QDialog* d) {
@@ -177,10 +184,7 @@ TEST_F(HeartRateWindowTest, ANewWorkoutsReadingsAreStoredUnderEachSavedDaysKey) 
 }
 
 TEST_F(HeartRateWindowTest, MonitorFilesOfEachLayoutAndMalformedOnes) {
-    signInWithZones();
-    storeWorkout(user, Day, "Running", 7, "2026-03-10 07:00:00", "2026-03-10 08:00:00");
-    pickDay(Day);
-    frmExerciseLog* log = openLog(false, "Running", "7");
+    frmExerciseLog* log = openLoggedRun();
     heartRate(log, [&](frmHRM* w) {
         EXPECT_EQ(w->cboHRM->text(), "");
         EXPECT_EQ(w->cboHRM->listCount(), 6);
@@ -262,11 +266,50 @@ TEST_F(HeartRateWindowTest, MonitorFilesOfEachLayoutAndMalformedOnes) {
     EXPECT_EQ(settingsstore::get("ID", "HRM", "none"), "");
 }
 
+// A strap that lost contact writes readings of 0: they stay in the list, the
+// stored row and the chart, but the average and the zone times handed to the
+// log (and stored with the workout) are those of the readings with signal.
+TEST_F(HeartRateWindowTest, ReadingsWithoutSignalAreKeptButNotAveraged) {
+    frmExerciseLog* log = openLoggedRun();
+    heartRate(log, [&](frmHRM* w) {
+        // 120 readings, 48 to 50 of them 0: the average of the other 117 is 134.0 (130.7 over all 120).
+        import(w, "Polar", "polar_dropout.hrm", "Heart Rate Monitor Information Imported.");
+        ASSERT_EQ(w->lstHRM->listCount(), 120);
+        EXPECT_EQ(w->readings().mid(47, 5), QStringList({"120", "0", "0", "0", "125"}));
+        EXPECT_EQ(w->Graph1->value(1, 49), 0);  // the gap shows
+        EXPECT_EQ(w->Graph1->value(1, 52), 125);
+        EXPECT_TRUE(stored("7").contains("120\t0\t0\t0\t125\t"));
+        EXPECT_EQ(log->txtAvgHR->value(), 134);
+        EXPECT_EQ(zones(log).mid(0, 5), QStringList({"00:00:55", "00:05:50", "00:03:25", "00:00:00", "00:00:00"}));
+        w->close();
+    });
+    responders.expectMessage("Exercise/Sport Saved.");
+    log->cmdSave->click();
+    const db::Rows row = UserDb.select("SELECT Zone1, Zone2, Zone3, avgHR FROM Daily_Exercise WHERE \"Key\" = '7'");
+    EXPECT_EQ(texts(row.first()), QStringList({"00:00:55", "00:05:50", "00:03:25", "134"}));
+
+    // A recording without any signal averages 0 and spends no time in a zone.
+    QFile lost(file("lost.hrm"));
+    ASSERT_TRUE(lost.open(QIODevice::WriteOnly));
+    lost.write("[Params]\r\nInterval=5\r\n[HRData]\r\n0\r\n0\r\n0\r\n");
+    lost.close();
+    log = openLog(false, "Running", "7");
+    heartRate(log, [&](frmHRM* w) {
+        SelectListItem(w->cboHRM, "Polar");
+        responders.expectFile(file("lost.hrm"));
+        responders.expectMessage("Heart Rate Monitor Information Imported.");
+        w->Command2->click();
+        EXPECT_EQ(w->readings(), QStringList({"0", "0", "0"}));
+        w->close();
+    });
+    EXPECT_EQ(stored("7"), "0\t0\t0\t");
+    EXPECT_EQ(log->txtAvgHR->value(), 0);
+    EXPECT_EQ(zones(log).mid(0, 5), QStringList(5, "00:00:00"));
+    log->close();
+}
+
 TEST_F(HeartRateWindowTest, IntervalBelowOneSecondAndPrinting) {
-    signInWithZones();
-    storeWorkout(user, Day, "Running", 7, "2026-03-10 07:00:00", "2026-03-10 08:00:00");
-    pickDay(Day);
-    frmExerciseLog* log = openLog(false, "Running", "7");
+    frmExerciseLog* log = openLoggedRun();
     heartRate(log, [&](frmHRM* w) {
         for (const char* text : {"0", "", "abc", "-5"}) {
             w->txtInterval->setText(text);
@@ -291,10 +334,7 @@ TEST_F(HeartRateWindowTest, IntervalBelowOneSecondAndPrinting) {
 }
 
 TEST_F(HeartRateWindowTest, ZoneTimesOfAHundredHoursOrMoreAreShownAndStoredWhole) {
-    signInWithZones();
-    storeWorkout(user, Day, "Running", 7, "2026-03-10 07:00:00", "2026-03-10 08:00:00");
-    pickDay(Day);
-    frmExerciseLog* log = openLog(false, "Running", "7");
+    frmExerciseLog* log = openLoggedRun();
     heartRate(log, [&](frmHRM* w) {
         w->txtInterval->setText("3600");
         w->txtInterval_LostFocus();

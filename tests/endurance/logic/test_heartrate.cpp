@@ -54,18 +54,37 @@ TEST(HeartRateZones, EachZoneCountsItsReadingsOnItsOwn) {
     EXPECT_EQ(s.counts, (std::array<int, 5>{1, 2, 3, 0, 1}));
     EXPECT_EQ(s.times[2], "00:00:15");
     EXPECT_EQ(s.times[3], "00:00:00");
-    // Without a bound a zone counts nothing; all bounds 0 count only readings of 0.
+    // Without a bound a zone counts nothing.
     EXPECT_EQ(summarizeReadings({"130", "130"}, 5, bounds({120, 140, {}, 140, 0, 0, 0, 0, 0, 0})).counts,
               (std::array<int, 5>{2, 0, 0, 0, 0}));
-    EXPECT_EQ(summarizeReadings({"0", "130", "0"}, 5, bounds({0, 0, 0, 0, 0, 0, 0, 0, 0, 0})).counts,
-              (std::array<int, 5>{2, 2, 2, 2, 2}));
+}
+
+TEST(HeartRateZones, ReadingsWithoutSignalCountInNoZoneAndNotInTheAverage) {
+    // A strap that lost contact for three readings of twenty around 130.
+    QStringList dropout;
+    for (int i = 0; i < 20; ++i) dropout << (i >= 8 && i < 11 ? "0" : i % 3 ? "130" : "131");
+    ASSERT_EQ(dropout.count("131"), 6);
+    const ZoneBounds z = bounds({100, 120, 121, 140, 140, 160, 161, 175, 176, 190});
+    const ZoneSummary s = summarizeReadings(dropout, 5, z);
+    EXPECT_DOUBLE_EQ(s.average, 130.4);  // 2216 over 17 readings, not over 20 (110.8)
+    EXPECT_EQ(s.counts, (std::array<int, 5>{0, 17, 0, 0, 0}));
+    EXPECT_EQ(s.times[1], "00:01:25");
+
+    // Zones reaching down to 0 (or a profile without bounds, all of them 0) do
+    // not count the moments without signal either.
+    EXPECT_EQ(summarizeReadings({"0", "110", "0"}, 5, bounds({0, 120, 0, 0, 0, 0, 0, 0, 0, 0})).counts,
+              (std::array<int, 5>{1, 0, 0, 0, 0}));
+    EXPECT_EQ(summarizeReadings({"0", "130", "0"}, 5, bounds({0, 0, 0, 0, 0, 0, 0, 0, 0, 0})).times,
+              (std::array<QString, 5>{"00:00:00", "00:00:00", "00:00:00", "00:00:00", "00:00:00"}));
 
     const struct {
         QStringList readings;
         double average;
     } averages[] = {{{"120", "121", "125"}, 122}, {{"120", "125"}, 122.5}, {{"120", "120", "125"}, 121.7},
-                    {{"120", "abc"}, 60}};
-    for (const auto& a : averages) EXPECT_DOUBLE_EQ(summarizeReadings(a.readings, 5, z).average, a.average);
+                    {{"120", "abc"}, 120},        {{"0", "125", "0.0", "-4"}, 125}, {{"0", "0"}, 0},
+                    {{}, 0}};
+    for (const auto& a : averages)
+        EXPECT_DOUBLE_EQ(summarizeReadings(a.readings, 5, z).average, a.average) << a.readings.join(' ').toStdString();
 }
 
 TEST(HeartRateZones, TypedReadingsKeepTheirNumberAndLabelsMarkTheMinutes) {
