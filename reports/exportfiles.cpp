@@ -23,14 +23,16 @@ QString dataExportName(const QString& folder, const QString& category, const QDa
                                  locale.toString(end, format));
 }
 
-bool wantsSpreadsheet(const QString& fileName) {
-    return fileName.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive) ||
+bool wantsSpreadsheet(const QString& fileName, bool excelFilter) {
+    return excelFilter || fileName.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive) ||
            fileName.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive);
 }
 
 QString workbookFileName(const QString& chosen) {
-    if (!chosen.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive)) return chosen;
-    return chosen.left(chosen.size() - 4) + QStringLiteral(".xlsx");
+    if (chosen.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) return chosen;
+    if (chosen.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive))
+        return chosen.left(chosen.size() - 4) + QStringLiteral(".xlsx");
+    return chosen + QStringLiteral(".xlsx");
 }
 
 }  // namespace reports

@@ -218,11 +218,15 @@ void frmExport::loadCategory() {
 void frmExport::ExportTable() {
     const QString offered = reports::dataExportName(paths::programFolder(), cboCatagory->text(),
                                                     txtStartDate->value(), txtEndDate->value());
-    const filedlg::Choice chosen =
-        filedlg::getSaveFile(QString(), paths::programFolder(), offered,
-                             QStringLiteral("Text file (*.txt);;Excel file (*.xlsx *.xls)"), QStringLiteral("txt"), this);
+    const QString textFilter = QStringLiteral("Text file (*.txt)");
+    const QString excelFilter = QStringLiteral("Excel file (*.xlsx *.xls)");
+    const filedlg::Choice chosen = filedlg::getSaveFile(QString(), paths::programFolder(), offered,
+                                                        textFilter + QStringLiteral(";;") + excelFilter,
+                                                        QStringLiteral("txt"), this);
     if (chosen.path.isEmpty()) return;
-    const bool workbook = reports::wantsSpreadsheet(chosen.path);
+    // The Excel filter asks for a workbook whatever the name holds (a dot in
+    // "Weigh-ins v1.2" keeps the dialog from adding the filter's extension).
+    const bool workbook = reports::wantsSpreadsheet(chosen.path, chosen.filter == excelFilter);
     // A workbook is written in the current format, which spreadsheet programs
     // read only under its own extension.
     const QString path = workbook ? reports::workbookFileName(chosen.path) : chosen.path;

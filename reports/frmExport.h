@@ -2,8 +2,8 @@
 // "Verbeno Export": one category of the signed-in athlete's logged rows over a
 // range of days in a grid (the field names above, a title row naming the
 // athlete and the category, then the rows), written by Export to a
-// TAB-separated text file or, for a name ending in ".xls" or ".xlsx" (or a
-// bare name with the Excel filter chosen), to a workbook whose days, times,
+// TAB-separated text file or, with the Excel filter chosen or a name ending in
+// ".xls" or ".xlsx", to a workbook (always under ".xlsx") whose days, times,
 // durations and Yes/No answers are values of their kind. Data Link > Export
 // opens it; it stays open for the next export until its close box.
 //

@@ -242,23 +242,44 @@ TEST_F(DataExportWindowTest, AWorkbookHoldsDaysTimesDurationsAndAnswersAsValues)
     });
 }
 
-// The Excel filter chosen in the save dialog makes a bare name a workbook,
-// and a name ending ".xls" is written where readers take it, under ".xlsx".
+// The Excel filter chosen in the save dialog makes a workbook under ".xlsx"
+// whatever the name typed (a dot in it included), and a name ending ".xls" is
+// written where readers take it, under ".xlsx"; the message names the file
+// written where it is not the name typed.
 TEST_F(DataExportWindowTest, TheExcelFilterOrAnXlsNameGivesAWorkbookReadersOpen) {
     medication(Mon, "Aspirin", "100 mg");
+    UserDb.exec("INSERT INTO WeighIn (User_ID, \"Date\", weight) VALUES (?, ?, 150)", {QString::number(annId), "2026-03-02"});
     open([&](frmExport* f) {
-        f->cboCatagory->setListIndex(7);
-        responders.expectFile(file("meds"), "Excel file");
-        responders.expectMessage("Export Complete.");
-        f->cmdExport->click();
-        EXPECT_FALSE(QFileInfo::exists(file("meds.txt")));
-        EXPECT_EQ(workbook::cells(file("meds.xlsx")).value(0), "sheet\tWellness - Medication");
+        f->cboCatagory->setListIndex(5);
+        const struct {
+            const char* typed;
+            const char* filter;
+            const char* written;
+            bool named;  // by the message; the dialog itself completes a name without a dot
+        } workbooks[] = {{"Weigh-ins v1.2", "Excel file", "Weigh-ins v1.2.xlsx", true},
+                         {"weighins", "Excel file", "weighins.xlsx", false},
+                         {"weighins.txt", "Excel file", "weighins.txt.xlsx", true},
+                         {"Weigh-ins v2.XLSX", "Excel file", "Weigh-ins v2.XLSX", false}};
+        for (const auto& w : workbooks) {
+            responders.expectFile(file(w.typed), w.filter);
+            responders.expectMessage("Export Complete.");
+            f->cmdExport->click();
+            const QString said = responders.messages().back().text;
+            EXPECT_EQ(said.contains(file(w.written)), w.named) << said.toStdString();
+            EXPECT_EQ(workbook::cells(file(w.written)).value(0), "sheet\tWeigh-in") << w.typed;
+        }
+        EXPECT_FALSE(QFileInfo::exists(file("Weigh-ins v1.2")));
+        EXPECT_FALSE(QFileInfo::exists(file("weighins.txt")));
 
-        // The text filter (or none chosen) keeps text.
-        responders.expectFile(file("meds"));
-        responders.expectMessage("Export Complete.");
-        f->cmdExport->click();
-        EXPECT_TRUE(readFile(file("meds.txt")).startsWith("Date\tTime\tReading\tDose\r"));
+        // The text filter (or none chosen) keeps text, adding ".txt" to a name without a dot.
+        f->cboCatagory->setListIndex(7);
+        for (const QString filter : {QString(), QString("Text file")}) {
+            responders.expectFile(file("meds"), filter);
+            responders.expectMessage("Export Complete.");
+            f->cmdExport->click();
+            EXPECT_TRUE(readFile(file("meds.txt")).startsWith("Date\tTime\tReading\tDose\r"));
+            ASSERT_TRUE(QFile::remove(file("meds.txt")));
+        }
 
         // ".xls": the workbook goes under ".xlsx" and the message says so.
         responders.expectFile(file("old.xls"));

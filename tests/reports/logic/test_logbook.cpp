@@ -231,10 +231,16 @@ TEST(ExportFiles, OfferedNames) {
 TEST(ExportFiles, SpreadsheetFormByTheChosenName) {
     for (const char* name : {"a.xls", "a.XLS", "a.xlsx", "b.Xlsx"}) EXPECT_TRUE(reports::wantsSpreadsheet(name)) << name;
     for (const char* name : {"a.txt", "a", "xls", "a.xls.txt"}) EXPECT_FALSE(reports::wantsSpreadsheet(name)) << name;
+    // The Excel filter asks for a workbook whatever the name.
+    for (const char* name : {"a.txt", "Weigh-ins v1.2"}) EXPECT_TRUE(reports::wantsSpreadsheet(name, true)) << name;
     // A workbook goes under the extension of its format.
-    EXPECT_EQ(reports::workbookFileName("/f/a.xls"), "/f/a.xlsx");
-    EXPECT_EQ(reports::workbookFileName("/f/a.XLS"), "/f/a.xlsx");
-    EXPECT_EQ(reports::workbookFileName("/f/a.xlsx"), "/f/a.xlsx");
+    const char* names[][2] = {{"/f/a.xls", "/f/a.xlsx"},
+                              {"/f/a.XLS", "/f/a.xlsx"},
+                              {"/f/a.xlsx", "/f/a.xlsx"},
+                              {"/f/b.Xlsx", "/f/b.Xlsx"},
+                              {"/f/Weigh-ins v1.2", "/f/Weigh-ins v1.2.xlsx"},
+                              {"/f/a.txt", "/f/a.txt.xlsx"}};
+    for (const auto& n : names) EXPECT_EQ(reports::workbookFileName(n[0]), n[1]);
 }
 
 }  // namespace
