@@ -19,7 +19,6 @@ ExchangeSettings ReadExchangeSettings() {
     bool ok = false;
     const int port = setting(QStringLiteral("ExchangePort"), QStringLiteral("21")).toInt(&ok);
     s.port = ok && port > 0 && port <= 65535 ? port : 21;
-    s.user = setting(QStringLiteral("ExchangeUser"), QStringLiteral("anonymous"));
     s.folder = ReadIni(Section, QStringLiteral("ExchangeFolder")).trimmed();
     s.email = setting(QStringLiteral("ExchangeEmail"), QStringLiteral("athlete@verbeno.example"));
     s.web = setting(QStringLiteral("ExchangeWeb"), QString::fromLatin1(DefaultExchangeWeb));
@@ -29,7 +28,6 @@ ExchangeSettings ReadExchangeSettings() {
 void WriteExchangeSettings(const ExchangeSettings& s) {
     WriteIni(Section, QStringLiteral("ExchangeHost"), s.host);
     WriteIni(Section, QStringLiteral("ExchangePort"), QString::number(s.port));
-    WriteIni(Section, QStringLiteral("ExchangeUser"), s.user);
     WriteIni(Section, QStringLiteral("ExchangeFolder"), s.folder);
     WriteIni(Section, QStringLiteral("ExchangeEmail"), s.email);
     WriteIni(Section, QStringLiteral("ExchangeWeb"), s.web);

@@ -1,10 +1,10 @@
 #pragma once
-// Where pages are shared: the web exchange's FTP server. Settings of
-// olmanda.ini [Program]; each key falls back to its default when missing or empty.
+// Where pages are shared: the web exchange's FTP server, on its anonymous
+// login. Settings of olmanda.ini [Program]; each key falls back to its default
+// when missing or empty.
 //
 //   ExchangeHost    FTP server of the exchange          ftp.verbeno.example
 //   ExchangePort    its port                            21
-//   ExchangeUser    login name                          anonymous
 //   ExchangeFolder  folder below the login folder       (the login folder)
 //   ExchangeEmail   e-mail sent as the anonymous password  athlete@verbeno.example
 //   ExchangeWeb     the exchange's web site, browsed for   http://www.verbeno.example
@@ -15,7 +15,6 @@
 struct ExchangeSettings {
     QString host;
     int port = 21;
-    QString user;
     QString folder;
     QString email;
     QString web;

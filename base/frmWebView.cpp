@@ -198,7 +198,8 @@ void frmWebView::cmdSend_Click() {
     const ExchangeSettings exchange = ReadExchangeSettings();
     Ftp->setHostName(exchange.host);
     Ftp->setPort(exchange.port);
-    Ftp->setUserName(exchange.user);
+    // The exchange takes anonymous logins only, the e-mail address as the password.
+    Ftp->setUserName(QStringLiteral("anonymous"));
     Ftp->setPassword(exchange.email);
     Ftp->setRemoteFolder(exchange.folder);
     // The firewall: its address and port are the FTP fields (the second) of the row.
@@ -239,7 +240,7 @@ void frmWebView::SendFile() {
     if (lastCheck_ == ftp::Check::Failed) {
         const QString why = Ftp->lastError();
         Ftp->disconnectFromServer();
-        msg::info(QStringLiteral("The Web Exchange could not be asked whether %1 is already there. Nothing was sent.\n")
+        msg::info(QStringLiteral("Whether %1 is already on the Web Exchange could not be found out. Nothing was sent.\n")
                       .arg(ReportFileName) +
                   why);
         return;

@@ -83,6 +83,29 @@ size_t onRead(char* buffer, size_t size, size_t count, void* user) {
 
 size_t onWriteDiscard(char*, size_t size, size_t count, void*) { return size * count; }
 
+// A listing of one name is a line or two (a server that ignores the name lists
+// the whole folder); one that sends more than this is not answering the question.
+constexpr qsizetype ListingLimit = 16 * 1024 * 1024;
+
+size_t onWriteListing(char* data, size_t size, size_t count, void* user) {
+    auto* listing = static_cast<QByteArray*>(user);
+    const size_t n = size * count;
+    if (listing->size() + static_cast<qsizetype>(n) > ListingLimit) return 0;  // ends the transfer as failed
+    listing->append(data, static_cast<qsizetype>(n));
+    return n;
+}
+
+// Whether a listing (NLST) holds `name`. Servers give the bare name or a
+// path ending in it; a server that ignores case finds the name in any case.
+bool listingHolds(const QByteArray& listing, const QString& name) {
+    for (const QByteArray& line : listing.split('\n')) {
+        QString entry = QString::fromUtf8(line.trimmed());
+        entry = entry.mid(entry.lastIndexOf(u'/') + 1);
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
+
 // The anonymous logins of FTP: their password is only an e-mail address.
 bool anonymousLogin(const QString& user) {
     const QString u = user.trimmed();
@@ -163,6 +186,8 @@ curl_socket_t onOpenSocket(void* user, curlsocktype purpose, curl_sockaddr* addr
 struct Client::Request {
     QString url;
     bool noBody = false;
+    QString listName;             // lists this name of the folder (NLST) into `listing`
+    QByteArray* listing = nullptr;
     QFile* upload = nullptr;
     QByteArray afterwards;  // an FTP command sent once the request is done
     CURLcode result = CURLE_OK;
@@ -290,6 +315,14 @@ bool Client::perform(Request& request) {
         api.easySetopt(c, CURLOPT_NOBODY, 1L);
         api.easySetopt(c, CURLOPT_FILETIME, 1L);
     }
+    // The name (checked by validName()) follows the command on its line.
+    const QByteArray listCommand = QByteArrayLiteral("NLST ") + request.listName.toUtf8();
+    if (request.listing) {
+        api.easySetopt(c, CURLOPT_DIRLISTONLY, 1L);
+        api.easySetopt(c, CURLOPT_CUSTOMREQUEST, listCommand.constData());
+        api.easySetopt(c, CURLOPT_WRITEFUNCTION, onWriteListing);
+        api.easySetopt(c, CURLOPT_WRITEDATA, request.listing);
+    }
     if (request.upload) {
         api.easySetopt(c, CURLOPT_UPLOAD, 1L);
         api.easySetopt(c, CURLOPT_READFUNCTION, onRead);
@@ -317,6 +350,7 @@ bool Client::perform(Request& request) {
     api.easySetopt(c, CURLOPT_DEBUGDATA, nullptr);
     api.easySetopt(c, CURLOPT_OPENSOCKETDATA, nullptr);
     api.easySetopt(c, CURLOPT_POSTQUOTE, nullptr);
+    api.easySetopt(c, CURLOPT_WRITEDATA, nullptr);
     if (afterwards) api.slistFreeAll(afterwards);
     // libcurl has closed its end of every data connection; each relay ends
     // once the server has taken the last byte and closed its own.
@@ -363,24 +397,64 @@ void Client::disconnectFromServer() {
 Check Client::remoteFileExists(const QString& name) {
     if (!validName(name)) return Check::Failed;
     setStatus(QStringLiteral("Looking for %1 on the server").arg(name));
+    QString why;
+    const Check found = ask(name, &why);
+    switch (found) {
+    case Check::Exists:
+        setStatus(QStringLiteral("%1 is on the server").arg(name));
+        break;
+    case Check::Missing:
+        setStatus(QStringLiteral("%1 is not on the server").arg(name));
+        break;
+    case Check::Failed:
+        if (error_.isEmpty()) setError(why);
+        setStatus(connected_ ? QStringLiteral("Cannot tell whether %1 is on the server").arg(name)
+                             : QStringLiteral("Not connected"));
+        break;
+    }
+    return found;
+}
+
+Check Client::ask(const QString& name, QString* why) {
+    // The file's size first: one command, no data connection.
     Request request;
     request.url = urlFor(name);
     request.noBody = true;
     if (perform(request)) {
-        setStatus(QStringLiteral("%1 is on the server").arg(name));
-        return Check::Exists;
-    }
-    if (request.result == CURLE_REMOTE_FILE_NOT_FOUND) {
+        if (request.size >= 0) return Check::Exists;
+        // The server did not give a size (older or pared-down servers leave
+        // SIZE out): that the question went through says nothing.
+    } else if (request.result == CURLE_REMOTE_FILE_NOT_FOUND) {
         error_.clear();
-        setStatus(QStringLiteral("%1 is not on the server").arg(name));
+        return Check::Missing;
+    } else {
+        connected_ = false;
+        *why = QStringLiteral("Could not ask %1 for %2: %3").arg(host_, name, request.curlError) + serverSaid(request);
+        return Check::Failed;
+    }
+
+    // A listing of the one name, which every server has.
+    Request list;
+    list.url = urlFor(QString());
+    list.listName = name;
+    QByteArray listing;
+    list.listing = &listing;
+    if (perform(list)) return listingHolds(listing, name) ? Check::Exists : Check::Missing;
+    // "No such file": the listing of a name that is not there.
+    if (list.result == CURLE_FTP_COULDNT_RETR_FILE && (list.responseCode == 450 || list.responseCode == 550)) {
+        error_.clear();
         return Check::Missing;
     }
-    connected_ = false;
-    if (error_.isEmpty()) {
-        setError(QStringLiteral("Could not ask %1 for %2: %3").arg(host_, name, request.curlError) +
-                 serverSaid(request));
+    if (list.responseCode >= 500 && list.responseCode != 530) {
+        // The server is there but answers neither question.
+        *why = QStringLiteral("The server gives neither the size of %1 nor a listing of it, so whether it is there "
+                              "cannot be told")
+                   .arg(name) +
+               serverSaid(list) + u'.';
+    } else {
+        connected_ = false;
+        *why = QStringLiteral("Could not ask %1 for %2: %3").arg(host_, name, list.curlError) + serverSaid(list);
     }
-    setStatus(QStringLiteral("Not connected"));
     return Check::Failed;
 }
 
@@ -438,12 +512,14 @@ bool Client::upload(const QString& localFile, const QString& remoteName) {
 QString Client::removeIncomplete(const QString& name) {
     setStatus(QStringLiteral("Removing %1 from the server").arg(name));
     Request removal;
-    removal.url = urlFor(name);
-    removal.noBody = true;  // asks for the file first: a file that is not there needs no removal
+    removal.url = urlFor(QString());
+    removal.noBody = true;
     removal.afterwards = QByteArrayLiteral("DELE ") + name.toUtf8();
-    if (perform(removal)) return QStringLiteral("What arrived of it was removed from the server.");
-    if (removal.result == CURLE_REMOTE_FILE_NOT_FOUND) return QString();
+    if (perform(removal)) return QStringLiteral("What arrived of it was removed from the server: nothing of it was kept.");
+    // Refused: because nothing of it is there, or because it may not go.
     const QString said = serverSaid(removal);
+    QString why;
+    if (error_.isEmpty() && ask(name, &why) == Check::Missing) return QStringLiteral("Nothing of it was kept.");
     return QStringLiteral("What arrived of it could not be removed from the server%1.")
         .arg(said.isEmpty() ? QStringLiteral(": ") + removal.curlError : said);
 }

@@ -75,8 +75,10 @@ public:
     void disconnectFromServer();
     bool isConnected() const { return connected_; }
 
-    // Whether the server holds a file of that name in the remote folder.
-    // Failed (with lastError()) when the server could not be asked.
+    // Whether the server holds a file of that name in the remote folder: by
+    // its size (SIZE), or by a listing of the name (NLST) from a server that
+    // gives no sizes. Failed (with lastError()) when the server could not be
+    // asked or answers neither; a failure never counts as an existing file.
     Check remoteFileExists(const QString& name);
     // Sends a local file under `remoteName`. True only once the server gives
     // the file's size as that of the local file. False with lastError() on
@@ -101,6 +103,7 @@ signals:
 private:
     struct Request;
     bool perform(Request& request);
+    Check ask(const QString& name, QString* why);
     QString removeIncomplete(const QString& name);
     QString serverSaid(const Request& request) const;
     bool validName(const QString& name);

@@ -2,6 +2,7 @@
 #include "base/frmWebView.h"
 #include "base/globals.h"
 #include "base/pagefontsize.h"
+#include "base/procedures.h"
 #include "base/reports.h"
 #include "harness.h"
 #include "planner/planner.h"
@@ -221,7 +222,7 @@ protected:
         useExchange(QStringLiteral("127.0.0.1"), server.port());
     }
     static void useExchange(const QString& host, int port) {
-        WriteExchangeSettings({host, port, QStringLiteral("anonymous"), QString(), QStringLiteral("athlete@example.com"), QString()});
+        WriteExchangeSettings({host, port, QString(), QStringLiteral("athlete@example.com"), QString()});
     }
     QByteArray onExchange(const QString& name) const { return readFile(QDir(exchangeRoot.path()).filePath(name)); }
     bool existsOnExchange(const QString& name) const { return QFile::exists(QDir(exchangeRoot.path()).filePath(name)); }
@@ -287,7 +288,8 @@ TEST_F(UploadTest, APageThatArrivesCutIsReportedAsNotSentAndItsNameStaysFree) {
     const QString failed = responders.messages()[0].text;
     EXPECT_TRUE(failed.startsWith(QStringLiteral("Your file could not be sent to the Web Exchange.\nOnly 100 of ")))
         << failed.toStdString();
-    EXPECT_TRUE(failed.endsWith(QStringLiteral("What arrived of it was removed from the server."))) << failed.toStdString();
+    EXPECT_TRUE(failed.endsWith(QStringLiteral("What arrived of it was removed from the server: nothing of it was kept.")))
+        << failed.toStdString();
     EXPECT_EQ(responders.messages()[1].text, Thanks);
 }
 
@@ -307,6 +309,80 @@ TEST_F(UploadTest, AStoppedServerIsAConnectionFailureAndAMissingPageIsNotSent) {
     });
     for (const Responders::Message& m : responders.messages())
         EXPECT_FALSE(m.text.contains(QStringLiteral("already exists"))) << m.text.toStdString();
+}
+
+// Servers that leave out SIZE (older or pared-down ones), or NLST as well: a
+// page that is not there is never refused as being there, and a server that
+// cannot tell is not taken for one that has the page.
+TEST_F(UploadTest, OlderServersTellThereNotThereAndCannotTellApart) {
+    const QString exists =
+        QStringLiteral("Upper Body.htm already exists on the Web Exchange.  Please rename your file and try again.");
+    struct Case {
+        const char* what;
+        QStringList refused;
+        bool mayDelete;
+        bool alreadyThere;
+        QString begins, ends;  // the message the athlete reads
+        bool sent;
+    };
+    const Case cases[] = {
+        {"stock, a new page", {}, false, false, Thanks, Thanks, true},
+        {"stock, a page that is there", {}, false, true, exists, exists, false},
+        {"no SIZE, a new page", {QStringLiteral("SIZE")}, true, false,
+         QStringLiteral("Your file could not be sent to the Web Exchange.\nThe server does not tell the size of Upper "
+                        "Body.htm, so whether all of it arrived cannot be checked."),
+         QStringLiteral("What arrived of it was removed from the server: nothing of it was kept."), false},
+        {"no SIZE, a page that is there", {QStringLiteral("SIZE")}, true, true, exists, exists, false},
+        {"neither SIZE nor NLST", {QStringLiteral("SIZE"), QStringLiteral("NLST")}, true, false,
+         QStringLiteral("Whether Upper Body.htm is already on the Web Exchange could not be found out. Nothing was "
+                        "sent.\n"),
+         QStringLiteral("(the server said: 502 Command not implemented.)."), false},
+    };
+    writeReport(QStringLiteral("Upper Body"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString remote = QDir(exchangeRoot.path()).filePath(ReportFileName);
+        QFile::remove(remote);
+        if (c.alreadyThere) put(remote, "shared last week");
+        LocalFtpServer older;
+        for (const QString& command : c.refused) older.refuse(command);
+        if (c.mayDelete) older.allowDelete();
+        ASSERT_TRUE(older.start(exchangeRoot.path())) << older.error().toStdString();
+        useExchange(QStringLiteral("127.0.0.1"), older.port());
+        const size_t before = responders.messages().size();
+        responders.expectMessage(c.begins);
+        view(true, [&](frmWebView* v) {
+            v->cmdSend->click();
+            EXPECT_FALSE(v->Ftp->isConnected());
+        });
+        ASSERT_EQ(responders.messages().size(), before + 1);
+        const QString said = responders.messages().back().text;
+        EXPECT_TRUE(said.startsWith(c.begins) && said.endsWith(c.ends)) << said.toStdString();
+        if (c.alreadyThere)
+            EXPECT_EQ(onExchange(ReportFileName), "shared last week");
+        else if (c.sent)
+            EXPECT_EQ(onExchange(ReportFileName), page());
+        else
+            EXPECT_FALSE(existsOnExchange(ReportFileName));
+    }
+}
+
+// The exchange takes the anonymous login only: a login name in the settings
+// goes unused, and the e-mail address is only ever the anonymous password.
+TEST_F(UploadTest, TheLoginIsAnonymousWhateverTheSettingsName) {
+    writeReport();
+    server.stop();
+    server.addUser(QStringLiteral("coach"), QStringLiteral("athlete@example.com"));
+    server.recordCommands();
+    ASSERT_TRUE(server.start(exchangeRoot.path())) << server.error().toStdString();
+    useExchange(QStringLiteral("127.0.0.1"), server.port());
+    ASSERT_TRUE(WriteIni(QStringLiteral("Program"), QStringLiteral("ExchangeUser"), QStringLiteral("coach")));
+    responders.expectMessage(Thanks);
+    view(true, [&](frmWebView* v) { v->cmdSend->click(); });
+    EXPECT_EQ(onExchange(QStringLiteral("DailyNutrition.htm")), page());
+    const QStringList logins = server.logins();
+    EXPECT_FALSE(logins.isEmpty());
+    EXPECT_EQ(logins.filter(QStringLiteral("anonymous")).size(), logins.size()) << logins.join(u' ').toStdString();
 }
 
 TEST_F(UploadTest, FirewallKindsOfTheAthletesConnectionSettings) {

@@ -10,11 +10,11 @@ const char* FtpScript = R"PY(
 import os, sys
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.servers import FTPServer
-root, tls, perm, cut, drop, record = sys.argv[1:7]
+root, tls, perm, cut, drop, record, refused = sys.argv[1:8]
 cut, drop = int(cut), int(drop)
 auth = DummyAuthorizer()
 auth.add_anonymous(root, perm=perm)
-rest = sys.argv[7:]
+rest = sys.argv[8:]
 for i in range(0, len(rest) - 1, 2):
     auth.add_user(rest[i], rest[i + 1], root, perm=perm)
 if tls:
@@ -70,8 +70,11 @@ class Handler(Base):
     auth_failed_timeout = 0
     def pre_process_command(self, line, cmd, arg):
         if record:
-            print("CMD", cmd, flush=True)
+            print("CMD", cmd, arg if cmd == "USER" else "", flush=True)
         return super().pre_process_command(line, cmd, arg)
+# An older or pared-down server: these commands are not implemented.
+for name in refused.split():
+    setattr(Handler, "ftp_" + name, lambda self, *args: self.respond("502 Command not implemented."))
 server = FTPServer(("127.0.0.1", 0), Handler)
 print("PORT", server.address[1], flush=True)
 server.serve_forever()
@@ -193,7 +196,8 @@ bool LocalFtpServer::start(const QString& root) {
                      perm_,
                      QString::number(cut_),
                      QString::number(drop_),
-                     record_ ? QStringLiteral("1") : QString()};
+                     record_ ? QStringLiteral("1") : QString(),
+                     refused_.join(u' ')};
     for (const auto& [name, password] : users_) args << name << password;
     return launch(pythonForFtp(), QString::fromUtf8(FtpScript), args);
 }
@@ -208,7 +212,17 @@ QStringList LocalFtpServer::commands() {
         for (const QString& line : QString::fromUtf8(process_->readAllStandardOutput()).split(u'\n'))
             if (line.startsWith(QStringLiteral("CMD "))) commands_ << line.mid(4).trimmed();
     }
-    return commands_;
+    QStringList names;
+    for (const QString& c : commands_) names << c.section(u' ', 0, 0);
+    return names;
+}
+
+QStringList LocalFtpServer::logins() {
+    commands();
+    QStringList users;
+    for (const QString& c : commands_)
+        if (c.startsWith(QStringLiteral("USER "))) users << c.mid(5);
+    return users;
 }
 
 bool LocalHttpServer::start(const QString& root) {

@@ -43,11 +43,16 @@ public:
     // A faulty server: drops the data connection once `bytes` of an upload
     // arrived (they stay in the file), yet reports it complete.
     void dropDataAfter(qint64 bytes) { drop_ = bytes; }
-    // Prints each command it receives, for commands().
+    // An older or pared-down server: answers `command` ("SIZE", "NLST")
+    // with "502 Command not implemented.".
+    void refuse(const QString& command) { refused_ << command; }
+    // Prints each command it receives, for commands() and logins().
     void recordCommands() { record_ = true; }
     bool start(const QString& root);
     // The commands received so far, without their arguments ("USER", "PASS", "AUTH", ...).
     QStringList commands();
+    // The user names of the logins received so far (never a password).
+    QStringList logins();
 
 private:
     std::vector<std::pair<QString, QString>> users_;
@@ -56,7 +61,8 @@ private:
     qint64 cut_ = -1;
     qint64 drop_ = -1;
     bool record_ = false;
-    QStringList commands_;
+    QStringList refused_;
+    QStringList commands_;  // with the user name after USER
 };
 
 // HTTP server of a folder. A request for a full address ("GET http://host/x")

@@ -2,6 +2,7 @@
 #include "support/localservers.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -207,6 +208,15 @@ TEST(FtpTls, ALoginOfOnesOwnNeedsAnEncryptedConnection) {
     EXPECT_TRUE(commands.contains(QStringLiteral("PROT")));  // the data goes encrypted too
     client.disconnectFromServer();
 
+    // A wrong password: the login fails with the server's words, and nothing is sent.
+    client.setPassword(QStringLiteral("Wr0ng!pw"));
+    EXPECT_FALSE(client.connectToServer());
+    EXPECT_TRUE(client.lastError().contains(QStringLiteral("530"))) << client.lastError().toStdString();
+    EXPECT_FALSE(client.lastError().contains(QStringLiteral("Wr0ng")));
+    EXPECT_FALSE(client.upload(page, QStringLiteral("other.htm")));
+    EXPECT_FALSE(QFile::exists(QDir(root.path()).filePath(QStringLiteral("other.htm"))));
+    client.disconnectFromServer();
+
     // A certificate that does not check out is a failure, not a fallback to plain text.
     ftp::Client untrusting;
     untrusting.setHostName(QStringLiteral("127.0.0.1"));
@@ -251,6 +261,52 @@ TEST(FtpTls, ALargePageArrivesWholeOverTls) {
         << commands.join(u' ').toStdString();
 }
 
+// Servers that leave out SIZE (older or pared-down ones), or NLST as well: a
+// file is said to be there only when it is, and a server that gives neither
+// answer is one that cannot tell, never one that has the file.
+TEST(FtpOlderServers, TheCheckTellsThereNotThereAndCannotTellApart) {
+    using ftp::Check;
+    struct Case {
+        const char* what;
+        QStringList refused;
+        bool tls;
+        Check taken, missing;
+    };
+    const Case cases[] = {
+        {"stock", {}, false, Check::Exists, Check::Missing},
+        {"no SIZE", {QStringLiteral("SIZE")}, false, Check::Exists, Check::Missing},
+        {"no SIZE, TLS", {QStringLiteral("SIZE")}, true, Check::Exists, Check::Missing},
+        {"neither SIZE nor NLST", {QStringLiteral("SIZE"), QStringLiteral("NLST")}, false, Check::Failed, Check::Failed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir root, tls;
+        ASSERT_TRUE(root.isValid() && tls.isValid());
+        put(QDir(root.path()).filePath(QStringLiteral("Upper Body.htm")), "taken");
+        put(QDir(root.path()).filePath(QStringLiteral("Legs.htm.old")), "a longer name");
+        LocalFtpServer server;
+        if (c.tls) server.useTls(tls.path());
+        for (const QString& command : c.refused) server.refuse(command);
+        ASSERT_TRUE(server.start(root.path())) << server.error().toStdString();
+        ftp::Client client;
+        logInAnonymously(client, server);
+        ASSERT_TRUE(client.connectToServer()) << client.lastError().toStdString();
+
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(client.remoteFileExists(QStringLiteral("Upper Body.htm")), c.taken) << client.lastError().toStdString();
+        EXPECT_EQ(client.remoteFileExists(QStringLiteral("Legs.htm")), c.missing) << client.lastError().toStdString();
+        EXPECT_EQ(client.remoteFileExists(QStringLiteral("Caf\u00e9 Run.htm")), c.missing);
+        EXPECT_LT(clock.elapsed(), 5000);  // no waiting out a data connection the server refused
+        if (c.missing == Check::Failed) {
+            EXPECT_TRUE(client.lastError().contains(QStringLiteral("Caf\u00e9 Run.htm"))) << client.lastError().toStdString();
+            EXPECT_TRUE(client.lastError().contains(QStringLiteral("502"))) << client.lastError().toStdString();
+        } else {
+            EXPECT_TRUE(client.lastError().isEmpty()) << client.lastError().toStdString();
+        }
+    }
+}
+
 // An upload the server did not take in whole is a failure, whatever the server
 // says of it, and what arrived is removed so that the name is free again,
 // when the server allows it.
@@ -260,6 +316,7 @@ TEST(FtpFaults, AnUploadThatArrivesCutIsAFailureAndWhatArrivedIsRemoved) {
         bool tls;
         qint64 keep, drop;
         bool mayDelete;
+        bool givesSizes = true;
     };
     const Case cases[] = {
         {"keeps part, plain", false, 100000, -1, true},
@@ -267,6 +324,9 @@ TEST(FtpFaults, AnUploadThatArrivesCutIsAFailureAndWhatArrivedIsRemoved) {
         {"drops the data connection, plain", false, -1, 100000, true},
         {"drops the data connection, TLS", true, -1, 100000, true},
         {"keeps part and may not delete", false, 100000, -1, false},
+        // All of it arrives, but the server cannot say so.
+        {"gives no sizes", false, -1, -1, true, false},
+        {"gives no sizes and may not delete", false, -1, -1, false, false},
     };
     QByteArray page(400000, 'x');
     for (int i = 0; i < page.size(); i += 100) page[i] = '\n';
@@ -281,6 +341,7 @@ TEST(FtpFaults, AnUploadThatArrivesCutIsAFailureAndWhatArrivedIsRemoved) {
         if (c.mayDelete) server.allowDelete();
         if (c.keep >= 0) server.keepOnly(c.keep);
         if (c.drop >= 0) server.dropDataAfter(c.drop);
+        if (!c.givesSizes) server.refuse(QStringLiteral("SIZE"));
         ASSERT_TRUE(server.start(root.path())) << server.error().toStdString();
 
         ftp::Client client;
@@ -293,15 +354,25 @@ TEST(FtpFaults, AnUploadThatArrivesCutIsAFailureAndWhatArrivedIsRemoved) {
         const QString remote = QDir(root.path()).filePath(QStringLiteral("page.htm"));
         if (c.mayDelete) {
             EXPECT_FALSE(QFile::exists(remote));
-            EXPECT_TRUE(error.endsWith(QStringLiteral("What arrived of it was removed from the server.")))
+            EXPECT_TRUE(error.endsWith(QStringLiteral("What arrived of it was removed from the server: nothing of it "
+                                                      "was kept.")))
                 << error.toStdString();
         } else {
-            EXPECT_LT(bytesOf(remote).size(), page.size());
+            EXPECT_TRUE(QFile::exists(remote));
+            if (c.keep >= 0) {
+                EXPECT_LT(bytesOf(remote).size(), page.size());
+            }
+            EXPECT_FALSE(error.contains(QStringLiteral("kept"))) << error.toStdString();
             EXPECT_TRUE(error.contains(QStringLiteral("could not be removed from the server (the server said: 550")))
                 << error.toStdString();
         }
         if (c.keep >= 0) {
             EXPECT_TRUE(error.startsWith(QStringLiteral("Only 100000 of 400000 bytes of page.htm reached the server.")))
+                << error.toStdString();
+        }
+        if (!c.givesSizes) {
+            EXPECT_TRUE(error.startsWith(QStringLiteral("The server does not tell the size of page.htm, so whether all "
+                                                        "of it arrived cannot be checked.")))
                 << error.toStdString();
         }
         EXPECT_EQ(client.statusText(), QStringLiteral("Sending page.htm failed"));
