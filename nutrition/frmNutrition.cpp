@@ -137,6 +137,10 @@ void frmNutrition::buildPicker() {
     list1->setToolTip(QStringLiteral("Select a food item to add to the current day."));
     list1->setColumnWidths({pixels(1900), pixels(950), pixels(1000)});
     list1->setColumnTitles({QStringLiteral("Food"), QStringLiteral("Amount"), QStringLiteral("Group")});
+    // A food reads from its beginning: a name too long is cut at its end
+    // (where two would then read alike, at the words that tell them apart)
+    // and shows whole as a tip.
+    list1->setTextElideMode(Qt::ElideRight);
 
     Chart = nutrition::makeMacroPie(this, QStringLiteral("Chart"), QStringLiteral("Selected Food Percentages"),
                     QStringLiteral("Percent of macro-nutrients for the selected food."), ui::Twips{60, 5820, 3135, 1320});

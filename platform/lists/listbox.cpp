@@ -20,9 +20,10 @@ namespace lists {
 
 namespace {
 
-// Cuts texts too long for their cell so that look-alikes still read
-// differently (distinctElided compares a cut text with the rest of its
-// column); what a cell shows is kept until the entries, font or room change.
+// Cuts texts too long for their cell where the list's elide mode says, so
+// that look-alikes still read differently (distinctElided compares a cut text
+// with the rest of its column); what a cell shows is kept until the entries,
+// font, room or mode change.
 class CutTextDelegate : public QStyledItemDelegate {
 public:
     explicit CutTextDelegate(QAbstractItemModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {
@@ -68,19 +69,20 @@ protected:
                 texts.append(model_->index(row, column).data(Qt::DisplayRole).toString());
         }
         if (index.row() >= texts.size()) return;
-        const Key key{index.row(), column, room, option->font.key()};
+        const Key key{index.row(), column, room, int(option->textElideMode), option->font.key()};
         auto it = shown_.find(key);
-        if (it == shown_.end()) it = shown_.insert(key, distinctElided(texts, index.row(), option->fontMetrics, room));
+        if (it == shown_.end())
+            it = shown_.insert(key, distinctElided(texts, index.row(), option->fontMetrics, room, option->textElideMode));
         option->text = *it;
     }
 
 private:
     struct Key {
-        int row, column, room;
+        int row, column, room, mode;
         QString font;
         friend bool operator==(const Key&, const Key&) = default;
         friend size_t qHash(const Key& k, size_t seed = 0) {
-            return qHashMulti(seed, k.row, k.column, k.room, k.font);
+            return qHashMulti(seed, k.row, k.column, k.room, k.mode, k.font);
         }
     };
     void forget() {

@@ -85,10 +85,11 @@ public:
 
     EntryModel* entries() const { return model_; }
 
-    // Fields too long for their column are cut in the middle, so entries that
-    // share a beginning still differ on screen; pointing at one shows it whole
-    // as a tooltip. The whole text of the field cut at a viewport position,
-    // empty where the field shows whole.
+    // Fields too long for their column are cut in the middle (so entries that
+    // share a beginning still differ on screen), or where setTextElideMode()
+    // says; look-alikes keep the words that tell them apart. Pointing at a
+    // cut field shows it whole as a tooltip. The whole text of the field cut
+    // at a viewport position, empty where the field shows whole.
     QString cutTextAt(const QPoint& pos) const;
     // The text a cell shows: whole where it fits, else cut (look-alike names
     // cut so that they still read differently).

@@ -20,11 +20,15 @@
 #include "shell/frmMain.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 namespace {
@@ -136,6 +140,33 @@ TEST_F(LogSearchTest, AllGroupsFindBothWordsAndTypedWildcardsMatchThemselves) {
     });
     f->cmdAdd->click();
     EXPECT_EQ(mealNames(March3, "Breakfast"), QStringList({"Milk, 2% fat"}));
+}
+
+TEST_F(LogSearchTest, FoundFoodsReadFromTheirBeginningAndShowWholeAsATip) {
+    frmNutrition* f = openLog(March3);
+    search(f, "breast chicken");
+    lists::ListBox* list = f->list1;
+    QApplication::processEvents();
+    ASSERT_EQ(list->listCount(), 4);
+    EXPECT_EQ(list->textElideMode(), Qt::ElideRight);
+    const QString dots = QStringLiteral("\u2026");
+    QStringList shown;
+    for (int i = 0; i < list->listCount(); ++i) shown << list->shownText(i, 0);
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), 4) << shown.join(" | ").toStdString();
+    // "Chicken brea…aded, cooked" told nothing of what it is: a name that no
+    // other one's cut resembles reads from its beginning.
+    for (const int row : {0, 3}) {
+        const QString whole = list->entries()->index(row, 0).data().toString();
+        ASSERT_NE(shown[row], whole) << "the list is wide enough for every name: nothing to check";
+        EXPECT_TRUE(shown[row].endsWith(dots) && whole.startsWith(shown[row].chopped(1))) << shown[row].toStdString();
+        // Pointing at it shows it whole.
+        const QPoint at = list->visualRect(list->entries()->index(row, 0)).center();
+        QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &help);
+        EXPECT_EQ(QToolTip::text(), whole);
+        QToolTip::hideText();
+    }
+    f->close();
 }
 
 TEST_F(LogSearchTest, ACategoryThatLacksTheFoodOffersToSearchThemAll) {

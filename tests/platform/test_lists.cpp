@@ -146,6 +146,52 @@ TEST_F(FoodList, LookAlikeNamesCutStillReadDifferently) {
     EXPECT_EQ(list.shownText(2, 1), "Rice");
 }
 
+TEST_F(FoodList, CutAtTheEndNamesKeepTheirBeginningAndStillReadDifferently) {
+    // Cut at the end, a name reads from its beginning; two that share a long
+    // beginning keep the words where they differ instead.
+    const QStringList names = {QStringLiteral("Chicken breast tenders, breaded, cooked"),
+                               QStringLiteral("Chicken breast tenders, breaded, raw"),
+                               QStringLiteral("Rice, white, long-grain, cooked"),
+                               QStringLiteral("Chicken breast tenders, breaded, cooked"),  // the same food twice
+                               // One name the next only goes on from, twice over; two
+                               // such that end alike ("Blue Lake…Breast" twice, once).
+                               QStringLiteral("Chicken breast tenders"), QStringLiteral("Chicken breast tenders, baked"),
+                               QStringLiteral("Chicken breast tenders, baked, sliced"),
+                               QStringLiteral("Blue Lake Chicken Breast"), QStringLiteral("Blue Lake Chicken Breast, baked"),
+                               QStringLiteral("Blue Lake Homestyle Chicken Breast"),
+                               QStringLiteral("Blue Lake Homestyle Chicken Breast, grilled")};
+    list.clear();
+    list.setTextElideMode(Qt::ElideRight);
+    for (int i = 0; i < names.size(); ++i) list.addItem(QStringLiteral("%1\t%2\t1 each\t100").arg(i).arg(names[i]), i);
+    const QFontMetrics metrics = list.fontMetrics();
+    const QString dots = QStringLiteral("\u2026");
+    int fromBeginning = 0, toldApart = 0;
+    // From about the narrowest room the nutrition log's food list leaves its names.
+    for (int width = list.columnWidthFor(QStringLiteral("Chicken breast")); width < list.columnWidthFor(names[0]);
+         ++width) {
+        list.setColumnWidth(1, width);
+        QStringList shown;
+        for (int row = 0; row < names.size(); ++row) shown << list.shownText(row, 1);
+        EXPECT_EQ(shown[0], shown[3]);  // one name reads one way
+        for (int i = 0; i < names.size(); ++i)
+            for (int j = i + 1; j < names.size(); ++j)
+                if (names[i] != names[j]) EXPECT_NE(shown[i], shown[j]) << width << ": " << shown[i].toStdString();
+        for (const QString& s : shown) EXPECT_LE(metrics.horizontalAdvance(s), width) << s.toStdString();
+        // A name with no look-alike is its beginning and the dots.
+        if (shown[2] != names[2]) {
+            EXPECT_TRUE(shown[2].endsWith(dots) && names[2].startsWith(shown[2].chopped(1))) << shown[2].toStdString();
+        }
+        // The look-alikes read from their beginning where that tells them
+        // apart, and keep the word that does ("…cooked") where it does not.
+        if (shown[0] == names[0]) continue;
+        if (shown[0].endsWith(dots) && names[0].startsWith(shown[0].chopped(1))) ++fromBeginning;
+        else if (shown[0].contains(dots + u'c')) ++toldApart;
+        else ADD_FAILURE() << width << ": " << shown[0].toStdString();
+    }
+    EXPECT_GT(fromBeginning, 0);
+    EXPECT_GT(toldApart, 0);
+}
+
 TEST_F(FoodList, LookAlikeNamesCutInsideAPairOfCodeUnitsKeepTheCharacterWhole) {
     // Names that differ inside a character written as two code units (one
     // emoji against another of its block) keep that character whole.

@@ -13,6 +13,7 @@
 #include "shell/frmMain.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 
 TEST_F(AppTest, NutritionLogPictures) {
@@ -63,6 +64,28 @@ TEST_F(AppTest, NutritionLogPictures) {
         saveShot(d, "nutrition_change_amount");
         static_cast<frmChangeAmt*>(d)->cmdCancel->click();
         return int(QDialog::Rejected);
+    });
+    ShowNutrition();
+}
+
+// The food search of the log: look-alike chicken foods found in every group,
+// their names cut at the end (or, where two would then read alike, at the
+// words that tell them apart).
+TEST_F(AppTest, NutritionFoodSearchPicture) {
+    const qint64 id = addAthlete("Pat Lee", "F");
+    UserDb.exec("INSERT INTO setup_meals (User_ID, meal, Show, \"Position\") VALUES (?, 'Lunch', -1, 1)", {id});
+    signIn(id);
+    frmMain::instance()->show();
+    SetSelectedDay(QDate(2026, 3, 10));
+    responders.expectModal("frmNutrition", [](QDialog* d) {
+        auto* f = static_cast<frmNutrition*>(d);
+        f->txtSearch->setText(QStringLiteral("chicken"));
+        f->cmdSearch->click();
+        f->list1->setListIndex(1);
+        QApplication::processEvents();
+        saveShot(f, "nutrition_food_search");
+        f->close();
+        return int(QDialog::Accepted);
     });
     ShowNutrition();
 }
