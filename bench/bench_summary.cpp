@@ -3,7 +3,8 @@
 // queries over the same rows that any build must at least run; a full
 // reload of the window (model, every grid and the balance); and the Nutrition
 // and Nutrients grids refilled by their meal filter, beside the plain read of
-// the same food rows; and the summary of nine years printed to a PDF file,
+// the same food rows; the Summary grid's columns fitted to their texts; and
+// the summary of nine years printed to a PDF file,
 // beside the grid's texts of ten years and the PDF writer's own cost of the
 // same pages. Run: ./bench/bench_summary
 
@@ -24,6 +25,7 @@
 #include "reports/summaryreports.h"
 #include "shell/connectwindows.h"
 #include "shell/frmMain.h"
+#include "summary/columnfit.h"
 #include "summary/frmDailySummary.h"
 #include "summary/summarymodel.h"
 #include "summary/summarytables.h"
@@ -123,6 +125,21 @@ void SummaryGridTexts(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(summary::summaryGrid(m, columns));
 }
 BENCHMARK(SummaryGridTexts)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The Summary grid's columns fitted to the texts of its day rows, measured
+// once each in the grid's font (what a reload adds to SummaryGridTexts).
+void SummaryColumnFit(benchmark::State& state) {
+    const Athlete& a = athlete();
+    const summary::Model m = summary::buildModel(UserDb, a.user, a.years(int(state.range(0))));
+    summary::prepareDisplayColumns(UserDb);
+    const std::vector<summary::DisplayColumn> columns = summary::shownColumns(UserDb);
+    const summary::SummaryGrid texts = summary::summaryGrid(m, columns);
+    grid::Grid g;
+    g.setMaxCols(int(columns.size()));
+    for (auto _ : state) summary::fitColumns(&g, texts.days, 1);
+    state.counters["cells"] = double(texts.days.size() * columns.size());
+}
+BENCHMARK(SummaryColumnFit)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 // The summary window showing nine years, and the printer of its PDF file: an
 // upright A4 sheet, as the athlete chose it.

@@ -10,9 +10,11 @@
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"
+#include "summary/columnfit.h"
 #include "summary/frmDailySummary.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -47,6 +49,15 @@ void layoutArea(grid::Grid* g, std::initializer_list<Column> columns, const QStr
     }
 }
 
+// The dates and every figure show whole, the totals of years included; the
+// names in column 2 keep their room.
+void fitArea(grid::Grid* g, const summary::AreaTable& t) {
+    QList<int> shownWhole{1};
+    for (int c = 3; c <= g->maxCols(); ++c) shownWhole << c;
+    summary::fitColumns(g, t.rows, 1, shownWhole);
+    summary::fitColumns(g, t.totals, 3);
+}
+
 // Rows 1 to 3 from column 3, the items from row 5, in one pass.
 void fillArea(grid::Grid* g, const summary::AreaTable& t) {
     g->setRedraw(false);
@@ -57,6 +68,7 @@ void fillArea(grid::Grid* g, const summary::AreaTable& t) {
         const summary::Cells& cells = t.rows[std::size_t(i)];
         for (int c = 0; c < cells.size(); ++c) g->setText(c + 1, 5 + i, cells[c]);
     }
+    fitArea(g, t);
     g->setRedraw(true);
 }
 
@@ -129,9 +141,10 @@ void frmDailySummary::summaryTable() {
         SS1->setText(c + 1, 1, g.total[c]);
         SS1->setText(c + 1, 2, g.average[c]);
     }
-    // The totals of a long range show whole; a day value of many decimals
-    // shows what its column holds, and the rest in its tip.
-    for (int c = 1; c <= SS1->maxCols(); ++c) SS1->fitColWidth(c, 2);
+    // Every figure shows whole: the totals of a long range, and a day value
+    // with all its decimals.
+    summary::fitColumns(SS1, g.days, 1);
+    summary::fitColumns(SS1, std::array{g.total, g.average}, 1);
     SS1->setRedraw(true);
 }
 

@@ -6,6 +6,7 @@
 #include "base/globals.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
+#include "summary/columnfit.h"
 #include "summary/nutritiontables.h"
 #include "summary/summarymodel.h"
 #include "summary/summarytables.h"
@@ -124,21 +125,21 @@ void NutritionTables::nutritionInfo() {
     fillRows(SSNutrition, foods.totals, 4, foods.rows);
     const NutrientsTable nutrients = nutrientsTable(m, shown_);
     fillRows(SSNutrients, nutrients.totals, 2, nutrients.rows);
-    fitColumns();
+    fitColumns(foods, nutrients);
     w_.setCaloriesEaten(foods.calories);
 }
 
-void NutritionTables::fitColumns() {
+void NutritionTables::fitColumns(const NutritionTable& foods, const NutrientsTable& nutrients) {
     // Every date of the range shows whole (a long range spans years, and a
     // regional date may name its month), and so does every total: the sums
     // are the longest numbers of their columns. Both grids keep one date width.
-    SSNutrition->fitColWidth(1);
-    SSNutrients->fitColWidth(1);
+    summary::fitColumns(SSNutrition, foods.rows, 1, {1});
+    summary::fitColumns(SSNutrients, nutrients.rows, 1, {1});
     const double dates = std::max(SSNutrition->colWidth(1), SSNutrients->colWidth(1));
     SSNutrition->setColWidth(1, dates);
     SSNutrients->setColWidth(1, dates);
-    for (int c = 3; c < FoodColumns; ++c) SSNutrition->fitColWidth(c, 3);
-    for (int c = 3; c <= SSNutrients->maxCols(); ++c) SSNutrients->fitColWidth(c, 3);
+    summary::fitColumns(SSNutrition, foods.totals, 4);
+    summary::fitColumns(SSNutrients, nutrients.totals, 2);
 }
 
 void NutritionTables::cboNutrition_Click() {

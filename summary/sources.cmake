@@ -9,7 +9,7 @@ verbeno_logic(summary
 
 verbeno_forms(summary
   frmDailySummary.cpp frmDailySummary.h frmDailySummary_layout.cpp frmDailySummary_tables.cpp
-  totalsparts.cpp totalsparts.h nutritionpart.cpp wellnesspart.cpp
+  totalsparts.cpp totalsparts.h nutritionpart.cpp wellnesspart.cpp columnfit.cpp columnfit.h
   frmFields.cpp frmFields.h
 )
 

@@ -17,6 +17,9 @@ namespace lists { class ComboBox; }
 
 namespace summary {
 
+struct NutritionTable;
+struct NutrientsTable;
+
 // Sets the Nutrition and Wellness parts and the handler of "Set Fields".
 void connectTotalsTables(SummaryWindows& windows);
 
@@ -51,7 +54,7 @@ public:
 
 private:
     // Widens the columns whose dates or totals the cells would cut.
-    void fitColumns();
+    void fitColumns(const NutritionTable& foods, const NutrientsTable& nutrients);
 
     SummaryWindow& w_;
     std::vector<FieldChoice> shown_;  // the nutrient columns as laid out

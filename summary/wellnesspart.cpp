@@ -6,6 +6,7 @@
 #include "base/globals.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
+#include "summary/columnfit.h"
 #include "summary/summarymodel.h"
 #include "summary/summarytables.h"
 #include "summary/totalsparts.h"
@@ -13,6 +14,7 @@
 
 #include <QDialog>
 #include <QRadioButton>
+#include <array>
 
 namespace summary {
 
@@ -125,6 +127,9 @@ void WellnessTables::wellnessFeelWell() {
     g->setText(5, 1, QString());
     g->setText(4, 2, t.averageSleep);
     g->setText(5, 2, t.averageWakeup);
+    // The answers keep their room; dates, hours and times show whole.
+    fitColumns(g, t.rows, 1, {1, 4, 5});
+    fitColumns(g, std::array{Cells{t.totalSleep}, Cells{t.averageSleep, t.averageWakeup}}, 4);
 }
 
 void WellnessTables::entries(int grid, bool medication) {
@@ -140,6 +145,9 @@ void WellnessTables::entries(int grid, bool medication) {
     g->setText(4, 1, t.total);
     g->setText(4, 2, t.perDay);
     g->setText(4, 3, t.perItem);
+    // The names keep their room; dates, times and values show whole.
+    fitColumns(g, t.rows, 1, {1, 2, 4});
+    fitColumns(g, std::array{Cells{t.total}, Cells{t.perDay}, Cells{t.perItem}}, 4);
 }
 
 void WellnessTables::wellnessReadings() { entries(1, false); }

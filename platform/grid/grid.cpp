@@ -1006,15 +1006,23 @@ int Grid::heightFor(int rows) const {
 }
 
 double Grid::fitColWidth(int col, int rows) {
-    // The cell draws its text inside the style's item margins, beside the grid line.
-    const double padding = cellPadding(this);
-    double widest = colWidth(col);
+    double widest = 0;
     for (int r = 1; r <= std::min(rows, maxRows()); ++r) {
         const QString shown = text(col, r);
-        if (!shown.isEmpty()) widest = std::max(widest, textWidth(shown) + padding);
+        if (!shown.isEmpty()) widest = std::max(widest, textWidth(shown));
     }
-    if (widest > colWidth(col)) setColWidth(col, widest);
-    return widest;
+    return fitColWidthTo(col, widest);
+}
+
+double Grid::fitColWidthTo(int col, double textTwips) {
+    const double now = colWidth(col);
+    if (textTwips <= 0) return now;
+    // The cell draws its text inside the style's item margins, beside the
+    // grid line; the column is laid out in whole pixels, none of them short.
+    const double needed = std::ceil((textTwips + cellPadding(this)) / 15.0) * 15.0;
+    if (needed <= now) return now;
+    setColWidth(col, needed);
+    return needed;
 }
 
 double Grid::textWidth(const QString& text) const {

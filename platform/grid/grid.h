@@ -215,6 +215,11 @@ public:
     // rows, only data rows 1 to `rows` count.
     double fitColWidth(int col);
     double fitColWidth(int col, int rows);
+    // Widens a column (never narrows it) so that a text `textTwips` wide (as
+    // textWidth measures it) shows whole inside the cell's margins; returns
+    // its width in twips. Lets an owner fit a column to the texts it is about
+    // to place, measured once, instead of reading every cell back.
+    double fitColWidthTo(int col, double textTwips);
     // Whether a data cell shows its whole text inside its margins.
     bool showsWholeText(int col, int row) const;
     // The height in pixels that shows the header rows and data rows 1 to

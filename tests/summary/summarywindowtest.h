@@ -9,6 +9,7 @@
 #include "shell/connectwindows.h"
 #include "shell/frmMain.h"
 #include "summary/frmDailySummary.h"
+#include "tools/generate/generator.h"
 
 #include <QApplication>
 #include <QToolButton>
@@ -22,6 +23,23 @@ protected:
         summary::summaryWindows() = {};
         ConnectWindows();
         AppTest::TearDown();
+    }
+    // A generated athlete of `years` of logs ending on 2026-03-31, signed in
+    // with that day selected; returns the athlete's key.
+    qint64 signInGenerated(int years, int seed) {
+        generate::Options o;
+        o.home = folder();
+        o.athletes = 1;
+        o.years = years;
+        o.seed = seed;
+        o.last = QDate(2026, 3, 31);
+        o.libraryFoods = 0;
+        generate::run(o);
+        const qint64 id = UserDb.scalar("SELECT max(User_ID) FROM User_Info").toLongLong();
+        signIn(id);
+        frmMain::instance();
+        SetSelectedDay(o.last);
+        return id;
     }
     // Opens the summary from the toolbar on `day` and runs the script in it.
     void open(const QDate& day, const Script& script) {

@@ -377,7 +377,7 @@ TEST_F(DailySummaryTest, ColumnsHoldTheirLongestTextsOverNineYears) {
             EXPECT_NE(qobject_cast<QAbstractItemView*>(at->parentWidget()), nullptr)
                 << r << ": " << at->metaObject()->className();
         }
-        // A day value of many decimals keeps its column; its tip shows it whole.
+        // A text the column was not fitted to (written after the load) shows whole in its tip.
         f->SS1->setText(7, 4, "30.070000000000164");
         EXPECT_EQ(f->SS1->textTip(7, 4), "30.070000000000164");
         EXPECT_EQ(f->SS1->textTip(7, 1), std::nullopt);

@@ -13,11 +13,13 @@
 #include "summary/logic/summarylog.h"
 #include "summary/summarytables.h"
 #include "summarywindowtest.h"
-#include "tools/generate/generator.h"
 
+#include <QFontMetricsF>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <tuple>
 
 namespace {
 
@@ -272,19 +274,8 @@ TEST_F(TotalsTablesTest, AFailedSaveKeepsTheChoicesAndTheDialogOpen) {
 }
 
 // A new athlete's month of generated logs: every grid agrees with the rows stored.
-TEST_F(AppTest, AMonthOfGeneratedLogsInTheNutritionAndWellnessTabs) {
-    generate::Options o;
-    o.home = folder();
-    o.athletes = 1;
-    o.years = 1;
-    o.seed = 11;
-    o.last = QDate(2026, 3, 31);
-    o.libraryFoods = 0;
-    generate::run(o);
-    const qint64 id = UserDb.scalar("SELECT max(User_ID) FROM User_Info").toLongLong();
-    signIn(id);
-    frmMain::instance();
-    SetSelectedDay(o.last);
+TEST_F(SummaryWindowTest, AMonthOfGeneratedLogsInTheNutritionAndWellnessTabs) {
+    const qint64 id = signInGenerated(1, 11);
     const db::Params month{QString::number(id), "2026-03-01", "2026-03-31"};
     const db::Params monthByNumber{id, "2026-03-01", "2026-03-31"};
     const int foods = UserDb.scalar("SELECT count(*) FROM daily_nutrition WHERE User_ID = ? AND \"Date\" BETWEEN ? "
@@ -344,4 +335,60 @@ TEST_F(AppTest, AMonthOfGeneratedLogsInTheNutritionAndWellnessTabs) {
         return int(QDialog::Accepted);
     });
     frmMain::instance()->toolButton(9)->click();
+}
+
+// Years of generated logs: every date, time and figure of every grid shows
+// whole (the Summary grid's unrounded day values, the hours of years of
+// sleep), measured with the grid font's own metrics; a name column keeps its
+// designed room and shows a long name whole in its tip.
+TEST_F(SummaryWindowTest, EveryDateAndFigureShowsWholeOverYearsOfGeneratedLogs) {
+    signInGenerated(3, 7);
+    // Whether every text of the grid's columns but the name columns fits its
+    // column inside the cell's margins (the style's focus margin each side and
+    // the grid line); the widest text of each column is reported.
+    auto expectWhole = [](grid::Grid* g, const QList<int>& names) {
+        const QFontMetricsF metrics(g->font());
+        const int margin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+        for (int c = 1; c <= g->maxCols(); ++c) {
+            if (names.contains(c) || g->colWidth(c) == 0) continue;
+            double widest = 0;
+            QString text;
+            for (int r = 1; r <= g->maxRows(); ++r) {
+                const double w = metrics.horizontalAdvance(g->text(c, r));
+                if (w > widest) std::tie(widest, text) = std::pair{w, g->text(c, r)};
+            }
+            EXPECT_LE(widest + 2 * margin + 2, g->cellRect(c, 1).width())
+                << g->objectName().toStdString() << " column " << c << ": \"" << text.toStdString() << "\"";
+        }
+    };
+    open(QDate(2026, 3, 31), [&](frmDailySummary* f) {
+        responders.expectMessage("Warning, this date range may take a while to calculate", 6);
+        f->txtStartDate->setValue(QDate(2023, 4, 1));
+        QApplication::processEvents();
+        ASSERT_GT(f->SS1->maxRows(), 1000);
+        // The faults seen: a day's difference of many decimals, and the hours of years of sleep.
+        const int difference = int(row(f->SS1, grid::HeaderRow2).indexOf("Difference")) + 1;
+        ASSERT_GT(difference, 0);
+        bool decimals = false;
+        for (int r = 4; r <= f->SS1->maxRows() && !decimals; ++r) decimals = f->SS1->text(difference, r).size() > 12;
+        EXPECT_TRUE(decimals) << "no day value of many decimals to fit";
+        EXPECT_GT(f->SSWellness[0]->text(4, 1).size(), 10) << f->SSWellness[0]->text(4, 1).toStdString();
+
+        const struct {
+            grid::Grid* grid;
+            QList<int> names;
+        } grids[] = {{f->SS1, {}},
+                     {f->SS2, {}},
+                     {f->SSExercise, {2}},
+                     {f->SSStrength, {2}},
+                     {f->SSNutrition, {2}},
+                     {f->SSNutrients, {2}},
+                     {f->SSWellness[0], {2, 3}},
+                     {f->SSWellness[1], {3}},
+                     {f->SSWellness[2], {3}}};
+        for (const auto& g : grids) {
+            ASSERT_NE(g.grid, nullptr);
+            expectWhole(g.grid, g.names);
+        }
+    });
 }

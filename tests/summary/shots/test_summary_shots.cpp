@@ -3,36 +3,20 @@
 
 #include "base/globals.h"
 #include "harness.h"
+#include "summary/summarywindowtest.h"
 #include "planner/planner.h"
 #include "platform/edits/dateedit.h"
 #include "platform/tabs/tabstrip.h"
 #include "shell/frmMain.h"
 #include "summary/frmDailySummary.h"
 #include "summary/frmFields.h"
-#include "tools/generate/generator.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace {
-class SummaryShots : public AppTest {
-protected:
-    // A generated athlete of `years` ending on 2026-03-31, signed in on that day.
-    void signInGenerated(int years, int seed) {
-        generate::Options o;
-        o.home = folder();
-        o.athletes = 1;
-        o.years = years;
-        o.seed = seed;
-        o.last = QDate(2026, 3, 31);
-        o.libraryFoods = 0;
-        generate::run(o);
-        signIn(UserDb.scalar("SELECT max(User_ID) FROM User_Info").toLongLong());
-        frmMain::instance();
-        SetSelectedDay(o.last);
-    }
-};
+using SummaryShots = SummaryWindowTest;
 }  // namespace
 
 TEST_F(SummaryShots, DailySummaryPictures) {
@@ -82,16 +66,25 @@ TEST_F(SummaryShots, DailySummaryPictures) {
     frmMain::instance()->toolButton(9)->click();
 }
 
-// Nine years of a generated athlete: the long dates and the large totals of the
-// Summary and Nutrition tabs, and the balance under the Summary grid.
+// Nine years of a generated athlete: the long dates, the large totals and the
+// unrounded day values of every tab's tables, and the balance under the
+// Summary grid.
 TEST_F(SummaryShots, DailySummaryOfNineYearsPictures) {
     signInGenerated(9, 7);
     responders.expectModal("frmDailySummary", [this](QDialog* d) {
         auto* f = static_cast<frmDailySummary*>(d);
         responders.expectMessage("Warning, this date range may take a while to calculate", 6);
         f->txtStartDate->setValue(QDate(2017, 4, 1));
-        for (const auto& [tab, name] : {std::pair{1, "summary_9y_1_summary"}, std::pair{2, "summary_9y_2_nutrition"}}) {
+        for (const auto& [tab, name] :
+             {std::pair{1, "summary_9y_1_summary"}, std::pair{2, "summary_9y_2_nutrition"},
+              std::pair{3, "summary_9y_3_exercise"}, std::pair{4, "summary_9y_4_strength"},
+              std::pair{5, "summary_9y_5_wellness"}}) {
             f->TotalsTab->setSelectedTab(tab);
+            QApplication::processEvents();
+            saveShot(f, QString::fromLatin1(name));
+        }
+        for (const auto& [tab, name] : {std::pair{2, "summary_9y_5b_readings"}, std::pair{3, "summary_9y_5c_medication"}}) {
+            f->tabWellness->setSelectedTab(tab);
             QApplication::processEvents();
             saveShot(f, QString::fromLatin1(name));
         }
