@@ -334,7 +334,14 @@ QWidget* frmUserInfo::buildWeightTab() {
         bold.setBold(true);
         l->setFont(bold);
     }
-    s->addLayout(sideBySide({label(Frame9, QStringLiteral("With your conditioning level, it takes")), lblmaintain}));
+    // The first line runs on under itself where it is long (no BMR yet: what to do about it).
+    lblmaintain->setWordWrap(true);
+    QLabel* takes = label(Frame9, QStringLiteral("With your conditioning level, it takes"));
+    takes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblmaintain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QHBoxLayout* first = sideBySide({takes, lblmaintain}, false);
+    first->setStretch(1, 1);
+    s->addLayout(first);
     s->addLayout(sideBySide({Label6[1], lblCals, Label6[0], lblExercise, Label6[3]}));
     grid->addWidget(Frame9, 2, 0, 1, 2);
     grid->setColumnStretch(0, 1);

@@ -62,7 +62,11 @@ void frmUserInfo::setBodyRanges(bool pounds) {
 
 void frmUserInfo::calcBMR_Click() {
     if (!NumbersFit({txtWeight2})) return;
-    if (const auto bmr = bmrFigure()) PutCalculated(txtBMR, *bmr);
+    const auto bmr = bmrFigure();
+    if (!bmr || !PutCalculated(txtBMR, *bmr)) return;
+    // The summary's first line gives the new figure (without a BMR it sends
+    // the athlete to this button).
+    CalcLoss();
 }
 
 void frmUserInfo::cmdBMI_Click() {

@@ -4,6 +4,14 @@
 
 namespace profile {
 
+namespace {
+// The summary's first line while the BMR is 0.
+QString missingBmrText() {
+    return QStringLiteral("an unknown number of calories to maintain your weight: there is no BMR yet. Enter your age "
+                          "and starting weight on the Personal tab, then press Calc beside Basal Metabolic Rate.");
+}
+}  // namespace
+
 double weightDifference(double startingWeight, double goalWeight) {
     return txt::roundHalfEven(startingWeight - goalWeight, 2);
 }
@@ -41,12 +49,17 @@ CalcLossResult calcLoss(const CalcLossInput& in) {
     const double pounds = txt::roundHalfEven((txt::val(r.dietCalories) + txt::val(r.exerciseCalories)) / 3500, 2);
     r.figuresVisible = pounds > 0;
 
+    // Without a BMR there is no number to maintain the weight by ("0
+    // calories"): the summary says what is missing and how to get it.
+    r.maintainText = in.bmr > 0 ? QString::number(in.bmr) + QStringLiteral(" calories to maintain your weight.")
+                                : missingBmrText();
     if (!in.listEnabled) {
-        r.maintainText = QString::number(in.bmr) + QStringLiteral(" calories to maintain your weight.");
         r.lessPerDayWords.clear();
     } else {
-        r.maintainText = QString::number(in.bmr) + QStringLiteral(" calories to maintain your weight. To lose ") +
-                         in.weeklyLossText + QStringLiteral(" ") + in.unitCaption + QStringLiteral(" per week");
+        // A goal with no weekly loss chosen says no more than a goal without the list ("To lose  lbs").
+        if (!in.weeklyLossText.isEmpty())
+            r.maintainText += QStringLiteral(" To lose ") + in.weeklyLossText + QStringLiteral(" ") + in.unitCaption +
+                              QStringLiteral(" per week");
         r.lessPerDayWords = QStringLiteral("calories less per day and burn");
     }
     return r;

@@ -40,7 +40,7 @@ struct CalcLossResult {
     QString dietCalories;         // caption of the calories to eat less ("" for none)
     QString exerciseCalories;     // caption of the calories to burn
     bool figuresVisible = false;
-    QString maintainText;         // first line of the summary
+    QString maintainText;         // first line of the summary, after "With your conditioning level, it takes"
     QString lessPerDayWords;      // the words after the diet figure
 };
 CalcLossResult calcLoss(const CalcLossInput& in);

@@ -76,6 +76,26 @@ TEST_F(UserInfoTest, SummaryShowsStoredFiguresOnlyWithoutAGoalWeight) {
     EXPECT_FALSE(w->lblCals->isHidden());
 }
 
+TEST_F(UserInfoTest, SummaryWithoutABmrSaysHowToGetOne) {
+    // A goal weight, no weekly loss that the list holds, and no BMR: the
+    // summary read "it takes 0 calories to maintain your weight. To lose  lbs per week".
+    athlete("age = 30, CurrentWeight = 180, TargetWeight = 170, WeightLossPerWeek = 3, DietLoss = 50, "
+            "ExerciseLoss = 50");
+    frmUserInfo* w = open();
+    const QString missing = "an unknown number of calories to maintain your weight: there is no BMR yet. Enter your "
+                            "age and starting weight on the Personal tab, then press Calc beside Basal Metabolic Rate.";
+    EXPECT_EQ(w->txtBMR->text(), "0");
+    EXPECT_EQ(w->lblmaintain->text(), missing);
+    choose(w->cboWeightLoss, "1");
+    EXPECT_EQ(w->lblmaintain->text(), missing + " To lose 1 lbs per week");
+    EXPECT_FALSE(w->lblCals->isHidden());
+    // Doing what it says gives the sentence its number.
+    w->calcBMR->click();
+    ASSERT_NE(w->txtBMR->text(), "0");
+    EXPECT_EQ(w->lblmaintain->text(), w->txtBMR->text() + " calories to maintain your weight. To lose 1 lbs per week");
+    w->close();
+}
+
 TEST_F(UserInfoTest, CalculatorsReadTheFieldsOnScreen) {
     athlete();
     frmUserInfo* w = open(true);

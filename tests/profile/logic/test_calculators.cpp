@@ -196,6 +196,37 @@ TEST(WeeklyGoal, CalcLossInPoundsAndKilograms) {
     EXPECT_FALSE(calcLoss(in).computed);
 }
 
+TEST(WeeklyGoal, SummaryWithoutABmrOrAWeeklyLossSaysWhatIsMissing) {
+    const QString missing = "an unknown number of calories to maintain your weight: there is no BMR yet. Enter your "
+                            "age and starting weight on the Personal tab, then press Calc beside Basal Metabolic Rate.";
+    const struct {
+        qint64 bmr;
+        const char* entry;
+        bool enabled;
+        QString text;
+    } cases[] = {
+        {0, "1", true, missing + " To lose 1 lbs per week"},        // was "0 calories to maintain ..."
+        {0, "", true, missing},                                     // was "... To lose  lbs per week"
+        {0, "", false, missing},                                    // no weight to lose
+        {2126, "", true, "2126 calories to maintain your weight."},  // a goal with no weekly loss chosen
+        {2126, ".5", true, "2126 calories to maintain your weight. To lose .5 lbs per week"},
+    };
+    for (const auto& c : cases) {
+        CalcLossInput in;
+        in.goalWeight = 170;
+        in.weeklyLossText = c.entry;
+        in.listEnabled = c.enabled;
+        in.dietShare = 50;
+        in.exerciseShare = 50;
+        in.bmr = c.bmr;
+        in.unitCaption = "lbs";
+        const CalcLossResult r = calcLoss(in);
+        EXPECT_EQ(r.maintainText, c.text) << c.bmr << " " << c.entry;
+        // The daily figures do not hang on the BMR.
+        EXPECT_EQ(r.figuresVisible, QString(c.entry) == "1" || QString(c.entry) == ".5") << c.bmr << " " << c.entry;
+    }
+}
+
 TEST(WeeklyGoal, TinyFiguresAreHidden) {
     // 17 calories a day round to 0.00 lbs and hide the figures; 18 show them.
     CalcLossInput in;

@@ -3,6 +3,7 @@
 #include "shell/frmMain.h"
 #include "base/globals.h"
 #include "harness.h"
+#include "platform/lists/combobox.h"
 #include "platform/tabs/tabstrip.h"
 #include "profile/frmUserInfo.h"
 
@@ -34,4 +35,24 @@ TEST_F(AppTest, UserInfoTabsPictures) {
         saveShot(w, QStringLiteral("userinfo_%1_%2").arg(tab).arg(names[tab - 1]));
     }
     EXPECT_EQ(w->SSActiveTabs1->tabCount(), 5);
+}
+
+// The Weight tab of an athlete with a goal weight but no BMR and no weekly
+// loss the list holds: the summary says the BMR is missing and how to get one.
+TEST_F(AppTest, UserInfoWeightWithoutABmrPicture) {
+    const qint64 id = addAthlete("Sam Reed");
+    UserDb.exec("UPDATE User_Info SET age = 30, Height = 70, CurrentWeight = 180, TargetWeight = 170, "
+                "WeightLossPerWeek = 3, DietLoss = 50, ExerciseLoss = 50 WHERE User_ID = ?",
+                {id});
+    signIn(id);
+    frmMain::instance()->show();
+    frmUserInfo* w = frmUserInfo::instance();
+    w->show();
+    w->SSActiveTabs1->setSelectedTab(2);
+    QApplication::processEvents();
+    saveShot(w, QStringLiteral("userinfo_2b_weight_no_bmr"));
+    w->cboWeightLoss->setListIndex(3);  // "1"
+    QApplication::processEvents();
+    saveShot(w, QStringLiteral("userinfo_2c_weight_no_bmr_weekly"));
+    w->close();
 }
