@@ -7,8 +7,8 @@ namespace profile {
 namespace {
 // The summary's first line while the BMR is 0.
 QString missingBmrText() {
-    return QStringLiteral("an unknown number of calories to maintain your weight: there is no BMR yet. Enter your age "
-                          "and starting weight on the Personal tab, then press Calc beside Basal Metabolic Rate.");
+    return QStringLiteral("an unknown number of calories to maintain your weight: no BMR yet. Press Calc beside Basal "
+                          "Metabolic Rate (it needs your age and weight).");
 }
 }  // namespace
 

@@ -82,8 +82,8 @@ TEST_F(UserInfoTest, SummaryWithoutABmrSaysHowToGetOne) {
     athlete("age = 30, CurrentWeight = 180, TargetWeight = 170, WeightLossPerWeek = 3, DietLoss = 50, "
             "ExerciseLoss = 50");
     frmUserInfo* w = open();
-    const QString missing = "an unknown number of calories to maintain your weight: there is no BMR yet. Enter your "
-                            "age and starting weight on the Personal tab, then press Calc beside Basal Metabolic Rate.";
+    const QString missing = "an unknown number of calories to maintain your weight: no BMR yet. Press Calc beside "
+                            "Basal Metabolic Rate (it needs your age and weight).";
     EXPECT_EQ(w->txtBMR->text(), "0");
     EXPECT_EQ(w->lblmaintain->text(), missing);
     choose(w->cboWeightLoss, "1");

@@ -197,8 +197,8 @@ TEST(WeeklyGoal, CalcLossInPoundsAndKilograms) {
 }
 
 TEST(WeeklyGoal, SummaryWithoutABmrOrAWeeklyLossSaysWhatIsMissing) {
-    const QString missing = "an unknown number of calories to maintain your weight: there is no BMR yet. Enter your "
-                            "age and starting weight on the Personal tab, then press Calc beside Basal Metabolic Rate.";
+    const QString missing = "an unknown number of calories to maintain your weight: no BMR yet. Press Calc beside "
+                            "Basal Metabolic Rate (it needs your age and weight).";
     const struct {
         qint64 bmr;
         const char* entry;

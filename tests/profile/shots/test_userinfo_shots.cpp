@@ -51,7 +51,7 @@ TEST_F(AppTest, UserInfoWeightWithoutABmrPicture) {
     w->SSActiveTabs1->setSelectedTab(2);
     QApplication::processEvents();
     saveShot(w, QStringLiteral("userinfo_2b_weight_no_bmr"));
-    w->cboWeightLoss->setListIndex(3);  // "1"
+    w->cboWeightLoss->setListIndex(6);  // "1.75", the longest entry
     QApplication::processEvents();
     saveShot(w, QStringLiteral("userinfo_2c_weight_no_bmr_weekly"));
     w->close();
