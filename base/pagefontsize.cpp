@@ -1,10 +1,10 @@
 #include "base/pagefontsize.h"
 
 #include "base/reports.h"
+#include "platform/files/wholefile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace pagefont {
 
@@ -79,16 +79,9 @@ bool rewritePageFile(const QString& path, int change, int base, QString* error) 
         return fail(QStringLiteral("The page %1 cannot be read: %2").arg(QDir::toNativeSeparators(path), in.errorString()));
     in.close();
 
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("The page %1 cannot be changed: %2").arg(QDir::toNativeSeparators(path), out.errorString()));
-    const QByteArray text = rewritePage(page, change, base);
-    if (out.write(text) != text.size()) {
-        out.cancelWriting();
-        return fail(QStringLiteral("The page %1 cannot be changed: %2").arg(QDir::toNativeSeparators(path), out.errorString()));
-    }
-    if (!out.commit())
-        return fail(QStringLiteral("The page %1 cannot be changed: %2").arg(QDir::toNativeSeparators(path), out.errorString()));
+    QString why;
+    if (!files::writeWhole(path, rewritePage(page, change, base), &why))
+        return fail(QStringLiteral("The page %1 cannot be changed: %2").arg(QDir::toNativeSeparators(path), why));
     return true;
 }
 

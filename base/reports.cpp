@@ -1,36 +1,33 @@
 #include "base/reports.h"
 
 #include "base/globals.h"
+#include "platform/files/wholefile.h"
 #include "platform/paths/paths.h"
 #include "platform/text/numtext.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <stdexcept>
 
-ReportPage::ReportPage(const QString& path, bool byteOrderMark) {
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        file_ = std::make_unique<QFile>(path);
-    else
-        file_ = std::make_unique<QSaveFile>(path);
-    if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file_->errorString()).toStdString());
+ReportPage::ReportPage(const QString& path, bool byteOrderMark) : file_(std::make_unique<files::WholeFile>(path)) {
+    if (!file_->open()) fail();
     if (byteOrderMark) write(QString(QChar(0xFEFF)));
     writeLine(QString::fromLatin1(PageCharsetLine));
 }
 
-// An unclosed page's file is dropped by QSaveFile.
+// An unclosed page is dropped.
 ReportPage::~ReportPage() = default;
+
+QString ReportPage::path() const { return file_->path(); }
+
+void ReportPage::fail() const {
+    throw std::runtime_error(
+        QStringLiteral("Cannot write %1: %2").arg(file_->path(), file_->errorString()).toStdString());
+}
 
 void ReportPage::write(const QString& text) { writeUtf8(text.toUtf8()); }
 
 void ReportPage::writeUtf8(QByteArrayView bytes) {
-    if (file_->write(bytes.data(), bytes.size()) != bytes.size())
-        throw std::runtime_error(
-            QStringLiteral("Cannot write %1: %2").arg(file_->fileName(), file_->errorString()).toStdString());
+    if (!file_->write(bytes)) fail();
 }
 
 void ReportPage::writeLine(const QString& line) { write(line + QStringLiteral("\r\n")); }
@@ -39,12 +36,7 @@ void ReportPage::close() {
     if (!file_->isOpen()) return;
     // Writes wait in a buffer, and the page takes the earlier one's place
     // only now: a full disk shows here.
-    auto* save = dynamic_cast<QSaveFile*>(file_.get());
-    const bool written = save ? save->commit() : file_->flush();
-    const QString why = file_->errorString();
-    if (!save) file_->close();
-    if (!written)
-        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(file_->fileName(), why).toStdString());
+    if (!file_->commit()) fail();
 }
 
 PageLines::PageLines(ReportPage* page) : page_(page) { bytes_.reserve(Chunk + Chunk / 8); }

@@ -3,10 +3,13 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 #include <memory>
+
+namespace files {
+class WholeFile;
+}
 
 // The line every page starts with. A page served over HTTP without a charset
 // (as the exchange serves them) or opened from a file is read as UTF-8 only
@@ -30,10 +33,12 @@ public:
     void write(const QString& text);
     void writeUtf8(QByteArrayView text);
     void close();
-    QString path() const { return file_->fileName(); }
+    QString path() const;
 
 private:
-    std::unique_ptr<QFileDevice> file_;
+    // Throws the failure, naming the file and the reason.
+    [[noreturn]] void fail() const;
+    std::unique_ptr<files::WholeFile> file_;
 };
 
 // A page's lines as UTF-8, every line ended with CR LF, handed to `page` a

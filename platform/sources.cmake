@@ -4,6 +4,8 @@ verbeno_platform_core(
   db/columns.h
   db/database.cpp
   db/database.h
+  files/wholefile.cpp
+  files/wholefile.h
   ini/ini.cpp
   ini/ini.h
   ini/settingsstore.cpp

@@ -3,11 +3,11 @@
 #include "base/globals.h"
 #include "base/reports.h"
 #include "platform/db/database.h"
+#include "platform/files/wholefile.h"
 #include "platform/paths/paths.h"
 #include "platform/text/numtext.h"
 
 #include <QLocale>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <stdexcept>
@@ -224,12 +224,9 @@ void WriteLogBookText(const db::Database& user, const QString& userId, const QSt
                       const QDate& to, const QString& path) {
     ReportFileName = path;
     const QStringList lines = logBookTextLines(athlete, from, to, loadLogNotes(user, userId, from, to));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
-    file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-    if (!file.commit())
-        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
+    QString why;
+    if (!files::writeWhole(path, (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(), &why))
+        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, why).toStdString());
 }
 
 }  // namespace reports

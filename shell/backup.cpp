@@ -5,54 +5,52 @@
 #include "base/procedures.h"
 #include "base/globals.h"
 #include "platform/filedialogs/filedialogs.h"
+#include "platform/files/wholefile.h"
 #include "platform/messages/messages.h"
 #include "platform/paths/paths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <stdexcept>
 
 namespace {
 
-// Exports an open database into a fresh file (consistent: one read transaction).
+// Exports an open database into `file`, made empty for it (consistent: one
+// read transaction).
 void exportDatabase(db::Database& source, const QString& file) {
-    QFile::remove(file);
+    source.exec(QStringLiteral("ATTACH DATABASE ? AS backup KEY ?"), {file, DatabasePassword()});
     try {
-        source.exec(QStringLiteral("ATTACH DATABASE ? AS backup KEY ?"), {file, DatabasePassword()});
-        try {
-            source.select(QStringLiteral("SELECT sqlcipher_export('backup')"));
-        } catch (...) {
-            source.exec(QStringLiteral("DETACH DATABASE backup"));
-            throw;
-        }
-        source.exec(QStringLiteral("DETACH DATABASE backup"));
+        source.select(QStringLiteral("SELECT sqlcipher_export('backup')"));
     } catch (...) {
-        QFile::remove(file);
+        source.exec(QStringLiteral("DETACH DATABASE backup"));
         throw;
     }
+    source.exec(QStringLiteral("DETACH DATABASE backup"));
 }
 
-void putInPlace(const QString& temp, const QString& target) {
-    if (QFileInfo::exists(target) && !QFile::remove(target)) {
-        QFile::remove(temp);
-        throw std::runtime_error(QStringLiteral("%1 cannot be replaced.").arg(target).toStdString());
-    }
-    if (!QFile::rename(temp, target)) {
-        QFile::remove(temp);
-        throw std::runtime_error(QStringLiteral("%1 cannot be written.").arg(target).toStdString());
-    }
+// The file a copy is made in beside `copy`'s target.
+QString passingName(const files::PassingFile& copy) {
+    if (copy.name().isEmpty())
+        throw std::runtime_error(QStringLiteral("%1 cannot be written.").arg(copy.target()).toStdString());
+    return copy.name();
 }
 
-QString partFile(const QString& target) { return target + QStringLiteral(".part"); }
+void putInPlace(files::PassingFile& copy) {
+    const bool earlier = QFileInfo::exists(copy.target());
+    if (!copy.commit())
+        throw std::runtime_error((earlier ? QStringLiteral("%1 cannot be replaced.") : QStringLiteral("%1 cannot be written."))
+                                     .arg(copy.target())
+                                     .toStdString());
+}
 
 }  // namespace
 
 void CopyDatabaseTo(db::Database& source, const QString& target) {
     // Export beside the target, then put it in place, so a failure never
     // leaves a half-written copy under the target's name.
-    exportDatabase(source, partFile(target));
-    putInPlace(partFile(target), target);
+    files::PassingFile copy(target);
+    exportDatabase(source, passingName(copy));
+    putInPlace(copy);
 }
 
 namespace {
@@ -92,16 +90,12 @@ void BackupDatabases() {
     try {
         // Both copies are made before either replaces an earlier backup, so a
         // failure never leaves a mixed pair in the folder.
-        try {
-            exportDatabase(MainDb, partFile(libraryCopy));
-            exportDatabase(UserDb, partFile(userCopy));
-        } catch (...) {
-            QFile::remove(partFile(libraryCopy));
-            QFile::remove(partFile(userCopy));
-            throw;
-        }
-        putInPlace(partFile(libraryCopy), libraryCopy);
-        putInPlace(partFile(userCopy), userCopy);
+        files::PassingFile library(libraryCopy);
+        files::PassingFile user(userCopy);
+        exportDatabase(MainDb, passingName(library));
+        exportDatabase(UserDb, passingName(user));
+        putInPlace(library);
+        putInPlace(user);
     } catch (const std::exception& e) {
         ShowFailure(QStringLiteral("Problem backing up database. "), e, QStringLiteral("Message"), Failure::Refusal);
         return;

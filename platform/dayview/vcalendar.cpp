@@ -1,6 +1,6 @@
 #include "platform/dayview/vcalendar.h"
 
-#include <QSaveFile>
+#include "platform/files/wholefile.h"
 
 namespace dayview {
 
@@ -77,10 +77,7 @@ QByteArray vCalendarText(const QList<CalendarEvent>& events) {
 }
 
 bool writeVCalendar(const QString& fileName, const QList<CalendarEvent>& events, QString* error) {
-    QSaveFile file(fileName);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(vCalendarText(events)) >= 0 && file.commit();
-    if (!written && error) *error = file.errorString();
-    return written;
+    return files::writeWhole(fileName, vCalendarText(events), error);
 }
 
 }  // namespace dayview

@@ -1,5 +1,6 @@
 // Writing a grid to a TAB-separated text file or to a spreadsheet workbook.
 
+#include "platform/files/wholefile.h"
 #include "platform/grid/gridimpl.h"
 #include "platform/text/shortdates.h"
 
@@ -8,14 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <charconv>
 #include <chrono>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <future>
 #include <optional>
 #include <xlsxwriter.h>
@@ -193,17 +189,6 @@ private:
     QString am_, pm_;
 };
 
-// A new file beside the target, to be renamed over it once it is whole.
-QString sideFile(const QString& target) {
-    const QFileInfo info(target);
-    for (;;) {
-        const QString name = info.absoluteDir().filePath(
-            QStringLiteral(".%1.%2.part").arg(info.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                                       QLatin1Char('0')));
-        if (!QFileInfo::exists(name)) return name;
-    }
-}
-
 }  // namespace
 
 ExportResult Grid::exportToTextFile(const QString& fileName, const QString& cellDelim, const QString& colDelim,
@@ -214,16 +199,20 @@ ExportResult Grid::exportToTextFile(const QString& fileName, const QString& cell
     const bool append = flags & ExportAppend;
     // A new file takes the chosen name only once it is whole; an appended
     // export that does not finish cuts the file back to what it held.
-    QSaveFile whole(fileName);
+    files::WholeFile whole(fileName);
     QFile appended(fileName);
-    QFileDevice& file = append ? static_cast<QFileDevice&>(appended) : whole;
     if (fileName.isEmpty()) return failed(logFile, what, fileName, QStringLiteral("no file name"));
-    if (!file.open(append ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::WriteOnly))
-        return failed(logFile, what, fileName, file.errorString());
+    const auto reason = [&] { return append ? appended.errorString() : whole.errorString(); };
+    if (!(append ? appended.open(QIODevice::WriteOnly | QIODevice::Append) : whole.open()))
+        return failed(logFile, what, fileName, reason());
     const qint64 sizeBefore = append ? appended.size() : 0;
+    const auto put = [&](const QByteArray& bytes) {
+        if (append) appended.write(bytes);
+        else whole.write(bytes);
+    };
     auto giveUp = [&] {
         if (append) appended.resize(sizeBefore);
-        else whole.cancelWriting();
+        else whole.cancel();
     };
     const int firstCol = (flags & ExportRowHeaders) ? 0 : 1;
     int cleaned = 0;
@@ -256,7 +245,7 @@ ExportResult Grid::exportToTextFile(const QString& fileName, const QString& cell
         buffer += line.toUtf8();
         ++written;
         if (buffer.size() > (1 << 20)) {
-            file.write(buffer);
+            put(buffer);
             buffer.clear();
         }
     };
@@ -270,16 +259,16 @@ ExportResult Grid::exportToTextFile(const QString& fileName, const QString& cell
             return cancelled(logFile, what, fileName);
         }
     }
-    file.write(buffer);
+    put(buffer);
     if (progress && !progress(total, total)) {
         giveUp();
         return cancelled(logFile, what, fileName);
     }
     const bool done = append ? appended.flush() && appended.error() == QFileDevice::NoError : whole.commit();
-    if (!done || file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
+    if (!done) {
+        const QString why = reason();
         if (append) appended.resize(sizeBefore);
-        return failed(logFile, what, fileName, reason);
+        return failed(logFile, what, fileName, why);
     }
     QString line = QStringLiteral("%1 to \"%2\": %3 rows of %4 columns written")
                        .arg(what, fileName)
@@ -314,10 +303,11 @@ ExportResult Grid::exportToSpreadsheet(const QString& fileName, const QString& s
     if (!target.absoluteDir().exists())
         return failed(logFile, what, fileName, QStringLiteral("the folder %1 does not exist").arg(target.absolutePath()));
     if (target.isDir()) return failed(logFile, what, fileName, QStringLiteral("a folder has that name"));
-    // The workbook is made under a name of its own and takes the chosen name
+    // The workbook is made under a passing name and takes the chosen name
     // when it is whole.
-    const QString part = sideFile(fileName);
-    const QByteArray partPath = QFile::encodeName(part);
+    files::PassingFile part(fileName);
+    if (part.name().isEmpty()) return failed(logFile, what, fileName, part.errorString());
+    const QByteArray partPath = QFile::encodeName(part.name());
     lxw_workbook* wb = workbook_new(partPath.constData());
     if (!wb) return failed(logFile, what, fileName, QStringLiteral("the workbook cannot be made"));
     QString sheet = cleanSheetName(sheetName);
@@ -435,19 +425,9 @@ ExportResult Grid::exportToSpreadsheet(const QString& fileName, const QString& s
     } else {
         err = workbook_close(wb);
     }
-    if (stopped) {
-        std::remove(partPath.constData());
-        return cancelled(logFile, what, fileName);
-    }
-    if (err != LXW_NO_ERROR) {
-        std::remove(partPath.constData());
-        return failed(logFile, what, fileName, QString::fromUtf8(lxw_strerror(err)));
-    }
-    if (std::rename(partPath.constData(), QFile::encodeName(fileName).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        std::remove(partPath.constData());
-        return failed(logFile, what, fileName, reason);
-    }
+    if (stopped) return cancelled(logFile, what, fileName);
+    if (err != LXW_NO_ERROR) return failed(logFile, what, fileName, QString::fromUtf8(lxw_strerror(err)));
+    if (!part.commit()) return failed(logFile, what, fileName, part.errorString());
     QString line = QStringLiteral("%1 to \"%2\", sheet \"%3\": %4 rows of %5 columns written")
                        .arg(what, fileName, sheet)
                        .arg(H + s.rows())

@@ -1,11 +1,11 @@
 #include "platform/ini/ini.h"
 
+#include "platform/files/wholefile.h"
 #include "platform/paths/paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace ini {
@@ -113,12 +113,9 @@ bool write(const QString& section, const QString& key, const QString& value, con
     }
 
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return false;
     QByteArray data;
     for (const QString& line : lines) data += line.toUtf8() + "\r\n";
-    out.write(data);
-    return out.commit();
+    return files::writeWhole(path, data);
 }
 
 }  // namespace ini

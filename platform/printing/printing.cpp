@@ -1,15 +1,13 @@
 #include "platform/printing/printing.h"
 
+#include "platform/files/wholefile.h"
 #include "platform/messages/messages.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTemporaryFile>
 #include <QTextDocument>
 #include <QTextFrame>
 
@@ -30,26 +28,19 @@ QFont lineFont() {
     return f;
 }
 
-// A file printed to is written under a passing name in its folder, hidden,
-// and takes its own name only when the run has put every page in it. A folder
-// where no file can be made is left to the printer, which then fails to start.
+// A file printed to is written under a passing name in its folder and takes
+// its own name only when the run has put every page in it. A folder where no
+// file can be made leaves the printer the file itself, as it always could.
 class FileGuard {
 public:
     explicit FileGuard(QPrinter& printer) : printer_(printer), target_(printer.outputFileName()) {
         if (target_.isEmpty()) return;
-        const QFileInfo file(target_);
-        QTemporaryFile partial(file.absolutePath() + QStringLiteral("/.") + file.completeBaseName() +
-                               QStringLiteral(".XXXXXX.") + file.suffix());
-        if (!partial.open()) return;
-        partial.setAutoRemove(false);
-        partial_ = partial.fileName();
-        partial.close();
-        printer_.setOutputFileName(partial_);
+        passing_ = std::make_unique<files::PassingFile>(target_);
+        if (!passing_->name().isEmpty()) printer_.setOutputFileName(passing_->name());
     }
+    // An unfinished run's passing file goes with it.
     ~FileGuard() {
-        if (partial_.isEmpty()) return;
-        printer_.setOutputFileName(target_);
-        if (!committed_) QFile::remove(partial_);
+        if (passing_) printer_.setOutputFileName(target_);
     }
     FileGuard(const FileGuard&) = delete;
     FileGuard& operator=(const FileGuard&) = delete;
@@ -57,11 +48,8 @@ public:
     // A finished run's file under its own name: the outcome, failed when the
     // file cannot take the name.
     Outcome commit(Outcome outcome) {
-        if (outcome.kind != Outcome::Printed || partial_.isEmpty()) return outcome;
-        if ((!QFileInfo::exists(target_) || QFile::remove(target_)) && QFile::rename(partial_, target_)) {
-            committed_ = true;
-            return outcome;
-        }
+        if (outcome.kind != Outcome::Printed || !passing_ || passing_->name().isEmpty()) return outcome;
+        if (passing_->commit()) return outcome;
         outcome.kind = Outcome::Failed;
         outcome.pages = 0;
         outcome.error = QStringLiteral("The file %1 could not be replaced.").arg(target_);
@@ -71,8 +59,7 @@ public:
 private:
     QPrinter& printer_;
     QString target_;
-    QString partial_;
-    bool committed_ = false;
+    std::unique_ptr<files::PassingFile> passing_;
 };
 
 // Ends a run: abandoned after an error, else the document finished.

@@ -395,6 +395,46 @@ TEST_F(PrintingTest, ACancelledPrintLeavesNoFileAndAnOlderOneAsItWas) {
     EXPECT_TRUE(responders.messages().empty());
 }
 
+// A print takes an earlier file's place with that file's permissions, and
+// leaves nothing beside it; a writable file in a folder where no new file can
+// be made is printed into straight, as it always could be.
+TEST_F(PrintingTest, APrintReplacesAFileKeepingItsPermissionsOrWritesItStraight) {
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("Printed over"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const auto print = [&](const QString& path) {
+        printer.setOutputFileName(path);
+        return printing::printDocument(doc, printer).kind;
+    };
+    const auto put = [](const QString& path, QFile::Permissions permissions) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("an older print") == 14);
+        f.close();
+        ASSERT_TRUE(QFile::setPermissions(path, permissions));
+    };
+    const QFile::Permissions read = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    put(pdf, read | QFile::WriteOwner);
+    const QFile::Permissions kept = QFile::permissions(pdf);
+    EXPECT_EQ(print(pdf), printing::Outcome::Printed);
+    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Printed over")));
+    EXPECT_EQ(QFile::permissions(pdf), kept);
+    EXPECT_EQ(printer.outputFileName(), pdf);
+    EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("*out.*")}, QDir::Files | QDir::Hidden), QStringList{"out.pdf"});
+
+    const QString closed = file(QStringLiteral("closed"));
+    const QString target = QDir(closed).filePath(QStringLiteral("out.pdf"));
+    ASSERT_TRUE(QDir().mkpath(closed));
+    put(target, read | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+    const QFile::Permissions enter = read | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(folder(), enter | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(closed, enter));
+    RunUnprivileged([&] { EXPECT_EQ(print(target), printing::Outcome::Printed); });
+    QFile::setPermissions(closed, enter | QFile::WriteOwner);
+    EXPECT_TRUE(pdfText(target).contains(QStringLiteral("Printed over")));
+    EXPECT_EQ(QDir(closed).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"});
+}
+
 // A long page's piece takes seconds to make, lay out and print: a cancel is
 // heard between its making and its layout, and between its pages.
 TEST_F(PrintingTest, APieceOfALongPageCanBeCancelledWithinIt) {

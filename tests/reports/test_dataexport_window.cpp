@@ -339,7 +339,7 @@ TEST_F(DataExportWindowTest, CancelledWorkLeavesNoFileAndTheGridAsItWas) {
         f->cmdExport->click();
         EXPECT_EQ(readFile(file("runs.txt")), "kept");
         // Nothing half made is left beside it.
-        EXPECT_EQ(QDir(folder()).entryList({"*.part", ".*part*"}, QDir::Files | QDir::Hidden), QStringList());
+        EXPECT_EQ(QDir(folder()).entryList({"*runs*"}, QDir::Files | QDir::Hidden), QStringList{"runs.txt"});
 
         responders.cancelProgress("Reading");
         f->txtEndDate->setValue(Tue.addDays(1));

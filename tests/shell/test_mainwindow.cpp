@@ -196,7 +196,7 @@ TEST_F(BackupTest, CopiesBothFilesAndKeepsWorking) {
     EXPECT_EQ(lib.scalar("SELECT count(*) FROM Nutrients").toInt(), 37);
     EXPECT_TRUE(UserDb.isOpen());
     UserDb.exec("INSERT INTO User_Info (Name) VALUES ('After')");
-    EXPECT_FALSE(QFile::exists(target.filePath("old.mdb.part")));
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"old.mdb", "verbenouser.mdb"}));
 }
 
 TEST_F(BackupTest, ExistingCopyIsReplacedOnlyOnYes) {
@@ -284,5 +284,6 @@ TEST_F(BackupTest, AFailedSecondCopyLeavesTheEarlierBackupWhole) {
     backupTo(target.filePath("verbeno.mdb"));
     EXPECT_EQ(readFile(target.filePath("verbeno.mdb")), earlierLibrary);
     EXPECT_EQ(readFile(target.filePath("verbenouser.mdb")), earlierUser);
-    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"verbeno.mdb", "verbenouser.mdb"}));  // and nothing half made beside them
 }

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <unistd.h>
 
 namespace {
 // A new pair of database files costs two key derivations of the encryption and
@@ -79,3 +80,13 @@ QByteArray readFile(const QString& path) {
 }
 
 QString fixture(const QString& name) { return QDir(QStringLiteral(VERBENO_TEST_FIXTURES)).filePath(name); }
+
+void RunUnprivileged(const std::function<void()>& f) {
+    if (geteuid() != 0) return f();
+    const uid_t nobody = 65534;
+    ASSERT_EQ(setegid(nobody), 0);
+    ASSERT_EQ(seteuid(nobody), 0);
+    f();
+    ASSERT_EQ(seteuid(0), 0);
+    ASSERT_EQ(setegid(0), 0);
+}

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 class DataTest : public ::testing::Test {
@@ -32,3 +33,8 @@ private:
 QByteArray readFile(const QString& path);
 // Folder of the sample files the tests read (tests/fixtures).
 QString fixture(const QString& name);
+
+// Runs `f` as a user whom file permissions bind, as they bind an athlete:
+// root writes into any folder, so a test run as root lends itself another
+// user's rights for the while (whatever `f` touches must let others in).
+void RunUnprivileged(const std::function<void()>& f);
