@@ -13,6 +13,7 @@
 #include "summary/columnfit.h"
 #include "summary/frmDailySummary.h"
 
+#include <QLabel>
 #include <algorithm>
 #include <array>
 

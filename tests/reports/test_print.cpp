@@ -13,6 +13,7 @@
 #include "reports/frmPrint.h"
 #include "shell/frmMain.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
