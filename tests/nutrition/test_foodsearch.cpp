@@ -14,6 +14,7 @@
 #include "platform/edits/numberedit.h"
 #include "platform/grid/grid.h"
 #include "platform/lists/combobox.h"
+#include "platform/lists/entrymodel.h"
 #include "platform/lists/listbox.h"
 #include "platform/messages/messages.h"
 #include "platform/tabs/tabstrip.h"
