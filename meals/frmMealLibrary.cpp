@@ -197,25 +197,7 @@ void frmMealLibrary::FormatGrid() {
 
 // ---- food browser
 
-void frmMealLibrary::Combo1_Click() {
-    if (Combo1->listIndex() == -1) return;
-    try {
-        LoadFoodList();
-    } catch (const std::exception& e) {
-        ShowFailure(e);
-    }
-    cmdAdd->setEnabled(false);
-}
-
-void frmMealLibrary::LoadFoodList() {
-    msg::BusyCursor busy;
-    list1->clear();
-    list1->setUpdatesEnabled(false);
-    for (const nutrition::FoodListEntry& f : nutrition::loadFoodList(MainDb, Combo1->itemData(Combo1->listIndex())))
-        list1->addItem(f.line, f.foodId);
-    list1->fitColumns(0);
-    list1->setUpdatesEnabled(true);
-}
+void frmMealLibrary::Combo1_Click() { nutrition::FoodGroupChosen(Combo1, list1, cmdAdd); }
 
 void frmMealLibrary::txtSearch_Change() { cmdSearch->setEnabled(txtSearch->text().size() >= 3); }
 
@@ -252,12 +234,7 @@ void frmMealLibrary::list1_Click() {
     cmdAdd->setEnabled(true);
     setPie(Chart, {chart::Hole, chart::Hole, chart::Hole});
     try {
-        const std::optional<nutrition::FoodRow> food =
-            nutrition::loadLibraryFood(MainDb, list1->itemData(list1->listIndex()));
-        if (!food) return;
-        if (const std::optional<nutrition::MacroPercent> split =
-                nutrition::macroSplit(food->protein(), food->fat(), food->carbs()))
-            setPie(Chart, nutrition::pieValues(split));
+        if (const auto pie = nutrition::libraryFoodPie(MainDb, list1->itemData(list1->listIndex()))) setPie(Chart, *pie);
     } catch (const std::exception& e) {
         ShowFailure(e);
     }

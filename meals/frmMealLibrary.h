@@ -71,7 +71,6 @@ public:
     void TotalNutrients();
     void CreateMealRecord();
     void FormatGrid();
-    void LoadFoodList();
 
     // ---- handlers
     void cboMeals_Click();

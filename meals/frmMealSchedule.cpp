@@ -282,25 +282,7 @@ void frmMealSchedule::SSRibbon1_Click(int, bool value) {
     }
 }
 
-void frmMealSchedule::Combo1_Click() {
-    if (Combo1->listIndex() == -1) return;
-    try {
-        LoadFoodList();
-    } catch (const std::exception& e) {
-        ShowFailure(e);
-    }
-    cmdAdd->setEnabled(false);
-}
-
-void frmMealSchedule::LoadFoodList() {
-    msg::BusyCursor busy;
-    list1->clear();
-    list1->setUpdatesEnabled(false);
-    for (const nutrition::FoodListEntry& f : nutrition::loadFoodList(MainDb, Combo1->itemData(Combo1->listIndex())))
-        list1->addItem(f.line, f.foodId);
-    list1->fitColumns(0);
-    list1->setUpdatesEnabled(true);
-}
+void frmMealSchedule::Combo1_Click() { nutrition::FoodGroupChosen(Combo1, list1, cmdAdd); }
 
 void frmMealSchedule::txtSearch_Change() { cmdSearch->setEnabled(txtSearch->text().size() > 2); }
 
@@ -343,10 +325,7 @@ void frmMealSchedule::list1_Click() {
     setPie(Chart, {chart::Hole, chart::Hole, chart::Hole});
     const qint64 foodId = list1->itemData(i);
     try {
-        if (const std::optional<nutrition::FoodRow> food = nutrition::loadLibraryFood(MainDb, foodId))
-            if (const std::optional<nutrition::MacroPercent> split =
-                    nutrition::macroSplit(food->protein(), food->fat(), food->carbs()))
-                setPie(Chart, nutrition::pieValues(split));
+        if (const auto pie = nutrition::libraryFoodPie(MainDb, foodId)) setPie(Chart, *pie);
         markFoodDays(foodId);
     } catch (const std::exception& e) {
         ShowFailure(e);

@@ -78,7 +78,6 @@ public:
     void TotalNutrients();
     QString GetLocalDate() const;
     void clearform();
-    void LoadFoodList();
 
     // ---- handlers
     void SSRibbon1_Click(int index, bool value);

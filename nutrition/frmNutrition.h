@@ -97,7 +97,6 @@ public:
     void SetTotals();
     void SetupNutrition();
     void TotalNutrients();
-    void LoadFoodList();
 
     // The selected tab's meal slot; none on "Daily Totals".
     std::optional<qint64> selectedMealId() const;

@@ -27,12 +27,7 @@ void frmNutrition::ShowFoodPie() {
     // A saved meal has no split of its own.
     if (savedMeals) return;
     try {
-        const std::optional<nutrition::FoodRow> food =
-            nutrition::loadLibraryFood(MainDb, list1->itemData(list1->listIndex()));
-        if (!food) return;
-        if (const std::optional<nutrition::MacroPercent> split =
-                nutrition::macroSplit(food->protein(), food->fat(), food->carbs()))
-            setPie(Chart, nutrition::pieValues(split));
+        if (const auto pie = nutrition::libraryFoodPie(MainDb, list1->itemData(list1->listIndex()))) setPie(Chart, *pie);
     } catch (const std::exception& e) {
         ShowFailure(e);
     }

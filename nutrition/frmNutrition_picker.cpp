@@ -6,6 +6,7 @@
 #include "base/failure.h"
 #include "base/globals.h"
 #include "base/procedures.h"
+#include "nutrition/nutrientgrid.h"
 #include "nutrition/nutritiondata.h"
 #include "nutrition/nutritionwindows.h"
 #include "platform/buttons/togglegroup.h"
@@ -60,25 +61,7 @@ void frmNutrition::SSRibbon1_Click(int index, bool value) {
     }
 }
 
-void frmNutrition::Combo1_Click() {
-    if (Combo1->listIndex() == -1) return;
-    try {
-        LoadFoodList();
-    } catch (const std::exception& e) {
-        ShowFailure(e);
-    }
-    cmdAdd->setEnabled(false);
-}
-
-void frmNutrition::LoadFoodList() {
-    msg::BusyCursor busy;
-    list1->clear();
-    list1->setUpdatesEnabled(false);
-    const QList<nutrition::FoodListEntry> foods = nutrition::loadFoodList(MainDb, Combo1->itemData(Combo1->listIndex()));
-    for (const nutrition::FoodListEntry& f : foods) list1->addItem(f.line, f.foodId);
-    list1->fitColumns(0);
-    list1->setUpdatesEnabled(true);
-}
+void frmNutrition::Combo1_Click() { nutrition::FoodGroupChosen(Combo1, list1, cmdAdd); }
 
 void frmNutrition::cmdAdd_Click() {
     const int picked = list1->listIndex();

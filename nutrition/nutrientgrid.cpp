@@ -1,9 +1,13 @@
 #include "nutrition/nutrientgrid.h"
 
+#include "base/failure.h"
 #include "base/globals.h"
 #include "nutrition/nutritiondata.h"
 #include "platform/chart/chart.h"
 #include "platform/grid/grid.h"
+#include "platform/lists/combobox.h"
+#include "platform/lists/listbox.h"
+#include "platform/messages/messages.h"
 #include "platform/text/numtext.h"
 
 namespace nutrition {
@@ -71,6 +75,26 @@ chart::Chart* makeMacroPie(QWidget* parent, const QString& name, const QString& 
     }
     c->setBatched(false);
     return c;
+}
+
+void LoadFoodList(lists::ListBox* foods, const lists::ComboBox* groups) {
+    msg::BusyCursor busy;
+    foods->clear();
+    foods->setUpdatesEnabled(false);
+    for (const FoodListEntry& f : loadFoodList(MainDb, groups->itemData(groups->listIndex())))
+        foods->addItem(f.line, f.foodId);
+    foods->fitColumns(0);
+    foods->setUpdatesEnabled(true);
+}
+
+void FoodGroupChosen(const lists::ComboBox* groups, lists::ListBox* foods, QWidget* add) {
+    if (groups->listIndex() == -1) return;
+    try {
+        LoadFoodList(foods, groups);
+    } catch (const std::exception& e) {
+        ShowFailure(e);
+    }
+    add->setEnabled(false);
 }
 
 }  // namespace nutrition

@@ -1,8 +1,10 @@
 #pragma once
-// The two pieces every nutrition window shows alike: the nutrient grid (one
-// row per nutrient of the library, its amount, the athlete's daily goal, the
-// share of the RDA and the RDA) and the pie of the macronutrients' shares
-// (slices 1 carbohydrate, 2 fat, 3 protein).
+// The pieces every nutrition window shows alike: the nutrient grid (one row
+// per nutrient of the library, its amount, the athlete's daily goal, the
+// share of the RDA and the RDA), the pie of the macronutrients' shares
+// (slices 1 carbohydrate, 2 fat, 3 protein), and the food browser of the
+// nutrition log, the meal library and the meal planner (a combo of the
+// library's groups and a list of foods: a line and the food's key each).
 
 #include "base/controls.h"
 
@@ -12,6 +14,10 @@
 class QWidget;
 namespace chart { class Chart; }
 namespace grid { class Grid; }
+namespace lists {
+class ComboBox;
+class ListBox;
+}
 
 namespace nutrition {
 
@@ -26,5 +32,13 @@ std::vector<double> FormatNutrientGrid(grid::Grid* grid);
 // A macronutrient pie of three slices of 0, with its title and tool tip.
 chart::Chart* makeMacroPie(QWidget* parent, const QString& name, const QString& title, const QString& tip,
                            const ui::Twips& at);
+
+// The foods of the group chosen in `groups` into `foods`; throws when they
+// cannot be read.
+void LoadFoodList(lists::ListBox* foods, const lists::ComboBox* groups);
+
+// A group chosen in `groups` (none: nothing happens): its foods into `foods`,
+// a failure to read them shown, and `add` off until a food is chosen.
+void FoodGroupChosen(const lists::ComboBox* groups, lists::ListBox* foods, QWidget* add);
 
 }  // namespace nutrition

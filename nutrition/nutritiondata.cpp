@@ -119,6 +119,14 @@ std::optional<FoodRow> loadLibraryFood(const db::Database& library, qint64 foodI
     return libraryRow(rows.first());
 }
 
+std::optional<std::array<double, 3>> libraryFoodPie(const db::Database& library, qint64 foodId) {
+    const std::optional<FoodRow> food = loadLibraryFood(library, foodId);
+    if (!food) return std::nullopt;
+    const std::optional<MacroPercent> split = macroSplit(food->protein(), food->fat(), food->carbs());
+    if (!split) return std::nullopt;
+    return pieValues(split);
+}
+
 void deleteSavedMeal(db::Database& library, db::Database& user, qint64 foodId, const QString& name) {
     {
         db::Transaction t = library.transaction();

@@ -56,6 +56,9 @@ QList<FoodListEntry> loadFoodList(const db::Database& library, qint64 groupId);
 
 // One food of the library with all its values; none when it no longer exists.
 std::optional<FoodRow> loadLibraryFood(const db::Database& library, qint64 foodId);
+// The macronutrient pie of a library food (pieValues of its split); none when
+// the food no longer exists or has no split.
+std::optional<std::array<double, 3>> libraryFoodPie(const db::Database& library, qint64 foodId);
 
 // Deletes a saved meal from the library (its foods row, found by Food_ID in
 // the saved meals' group, and ingredient rows of recipe 0 under its name) and

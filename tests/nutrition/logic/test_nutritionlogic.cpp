@@ -228,6 +228,18 @@ TEST_F(NutritionData, TheLibraryShipsTheStarterFoods) {
     EXPECT_TRUE(list.first().line.contains('\t'));
 }
 
+// The food browsers' pie of a library food: its split, or none for a food
+// without protein, fat or carbohydrate and for a food no longer there.
+TEST_F(NutritionData, ALibraryFoodsPieIsItsSplitOrNone) {
+    const qint64 egg = foodIdOf("Egg white, raw");
+    const std::optional<FoodRow> row = loadLibraryFood(MainDb, egg);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(libraryFoodPie(MainDb, egg), pieValues(macroSplit(row->protein(), row->fat(), row->carbs())));
+    MainDb.exec("UPDATE foods SET protein = 0, Fat = NULL, Carbs = 0 WHERE Food_ID = ?", {egg});
+    EXPECT_FALSE(libraryFoodPie(MainDb, egg));
+    EXPECT_FALSE(libraryFoodPie(MainDb, 999999));
+}
+
 TEST_F(NutritionData, MealTabsAndTheAthletesValues) {
     const qint64 id = userId.toLongLong();
     for (auto [meal, show, position] : {std::tuple{" Lunch ", 0, 2}, {"Breakfast", 0, 1}, {"Supper", 0, 3}})
