@@ -2,6 +2,7 @@
 // The daily summary window's tests: opening it from the toolbar over a day
 // with a script to run in it, and reading its grids and lists.
 
+#include "base/globals.h"
 #include "harness.h"
 #include "planner/planner.h"
 #include "platform/grid/grid.h"
