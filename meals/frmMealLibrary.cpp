@@ -218,12 +218,7 @@ void frmMealLibrary::cmdSearch_Click() {
         msg::info(QStringLiteral("Food not found."));
         return;
     }
-    cmdAdd->setEnabled(false);
-    list1->clear();
-    list1->setUpdatesEnabled(false);
-    for (const nutrition::FoundFood& f : found) list1->addItem(nutrition::foundFoodLine(f, false), f.foodId);
-    list1->fitColumns(0);
-    list1->setUpdatesEnabled(true);
+    nutrition::ShowFoundFoods(list1, found, cmdAdd);
 }
 
 void frmMealLibrary::list1_Click() {

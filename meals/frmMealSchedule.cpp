@@ -273,13 +273,7 @@ void frmMealSchedule::SSRibbon1_Click(int, bool value) {
     default: break;
     }
     Combo1->clear();
-    try {
-        for (const nutrition::FoodGroup& g : nutrition::loadFoodGroups(MainDb, lblFoods->text()))
-            Combo1->addItem(g.group, g.groupId);
-        if (Combo1->listCount() > 0) Combo1->setListIndex(0);
-    } catch (const std::exception& e) {
-        ShowFailure(e);
-    }
+    nutrition::AddFoodGroups(Combo1, lblFoods->text());
 }
 
 void frmMealSchedule::Combo1_Click() { nutrition::FoodGroupChosen(Combo1, list1, cmdAdd); }
@@ -307,12 +301,7 @@ void frmMealSchedule::cmdSearch_Click() {
         return;
     }
     Combo1->setListIndex(-1);
-    cmdAdd->setEnabled(false);
-    list1->clear();
-    list1->setUpdatesEnabled(false);
-    for (const nutrition::FoundFood& f : found) list1->addItem(nutrition::foundFoodLine(f, false), f.foodId);
-    list1->fitColumns(0);
-    list1->setUpdatesEnabled(true);
+    nutrition::ShowFoundFoods(list1, found, cmdAdd);
 }
 
 void frmMealSchedule::list1_Click() {

@@ -8,6 +8,7 @@
 #include "nutrition/foodlibrary.h"
 #include "nutrition/frmFoods.h"
 #include "nutrition/frmNutrition.h"
+#include "nutrition/nutrientgrid.h"
 #include "platform/lists/combobox.h"
 #include "platform/lists/listbox.h"
 #include "platform/messages/messages.h"
@@ -49,12 +50,7 @@ void SearchFoods() {
         return;
     }
     if (!found.isEmpty()) {
-        f->cmdAdd->setEnabled(false);
-        f->list1->clear();
-        f->list1->setUpdatesEnabled(false);
-        for (const nutrition::FoundFood& food : found) f->list1->addItem(nutrition::foundFoodLine(food, false), food.foodId);
-        f->list1->fitColumns(0);
-        f->list1->setUpdatesEnabled(true);
+        nutrition::ShowFoundFoods(f->list1, found, f->cmdAdd);
         return;
     }
     if (f->Combo1->listIndex() <= 0) {

@@ -52,13 +52,7 @@ void frmNutrition::SSRibbon1_Click(int index, bool value) {
         break;
     }
     list1->clear();
-    try {
-        for (const nutrition::FoodGroup& g : nutrition::loadFoodGroups(MainDb, lblFoods->text()))
-            Combo1->addItem(g.group, g.groupId);
-        if (Combo1->listCount() > 0) Combo1->setListIndex(0);
-    } catch (const std::exception& e) {
-        ShowFailure(e);
-    }
+    nutrition::AddFoodGroups(Combo1, lblFoods->text());
 }
 
 void frmNutrition::Combo1_Click() { nutrition::FoodGroupChosen(Combo1, list1, cmdAdd); }

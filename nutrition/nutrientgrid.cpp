@@ -2,6 +2,7 @@
 
 #include "base/failure.h"
 #include "base/globals.h"
+#include "nutrition/foodlibrary.h"
 #include "nutrition/nutritiondata.h"
 #include "platform/chart/chart.h"
 #include "platform/grid/grid.h"
@@ -83,6 +84,24 @@ void LoadFoodList(lists::ListBox* foods, const lists::ComboBox* groups) {
     foods->setUpdatesEnabled(false);
     for (const FoodListEntry& f : loadFoodList(MainDb, groups->itemData(groups->listIndex())))
         foods->addItem(f.line, f.foodId);
+    foods->fitColumns(0);
+    foods->setUpdatesEnabled(true);
+}
+
+void AddFoodGroups(lists::ComboBox* groups, const QString& kind) {
+    try {
+        for (const FoodGroup& g : loadFoodGroups(MainDb, kind)) groups->addItem(g.group, g.groupId);
+        if (groups->listCount() > 0) groups->setListIndex(0);
+    } catch (const std::exception& e) {
+        ShowFailure(e);
+    }
+}
+
+void ShowFoundFoods(lists::ListBox* foods, const QList<FoundFood>& found, QWidget* add) {
+    add->setEnabled(false);
+    foods->clear();
+    foods->setUpdatesEnabled(false);
+    for (const FoundFood& f : found) foods->addItem(foundFoodLine(f, false), f.foodId);
     foods->fitColumns(0);
     foods->setUpdatesEnabled(true);
 }

@@ -8,6 +8,7 @@
 
 #include "base/controls.h"
 
+#include <QList>
 #include <QString>
 #include <vector>
 
@@ -20,6 +21,8 @@ class ListBox;
 }
 
 namespace nutrition {
+
+struct FoundFood;
 
 // Lays out a nutrient grid: the header row "Nutrient", "Amount", "Daily Goal",
 // "% RDA", "RDA"; one row per nutrient in Nutrient_ID order (28 empty rows
@@ -36,6 +39,14 @@ chart::Chart* makeMacroPie(QWidget* parent, const QString& name, const QString& 
 // The foods of the group chosen in `groups` into `foods`; throws when they
 // cannot be read.
 void LoadFoodList(lists::ListBox* foods, const lists::ComboBox* groups);
+
+// The library's groups of `kind` ("Foods", "Recipes", "Menus") added to
+// `groups` and its first entry chosen, whose click runs; a failure to read
+// them is shown.
+void AddFoodGroups(lists::ComboBox* groups, const QString& kind);
+
+// The foods a search found into `foods`, and `add` off until one is chosen.
+void ShowFoundFoods(lists::ListBox* foods, const QList<FoundFood>& found, QWidget* add);
 
 // A group chosen in `groups` (none: nothing happens): its foods into `foods`,
 // a failure to read them shown, and `add` off until a food is chosen.
