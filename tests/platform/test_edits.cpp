@@ -11,7 +11,9 @@
 #include <QFormLayout>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -273,14 +275,168 @@ TEST(DateEdit, ChangeFromCodeAndDateSelectedFromPicks) {
     EXPECT_EQ(seenInBox, QDate(2003, 1, 20));
     EXPECT_EQ(change.count(), 3);
 
-    // Stepping with the keyboard changes the date; leaving the box reports the pick.
+    // A step of the keyboard is a finished date: reported at once, and only once.
     box.setFocus();
     QTest::keyClick(&box, Qt::Key_Up);
     EXPECT_EQ(change.count(), 4);
-    emit box.editingFinished();
     EXPECT_EQ(picked.count(), 2);
     emit box.editingFinished();  // nothing new picked
     EXPECT_EQ(picked.count(), 2);
+    EXPECT_EQ(change.count(), 4);
+}
+
+// When a typed day, month or year can take no further digit, for the display
+// format and the length of the month shown.
+TEST(DateEdit, TypedSectionFinishedWhenNoDigitMayFollow) {
+    using S = QDateTimeEdit::Section;
+    struct Case { S section; const char* format; const char* text; int at; bool finished; };
+    const Case cases[] = {
+        {QDateTimeEdit::DaySection, "M/d/yyyy", "3/1/2025", 2, false},    // 10 to 19 may follow
+        {QDateTimeEdit::DaySection, "M/d/yyyy", "3/17/2025", 3, true},
+        {QDateTimeEdit::DaySection, "M/d/yyyy", "3/4/2025", 2, true},     // no 40th
+        {QDateTimeEdit::DaySection, "M/d/yyyy", "3/3/2025", 2, false},    // March has a 30th
+        {QDateTimeEdit::DaySection, "M/d/yyyy", "4/3/2025", 2, false},    // so has April
+        {QDateTimeEdit::DaySection, "M/d/yyyy", "2/3/2025", 2, true},     // February has none
+        {QDateTimeEdit::DaySection, "M/d/yyyy", "2/2/2024", 2, false},    // 20 to 29
+        {QDateTimeEdit::DaySection, "M/d/yyyy", "3/0/2025", 2, false},
+        {QDateTimeEdit::MonthSection, "M/d/yyyy", "1/5/2025", 0, false},  // 10 to 12 may follow
+        {QDateTimeEdit::MonthSection, "M/d/yyyy", "2/5/2025", 0, true},
+        {QDateTimeEdit::MonthSection, "M/d/yyyy", "12/5/2025", 1, true},
+        {QDateTimeEdit::YearSection, "M/d/yyyy", "3/5/202", 6, false},
+        {QDateTimeEdit::YearSection, "M/d/yyyy", "3/5/2025", 7, true},
+        {QDateTimeEdit::YearSection, "M/d/yy", "3/5/25", 5, true},
+        {QDateTimeEdit::DaySection, "dd.MM.yyyy", "1.03.2025", 0, false},
+        {QDateTimeEdit::DaySection, "dd.MM.yyyy", "04.03.2025", 1, true},  // the box's own leading zero
+        {QDateTimeEdit::MonthSection, "dd.MM.yyyy", "17.1.2025", 3, false},
+        {QDateTimeEdit::MonthSection, "dddd, MMMM d, yyyy", "Wednesday, Jun 5, 2025", 13, false},
+        {QDateTimeEdit::MonthSection, "dddd, MMMM d, yyyy", "Thursday, June 5, 2025", 13, true},
+        {QDateTimeEdit::MonthSection, "MMM d, yyyy", "Sep 5, 2025", 2, true},
+        {QDateTimeEdit::DaySection, "dddd, MMMM d, yyyy", "Wednesday, June 4, 2025", 16, true},
+        {QDateTimeEdit::DaySection, "dddd, MMMM d, yyyy", "Saturday, March 1, 2025", 16, false},
+    };
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    for (const Case& c : cases)
+        EXPECT_EQ(typedSectionFinished(c.section, c.text, c.at, c.format, english), c.finished)
+            << c.format << " " << c.text << " at " << c.at;
+}
+
+// The athlete typing over a date: the box acts once the date is finished, not
+// on each key.
+TEST(DateEdit, TypedDateReportedOnceFinished) {
+    QWidget window;
+    auto* box = new DateEdit(&window);
+    auto* other = new QLineEdit(&window);
+    other->move(0, 40);
+    auto* save = new QPushButton(QStringLiteral("&Save"), &window);
+    save->move(0, 80);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setValue(QDate(2025, 3, 5));
+    QSignalSpy change(box, &DateEdit::change);
+    QSignalSpy picked(box, &DateEdit::dateSelected);
+    box->setFocus();
+    const auto type = [&](QDateTimeEdit::Section section, const QString& keys) {
+        QTest::keyClick(box, Qt::Key_Home);  // from the first section, as a click would leave it
+        box->setSelectedSection(section);
+        ASSERT_EQ(box->currentSection(), section);
+        QTest::keyClicks(box, keys);
+    };
+
+    // "1" over the day may still become 10 to 19: nothing yet; "7" finishes it.
+    type(QDateTimeEdit::DaySection, "1");
+    EXPECT_EQ(box->text(), "3/1/2025");
+    EXPECT_EQ(change.count(), 0);
+    EXPECT_EQ(box->value(), QDate(2025, 3, 5));
+    QTest::keyClicks(box, "7");
+    ASSERT_EQ(change.count(), 1);
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.at(0).at(0).toDate(), QDate(2025, 3, 17));
+    EXPECT_EQ(box->value(), QDate(2025, 3, 17));
+
+    // "3" may become 30 or 31 in March: Enter finishes it.
+    type(QDateTimeEdit::DaySection, "3");
+    EXPECT_EQ(change.count(), 1);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(change.count(), 2);
+    EXPECT_EQ(box->value(), QDate(2025, 3, 3));
+
+    // In February nothing follows a "3"; a year waits for its four digits.
+    box->setValue(QDate(2025, 2, 10));
+    change.clear();
+    picked.clear();
+    type(QDateTimeEdit::DaySection, "3");
+    EXPECT_EQ(change.count(), 1);
+    EXPECT_EQ(box->value(), QDate(2025, 2, 3));
+    type(QDateTimeEdit::YearSection, "202");
+    EXPECT_EQ(change.count(), 1);
+    QTest::keyClicks(box, "4");
+    EXPECT_EQ(change.count(), 2);
+    EXPECT_EQ(box->value(), QDate(2024, 2, 3));
+
+    // A month of "1" waits; moving on to the day takes nothing, leaving the box does.
+    type(QDateTimeEdit::MonthSection, "1");
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(change.count(), 2);
+    EXPECT_EQ(box->value(), QDate(2024, 2, 3));
+    other->setFocus();
+    EXPECT_EQ(change.count(), 3);
+    EXPECT_EQ(box->value(), QDate(2024, 1, 3));
+    other->setFocus();  // nothing new
+    EXPECT_EQ(change.count(), 3);
+
+    // A button's shortcut pressed while typing acts on the date typed.
+    box->setFocus();
+    QDate seenBySave;
+    QObject::connect(save, &QPushButton::clicked, [&] { seenBySave = box->value(); });
+    type(QDateTimeEdit::DaySection, "2");
+    EXPECT_EQ(change.count(), 3);
+    QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seenBySave.isValid(); }));  // the button clicks a moment later
+    EXPECT_EQ(seenBySave, QDate(2024, 1, 2));
+    EXPECT_EQ(change.count(), 4);
+
+    // The arrows step at once, each step reported.
+    box->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(box, Qt::Key_Up);
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(change.count(), 6);
+    EXPECT_EQ(box->value(), QDate(2024, 1, 4));
+    EXPECT_EQ(picked.count(), 6);
+
+    // With the weekday shown, "1" over Wednesday the 18th makes it "Sunday,
+    // March 1": a shorter name before the day, and the "7" still goes to the day.
+    box->setDisplayFormat(QStringLiteral("dddd, MMMM d, yyyy"));
+    box->setValue(QDate(2026, 3, 18));
+    change.clear();
+    for (Qt::Key key : {Qt::Key_Home, Qt::Key_Tab, Qt::Key_Tab}) QTest::keyClick(box, key);
+    QTest::keyClicks(box, "1");
+    EXPECT_EQ(box->text(), "Sunday, March 1, 2026");
+    EXPECT_EQ(change.count(), 0);
+    QTest::keyClicks(box, "7");
+    EXPECT_EQ(box->text(), "Tuesday, March 17, 2026");
+    EXPECT_EQ(change.count(), 1);
+    EXPECT_EQ(box->value(), QDate(2026, 3, 17));
+}
+
+// A window closed while a date is half typed goes without acting on it.
+TEST(DateEdit, WindowClosedWhileTypingTakesNothing) {
+    QDialog window;
+    auto* box = new DateEdit(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setValue(QDate(2025, 3, 5));
+    QSignalSpy change(box, &DateEdit::change);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    box->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(box, "1");
+    QTest::keyClick(box, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(change.count(), 0);
+    EXPECT_EQ(box->value(), QDate(2025, 3, 5));
 }
 
 // The calendar is made only when the box drops it down; a day clicked in it is a pick.

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QStyle>
+#include <QTest>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -152,6 +153,40 @@ TEST_F(DailySummaryTest, ARangeOfMoreThan31DaysAsksFirst) {
         EXPECT_EQ(f->txtStartDate->value(), QDate(2026, 2, 27));
         EXPECT_EQ(f->txtStrStartDate->value(), QDate(2026, 2, 27));
         EXPECT_EQ(f->SS1->maxRows(), 3 + 308);
+    });
+}
+
+// "17" typed over the start's day: after the "1" the range would be 47 days
+// long and ask, but the box waits for the finished day, and 31 days ask nothing.
+// A day finished short ("1" and Enter) asks once, for the day typed.
+TEST_F(DailySummaryTest, ADayTypedDigitByDigitIsTakenWhenFinished) {
+    const QDate last(2026, 4, 17);
+    open(last, [&](frmDailySummary* f) {
+        f->txtStartDate->setValue(QDate(2026, 3, 20));
+        const size_t asked = responders.messages().size();
+        // The day of "Fri, March 20, 2026": the third section from the start.
+        const auto toDay = [f] {
+            for (Qt::Key key : {Qt::Key_Home, Qt::Key_Tab, Qt::Key_Tab}) QTest::keyClick(f->txtStartDate, key);
+        };
+        f->txtStartDate->setFocus();
+        toDay();
+        QTest::keyClicks(f->txtStartDate, "1");
+        EXPECT_EQ(f->lblDateRange->text(), "Mar 20, 2026  to  Apr 17, 2026");
+        QTest::keyClicks(f->txtStartDate, "7");
+        EXPECT_EQ(responders.messages().size(), asked);
+        EXPECT_EQ(f->txtStartDate->value(), QDate(2026, 3, 17));
+        EXPECT_EQ(f->lblDateRange->text(), "Mar 17, 2026  to  Apr 17, 2026");
+        EXPECT_EQ(f->SS1->maxRows(), 3 + 32);
+        EXPECT_EQ(f->txtNutStartDate->value(), QDate(2026, 3, 17));
+
+        responders.expectMessage("Warning, this date range may take a while", msg::No);
+        toDay();
+        QTest::keyClicks(f->txtStartDate, "1");
+        QTest::keyClick(f->txtStartDate, Qt::Key_Return);
+        EXPECT_EQ(responders.messages().size(), asked + 1);
+        EXPECT_EQ(f->txtStartDate->value(), QDate(2026, 3, 17));
+        EXPECT_EQ(f->txtStartDate->text(), "Tue, March 17, 2026");
+        EXPECT_EQ(f->lblDateRange->text(), "Mar 17, 2026  to  Apr 17, 2026");
     });
 }
 
