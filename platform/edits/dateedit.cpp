@@ -198,8 +198,9 @@ void DateEdit::keyPressEvent(QKeyEvent* event) {
 void DateEdit::focusOutEvent(QFocusEvent* event) {
     // A box losing the focus as its window closes reports nothing: the
     // window goes without acting on a half-typed date. (The window is marked
-    // hidden before its hiding moves the focus; the box still counts as shown.)
-    const bool goingAway = std::exchange(goingAway_, !isVisible() || window()->isHidden());
+    // hidden before its hiding moves the focus.) A box whose page is put away
+    // in a window that stays was left, as by a click elsewhere.
+    const bool goingAway = std::exchange(goingAway_, window()->isHidden());
     QDateEdit::focusOutEvent(event);
     goingAway_ = goingAway;
 }

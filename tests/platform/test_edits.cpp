@@ -419,24 +419,40 @@ TEST(DateEdit, TypedDateReportedOnceFinished) {
     EXPECT_EQ(box->value(), QDate(2026, 3, 17));
 }
 
-// A window closed while a date is half typed goes without acting on it.
-TEST(DateEdit, WindowClosedWhileTypingTakesNothing) {
-    QDialog window;
-    auto* box = new DateEdit(&window);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    box->setValue(QDate(2025, 3, 5));
-    QSignalSpy change(box, &DateEdit::change);
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_Home);
-    box->setSelectedSection(QDateTimeEdit::DaySection);
-    QTest::keyClicks(box, "1");
-    QTest::keyClick(box, Qt::Key_Escape);
-    QApplication::processEvents();
-    EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(change.count(), 0);
-    EXPECT_EQ(box->value(), QDate(2025, 3, 5));
+// A window closed while a date is half typed goes without acting on it; a box
+// whose page is put away in a window that stays was left, and acts on it.
+TEST(DateEdit, HalfTypedDateDroppedOnlyWhenTheWindowCloses) {
+    struct Case { const char* away; bool windowCloses; int changes; QDate value; };
+    const Case cases[] = {
+        {"window closed", true, 0, QDate(2025, 3, 5)},
+        {"page hidden", false, 1, QDate(2025, 3, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.away);
+        QDialog window;
+        auto* page = new QWidget(&window);
+        auto* box = new DateEdit(page);
+        new QLineEdit(&window);  // where the focus goes from the hidden page
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        box->setValue(QDate(2025, 3, 5));
+        QSignalSpy change(box, &DateEdit::change);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        box->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(box, "1");
+        ASSERT_EQ(change.count(), 0);
+        if (c.windowCloses)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            page->hide();
+        QApplication::processEvents();
+        EXPECT_EQ(window.isVisible(), !c.windowCloses);
+        EXPECT_FALSE(box->hasFocus());
+        EXPECT_EQ(change.count(), c.changes);
+        EXPECT_EQ(box->value(), c.value);
+    }
 }
 
 // The calendar is made only when the box drops it down; a day clicked in it is a pick.

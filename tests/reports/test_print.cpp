@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTextDocument>
 
 namespace {
@@ -247,6 +248,42 @@ TEST_F(PrintTest, ARangeEndingBeforeItStartsIsSaidAndNoPageIsWritten) {
         p->Combo1->setListIndex(0);
         EXPECT_TRUE(print(p).contains("Oats"));
     });
+}
+
+// A day typed and not yet finished ("3", which may become 30 or 31) is the one
+// printed, however Print is pressed.
+TEST_F(PrintTest, PrintTakesTheDayBeingTyped) {
+    log(Day.addDays(-7), "Breakfast", "Oats", 300, 10);
+    struct Case { const char* press; std::function<void(frmPrint*)> print; };
+    const Case cases[] = {
+        {"Enter", [](frmPrint* p) { QTest::keyClick(p->txtStartDate, Qt::Key_Return); }},
+        {"a click", [](frmPrint* p) { QTest::mouseClick(p->Command1, Qt::LeftButton); }},
+        {"Alt+P", [](frmPrint* p) { QTest::keyClick(p->txtStartDate, Qt::Key_P, Qt::AltModifier); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.press);
+        QFile::remove(file("DailyNutrition.htm"));
+        printFromLog([&](frmPrint* p) {
+            p->show();
+            p->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+            p->txtStartDate->setFocus();
+            QTest::keyClick(p->txtStartDate, Qt::Key_Home);
+            QTest::keyClick(p->txtStartDate, Qt::Key_Tab);  // the day of "3/10/2026"
+            QTest::keyClicks(p->txtStartDate, "3");
+            ASSERT_EQ(p->txtStartDate->text(), "3/3/2026");
+            bool shown = false;
+            responders.expectModal("frmWebView", [&](QDialog* d) {
+                shown = true;
+                d->close();
+                return int(QDialog::Rejected);
+            });
+            c.print(p);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return shown; }));  // a shortcut clicks a moment later
+            EXPECT_EQ(p->txtStartDate->value(), Day.addDays(-7));
+            EXPECT_TRUE(QString::fromUtf8(readFile(file("DailyNutrition.htm"))).contains("Oats"));
+        });
+    }
 }
 
 TEST_F(PrintTest, TenYearsOfDailyFoodsAreWrittenAndShownInTheViewer) {
