@@ -1,5 +1,6 @@
 // Range boxes that reload what a window shows, typed over as an athlete types:
-// the Daily Summary's Log Book and the data export wait for the finished day.
+// the Daily Summary's Log Book and trend charts and the data export wait for
+// the finished day.
 
 #include "base/globals.h"
 #include "harness.h"
@@ -8,6 +9,7 @@
 #include "platform/grid/grid.h"
 #include "platform/lists/listbox.h"
 #include "platform/tabs/tabstrip.h"
+#include "platform/text/numtext.h"
 #include "reports/frmExport.h"
 #include "shell/connectwindows.h"
 #include "shell/frmMain.h"
@@ -16,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextDocument>
@@ -38,24 +41,42 @@ protected:
         frmMain::instance();
         SetSelectedDay(QDate(2026, 4, 17));
     }
-    // The Daily Summary on its Log Book tab; the list names the days of the notes.
-    void logBook(const TypeOver& typeOver) {
+    static void showTab(tabs::TabStrip* strip, const QString& caption) {
+        for (int i = 1; i <= strip->tabCount(); ++i)
+            if (strip->tabCaption(i) == caption) strip->setSelectedTab(i);
+        EXPECT_EQ(strip->selectedCaption(), caption);
+    }
+    // The Daily Summary on its tab of `caption`.
+    void summary(const QString& caption, const std::function<void(frmDailySummary*)>& script) {
         responders.expectModal("frmDailySummary", [&](QDialog* d) {
             auto* f = static_cast<frmDailySummary*>(d);
             f->show();
             QApplication::processEvents();
-            for (int i = 1; i <= f->TotalsTab->tabCount(); ++i)
-                if (f->TotalsTab->tabCaption(i) == "Log Book") f->TotalsTab->setSelectedTab(i);
-            auto* days = f->findChild<lists::ListBox*>("lstLogBook");
-            typeOver(f->findChild<edits::DateEdit*>("txtLogStartDate"), [days] {
-                QStringList l;
-                for (int i = 0; i < days->listCount(); ++i) l << days->list(i);
-                return l;
-            });
+            showTab(f->TotalsTab, caption);
+            script(f);
             f->close();
             return int(QDialog::Accepted);
         });
         ShowDailySummary();
+    }
+    // The Log Book's range; the list names the days of the notes.
+    void logBook(const TypeOver& typeOver) {
+        summary("Log Book", [&](frmDailySummary* f) {
+            typeOver(f->txtLogStartDate, [f] {
+                auto* days = f->findChild<lists::ListBox*>("lstLogBook");
+                QStringList l;
+                for (int i = 0; i < days->listCount(); ++i) l << days->list(i);
+                return l;
+            });
+        });
+    }
+    // The nutrition chart's range, linked to the exercise chart's.
+    void trendChart(const TypeOver& typeOver) {
+        summary("Nutrition", [&](frmDailySummary* f) {
+            showTab(f->tabNutrition, "Graph");
+            f->findChild<QCheckBox*>("chkNutExe")->setChecked(true);
+            typeOver(f->txtNutStartDate, [f] { return QStringList{txt::isoDate(f->txtExeStartDate->value())}; });
+        });
     }
     // Data Link > Export on workouts; the grid holds a title row and one row a workout.
     void dataExport(const TypeOver& typeOver) {
@@ -93,6 +114,7 @@ TEST_F(TypedRangeTest, ARangeBoxActsOnTheDayOnceItIsTypedWhole) {
     };
     const Case cases[] = {
         {"Log Book", [this](const TypeOver& t) { logBook(t); }, {"2026-03-23"}, {"2026-03-18", "2026-03-23"}},
+        {"trend chart", [this](const TypeOver& t) { trendChart(t); }, {"2026-03-20"}, {"2026-03-17"}},
         {"data export", [this](const TypeOver& t) { dataExport(t); }, {"Run 23"}, {"Run 18", "Run 23"}},
     };
     for (const Case& c : cases) {
