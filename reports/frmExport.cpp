@@ -237,8 +237,18 @@ void frmExport::ExportTable() {
     grid::ExportResult result;
     {
         msg::BusyCursor busy;
-        msg::Progress progress(QStringLiteral("Writing \"%1\"...").arg(QFileInfo(path).fileName()), SS1->maxRows());
-        const grid::ExportProgress step = [&progress](int done, int) { return progress.step(done); };
+        const QString name = QFileInfo(path).fileName();
+        msg::Progress progress(QStringLiteral("Writing \"%1\"...").arg(name), SS1->maxRows());
+        grid::ExportStage shown = grid::ExportStage::Rows;
+        int steps = SS1->maxRows();
+        const grid::ExportProgress step = [&](int done, int total, grid::ExportStage stage) {
+            if (stage != shown) {
+                shown = stage;
+                progress.setLabel(QStringLiteral("Packing \"%1\"...").arg(name));
+            }
+            if (total != steps) progress.setTotal(steps = total);
+            return progress.step(done);
+        };
         if (workbook)
             result = SS1->exportToSpreadsheet(path, cboCatagory->text(), reports::exportLogPath(), step);
         else

@@ -8,8 +8,8 @@
 // opens it; it stays open for the next export until its close box.
 //
 // A long range reads with a progress window; a cancel leaves the grid, the
-// category and the dates as they were. A long export writes with one too; a
-// cancel writes nothing.
+// category and the dates as they were. A long export writes with one too (a
+// workbook's packing after its rows a step of its own); a cancel writes nothing.
 
 #include "base/forms.h"
 

@@ -75,7 +75,7 @@ void ExportTable(summary::SummaryWindow& w, const QString& title, const QString&
         msg::Progress progress(QStringLiteral("Writing \"%1\"...").arg(QFileInfo(path).fileName()), g->maxRows());
         result = g->exportToTextFile(path, QString(), QStringLiteral("\t"), QStringLiteral("\r"),
                                      grid::ExportColHeaders | grid::ExportShownText, exportLogPath(),
-                                     [&progress](int done, int) { return progress.step(done); });
+                                     [&progress](int done, int, grid::ExportStage) { return progress.step(done); });
     }
     reportExport(path, result, path);
 }

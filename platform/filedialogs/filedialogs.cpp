@@ -43,6 +43,26 @@ Choice complete(const Request& request, Choice choice) {
     return choice;
 }
 
+// The windows under a closed dialog are painted again at once: the work the
+// answer starts (an export, a backup) would otherwise leave the dialog's
+// picture on them until it ends. Each widget there is painted, not only the
+// window: a window's own repaint leaves out the children it takes for
+// unchanged, and the window system's word that they were uncovered comes
+// only once events are read again.
+void repaintUnder(const QRect& covered) {
+    auto mark = [&covered](QWidget* w) {
+        const QRect part = QRect(w->mapFromGlobal(covered.topLeft()), covered.size()) & w->rect();
+        if (!part.isEmpty()) w->update(part);
+        return !part.isEmpty();
+    };
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || !mark(window)) continue;
+        for (QWidget* child : window->findChildren<QWidget*>())
+            if (child->isVisible()) mark(child);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
 Choice showDialog(const Request& request, QWidget* parent) {
     if (!parent) parent = QApplication::activeWindow();
     QFileDialog dialog(parent, request.title, request.folder, request.filter);
@@ -69,7 +89,9 @@ Choice showDialog(const Request& request, QWidget* parent) {
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString& entry) {
         dialog.setDefaultSuffix(suffixFor(request, entry));
     });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    repaintUnder(dialog.frameGeometry());
+    if (!accepted || dialog.selectedFiles().isEmpty()) return {};
     return Choice(dialog.selectedFiles().first(), dialog.selectedNameFilter());
 }
 }  // namespace

@@ -128,9 +128,18 @@ struct ExportResult {
     explicit operator bool() const { return status == Written; }
 };
 
-// Told as an export goes: the data rows written of all of them. Returning false cancels
-// the export: the file is then left as it was (a new file is not made).
-using ExportProgress = std::function<bool(int done, int total)>;
+// The parts of an export as its progress tells them: the data rows, then, for
+// a workbook, the packing of what was written into the file (with a large
+// workbook a good part of the whole time).
+enum class ExportStage { Rows, Packing };
+
+// Told as an export goes: `done` of the `total` steps of the whole export and
+// the part under way. Each data row is a step; a workbook's packing comes
+// after them as steps of its own, through which `done` moves on by the time
+// the packing is expected to take (it tells no more), reaching `total` only
+// once the file is whole. Returning false cancels the export: the file is then
+// left as it was (a new file is not made, nor anything half packed left).
+using ExportProgress = std::function<bool(int done, int total, ExportStage stage)>;
 
 class Grid : public QWidget {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <optional>
 #include <xlsxwriter.h>
@@ -22,6 +23,21 @@ namespace {
 
 // Rows written between two reports to the caller's progress.
 constexpr int RowsPerReport = 256;
+
+// Packing a workbook takes about as long as writing its rows (ten years of
+// nutrition rows: 4 to 7 seconds each), and counts as as many steps.
+constexpr double PackingPerRow = 1.0;
+// The packing tells nothing of how far it has come: its steps go by the time
+// it has taken of the time expected, evenly to nine tenths, then ever slower
+// towards the end, which only the finished file reaches.
+double packedShare(double seconds, double expected) {
+    const double x = expected > 0 ? seconds / expected : 1.0;
+    return x <= 0.9 ? x : 0.9 + 0.09 * (1.0 - std::exp((0.9 - x) / 0.5));
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 void appendLog(const QString& logFile, const QString& line) {
     if (logFile.isEmpty()) return;
@@ -254,13 +270,13 @@ ExportResult Grid::exportToTextFile(const QString& fileName, const QString& cell
     for (int h = 0; h < headerRows; ++h) writeRow(-h);
     for (int r = 1; r <= s.rows(); ++r) {
         writeRow(r);
-        if (progress && r % RowsPerReport == 0 && !progress(r, total)) {
+        if (progress && r % RowsPerReport == 0 && !progress(r, total, ExportStage::Rows)) {
             giveUp();
             return cancelled(logFile, what, fileName);
         }
     }
     put(buffer);
-    if (progress && !progress(total, total)) {
+    if (progress && !progress(total, total, ExportStage::Rows)) {
         giveUp();
         return cancelled(logFile, what, fileName);
     }
@@ -367,7 +383,10 @@ ExportResult Grid::exportToSpreadsheet(const QString& fileName, const QString& s
     std::vector<Remembered> remembered(std::size_t(s.cols()) + 1);
     std::vector<ValueKind> kinds(std::size_t(s.cols()) + 1, ValueKind::General);
     for (int c = 1; c <= s.cols(); ++c) kinds[std::size_t(c)] = colValueKind(c);
-    const int total = s.rows();
+    const int rows = s.rows();
+    const int packingSteps = std::max(1, int(std::lround(rows * PackingPerRow)));
+    const int total = rows + packingSteps;
+    const auto writingStarted = std::chrono::steady_clock::now();
     for (int r = 1; r <= s.rows(); ++r) {
         for (int c = 1; c <= s.cols(); ++c) {
             const QString text = s.shownText(c, r);
@@ -394,7 +413,7 @@ ExportResult Grid::exportToSpreadsheet(const QString& fileName, const QString& s
             case Typed::Duration: worksheet_write_number(ws, row, col, v->value, durationFormat); break;
             }
         }
-        if (progress && r % RowsPerReport == 0 && !progress(r, total)) {
+        if (progress && r % RowsPerReport == 0 && !progress(r, total, ExportStage::Rows)) {
             lxw_workbook_free(wb);  // nothing is on disk before the workbook is closed
             return cancelled(logFile, what, fileName);
         }
@@ -411,17 +430,23 @@ ExportResult Grid::exportToSpreadsheet(const QString& fileName, const QString& s
     worksheet_freeze_panes(ws, lxw_row_t(H), lxw_col_t(std::min(d->colsFrozen, s.cols())));
     // Packing a large workbook takes a while: it runs beside the event loop,
     // which the progress keeps turning (a cancel then throws the result away).
+    const double writing = secondsSince(writingStarted);
     lxw_error err = LXW_NO_ERROR;
     bool stopped = false;
-    if (progress && !progress(total, total)) {
+    if (progress && (!progress(rows, total, ExportStage::Rows) || !progress(rows, total, ExportStage::Packing))) {
         lxw_workbook_free(wb);
         return cancelled(logFile, what, fileName);
     }
+    const auto packingStarted = std::chrono::steady_clock::now();
     if (progress) {
         std::future<lxw_error> closing = std::async(std::launch::async, [wb] { return workbook_close(wb); });
-        while (closing.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
-            if (!stopped && !progress(total, total)) stopped = true;
+        while (closing.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+            if (stopped) continue;
+            const double share = packedShare(secondsSince(packingStarted), writing * PackingPerRow);
+            stopped = !progress(rows + int(share * packingSteps), total, ExportStage::Packing);
+        }
         err = closing.get();
+        if (!stopped && err == LXW_NO_ERROR) stopped = !progress(total, total, ExportStage::Packing);
     } else {
         err = workbook_close(wb);
     }

@@ -249,24 +249,35 @@ TEST(GridExport, ACancelOrAFailureLeavesTheEarlierFile) {
             return text ? g.exportToTextFile(target, QString(), QStringLiteral("\t"), QStringLiteral("\r"), 9, log, progress)
                         : g.exportToSpreadsheet(target, QStringLiteral("S"), log, progress);
         };
-        // Written whole when nothing stops it; then stopped at the first and at the last report.
-        int lastDone = -1;
-        EXPECT_TRUE(run(path, [&](int done, int total) {
-            EXPECT_EQ(total, 1000);
+        // Written whole when nothing stops it: the rows, then a workbook's
+        // packing as steps of its own, to the end.
+        int lastDone = -1, lastTotal = -1, packingFrom = -1;
+        EXPECT_TRUE(run(path, [&](int done, int total, grid::ExportStage stage) {
+            EXPECT_TRUE(lastTotal < 0 || total == lastTotal);
+            lastTotal = total;
             EXPECT_GE(done, lastDone);
             lastDone = done;
+            if (stage == grid::ExportStage::Packing && packingFrom < 0) packingFrom = done;
+            EXPECT_EQ(stage == grid::ExportStage::Rows, packingFrom < 0);
             return true;
         }));
-        EXPECT_EQ(lastDone, 1000);
+        EXPECT_EQ(lastDone, lastTotal);
+        EXPECT_EQ(packingFrom, text ? -1 : 1000);
+        EXPECT_EQ(lastTotal, text ? 1000 : 2000);
         ASSERT_TRUE(QFile::remove(path));
-        for (const bool atTheEnd : {false, true}) {
-            EXPECT_EQ(run(path, [&](int done, int total) { return atTheEnd && done < total; }).status,
-                      grid::ExportResult::Cancelled)
-                << name.toStdString() << " " << atTheEnd;
+        // Stopped at the first report, at the start of a workbook's packing, and at the last report.
+        using Stop = std::function<bool(int, int, grid::ExportStage)>;
+        const Stop stops[] = {[](int, int, grid::ExportStage) { return false; },
+                              [](int done, int total, grid::ExportStage stage) {
+                                  return stage == grid::ExportStage::Rows && done < total;
+                              },
+                              [](int done, int total, grid::ExportStage) { return done < total; }};
+        for (const Stop& stop : stops) {
+            EXPECT_EQ(run(path, stop).status, grid::ExportResult::Cancelled) << name.toStdString();
             EXPECT_FALSE(QFileInfo::exists(path)) << name.toStdString();
         }
         ASSERT_TRUE(writeEarlier(path));
-        EXPECT_EQ(run(path, [](int, int) { return false; }).status, grid::ExportResult::Cancelled);
+        EXPECT_EQ(run(path, stops[0]).status, grid::ExportResult::Cancelled);
         EXPECT_EQ(readAll(path), QByteArray("earlier"));
         const grid::ExportResult missing = run(dir.filePath(QStringLiteral("gone/") + name), {});
         EXPECT_EQ(missing.status, grid::ExportResult::Failed);

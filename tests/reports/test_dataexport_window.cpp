@@ -331,6 +331,20 @@ TEST_F(DataExportWindowTest, CancelledWorkLeavesNoFileAndTheGridAsItWas) {
             f->cmdExport->click();
             EXPECT_FALSE(QFileInfo::exists(file(name))) << name;
         }
+        // A workbook is packed after its rows are written: a step of its own,
+        // where a cancel too leaves nothing, neither the file nor a part of it.
+        responders.expectFile(file("runs.xlsx"));
+        responders.expectMessage("Export Complete.");
+        f->cmdExport->click();
+        EXPECT_EQ(std::vector<QString>(responders.progressLabels().end() - 2, responders.progressLabels().end()),
+                  std::vector<QString>({"Writing \"runs.xlsx\"...", "Packing \"runs.xlsx\"..."}));
+        ASSERT_TRUE(QFile::remove(file("runs.xlsx")));
+        for (const int step : {1, 2}) {
+            responders.expectFile(file("runs.xlsx"));
+            responders.cancelProgress("Packing", step);
+            f->cmdExport->click();
+            EXPECT_FALSE(QFileInfo::exists(file("runs.xlsx"))) << step;
+        }
         QFile earlier(file("runs.txt"));
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("kept") == 4);
         earlier.close();
