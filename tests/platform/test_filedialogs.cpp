@@ -2,9 +2,21 @@
 
 #include "platform/filedialogs/filedialogs.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
+
+// A widget that counts how often it is painted.
+struct Painted : QWidget {
+    int paints = 0;
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
 
 struct FileDialogs : ::testing::Test {
     void TearDown() override { filedlg::clearResponder(); }
@@ -44,6 +56,36 @@ TEST_F(FileDialogs, ABareNameTakesTheExtensionOfTheChosenFilter) {
     // A filter without a plain extension leaves the default suffix.
     EXPECT_EQ(filedlg::filterSuffix(QStringLiteral("Verbeno Database (verbeno.mdb)")), "");
     EXPECT_EQ(filedlg::filterSuffix(QStringLiteral("vCalendar (*.vcs)")), "vcs");
+}
+
+// The windows under a closed dialog are painted again before the work its
+// answer starts, which would otherwise leave the dialog's picture on them.
+TEST(FileDialogWindow, TheWindowUnderAClosedDialogIsPaintedBeforeItsAnswerIsTaken) {
+    QTemporaryDir dir;
+    QWidget window;
+    window.resize(1000, 800);
+    auto* under = new Painted;
+    under->setParent(&window);
+    under->setGeometry(window.rect());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    int before = -1;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        closer.stop();
+        QCoreApplication::processEvents();
+        before = under->paints;
+        dialog->reject();
+    });
+    closer.start(10);
+    filedlg::Request r;
+    r.kind = filedlg::Request::Save;
+    r.folder = dir.path();
+    EXPECT_TRUE(filedlg::choose(r, &window).path.isEmpty());
+    ASSERT_GE(before, 0);
+    EXPECT_GT(under->paints, before);
 }
 
 }  // namespace

@@ -264,8 +264,11 @@ TEST(GridExport, ACancelOrAFailureLeavesTheEarlierFile) {
         EXPECT_EQ(lastDone, lastTotal);
         EXPECT_EQ(packingFrom, text ? -1 : 1000);
         EXPECT_EQ(lastTotal, text ? 1000 : 2000);
+        if (!text) EXPECT_EQ(workbook::cells(path).value(0), QStringLiteral("sheet\tS"));
         ASSERT_TRUE(QFile::remove(path));
-        // Stopped at the first report, at the start of a workbook's packing, and at the last report.
+        // Stopped at the first report, at the start of a workbook's packing, and
+        // at the last report (a workbook then packed whole): no file is made, an
+        // earlier one stays as it was.
         using Stop = std::function<bool(int, int, grid::ExportStage)>;
         const Stop stops[] = {[](int, int, grid::ExportStage) { return false; },
                               [](int done, int total, grid::ExportStage stage) {
@@ -275,10 +278,12 @@ TEST(GridExport, ACancelOrAFailureLeavesTheEarlierFile) {
         for (const Stop& stop : stops) {
             EXPECT_EQ(run(path, stop).status, grid::ExportResult::Cancelled) << name.toStdString();
             EXPECT_FALSE(QFileInfo::exists(path)) << name.toStdString();
+            ASSERT_TRUE(writeEarlier(path));
+            EXPECT_EQ(run(path, stop).status, grid::ExportResult::Cancelled) << name.toStdString();
+            EXPECT_EQ(readAll(path), QByteArray("earlier")) << name.toStdString();
+            ASSERT_TRUE(QFile::remove(path));
         }
         ASSERT_TRUE(writeEarlier(path));
-        EXPECT_EQ(run(path, stops[0]).status, grid::ExportResult::Cancelled);
-        EXPECT_EQ(readAll(path), QByteArray("earlier"));
         const grid::ExportResult missing = run(dir.filePath(QStringLiteral("gone/") + name), {});
         EXPECT_EQ(missing.status, grid::ExportResult::Failed);
         EXPECT_FALSE(missing.error.isEmpty());

@@ -338,6 +338,16 @@ TEST_F(DataExportWindowTest, CancelledWorkLeavesNoFileAndTheGridAsItWas) {
         f->cmdExport->click();
         EXPECT_EQ(std::vector<QString>(responders.progressLabels().end() - 2, responders.progressLabels().end()),
                   std::vector<QString>({"Writing \"runs.xlsx\"...", "Packing \"runs.xlsx\"..."}));
+        EXPECT_EQ(workbook::cells(file("runs.xlsx")).value(0), "sheet\tExercise Sports");
+        // Cancelled as its packing starts and once it is packed whole: an
+        // earlier workbook stays as it was.
+        const QByteArray before = readFile(file("runs.xlsx"));
+        for (const int step : {1, 2}) {
+            responders.expectFile(file("runs.xlsx"));
+            responders.cancelProgress("Packing", step);
+            f->cmdExport->click();
+            EXPECT_EQ(readFile(file("runs.xlsx")), before) << step;
+        }
         ASSERT_TRUE(QFile::remove(file("runs.xlsx")));
         for (const int step : {1, 2}) {
             responders.expectFile(file("runs.xlsx"));
