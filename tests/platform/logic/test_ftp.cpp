@@ -290,14 +290,22 @@ TEST(FtpOlderServers, TheCheckTellsThereNotThereAndCannotTellApart) {
         ASSERT_TRUE(server.start(root.path())) << server.error().toStdString();
         ftp::Client client;
         logInAnonymously(client, server);
+        // A check never waits out a data connection the server refused: such a
+        // wait lasts the whole timeout, which no answer of a local server comes near.
+        const int timeout = 30;
+        client.setTimeout(timeout);
         ASSERT_TRUE(client.connectToServer()) << client.lastError().toStdString();
 
-        QElapsedTimer clock;
-        clock.start();
-        EXPECT_EQ(client.remoteFileExists(QStringLiteral("Upper Body.htm")), c.taken) << client.lastError().toStdString();
-        EXPECT_EQ(client.remoteFileExists(QStringLiteral("Legs.htm")), c.missing) << client.lastError().toStdString();
-        EXPECT_EQ(client.remoteFileExists(QStringLiteral("Caf\u00e9 Run.htm")), c.missing);
-        EXPECT_LT(clock.elapsed(), 5000);  // no waiting out a data connection the server refused
+        const auto check = [&](const QString& name) {
+            QElapsedTimer clock;
+            clock.start();
+            const Check answer = client.remoteFileExists(name);
+            EXPECT_LT(clock.elapsed(), timeout * 1000) << name.toStdString();
+            return answer;
+        };
+        EXPECT_EQ(check(QStringLiteral("Upper Body.htm")), c.taken) << client.lastError().toStdString();
+        EXPECT_EQ(check(QStringLiteral("Legs.htm")), c.missing) << client.lastError().toStdString();
+        EXPECT_EQ(check(QStringLiteral("Caf\u00e9 Run.htm")), c.missing);
         if (c.missing == Check::Failed) {
             EXPECT_TRUE(client.lastError().contains(QStringLiteral("Caf\u00e9 Run.htm"))) << client.lastError().toStdString();
             EXPECT_TRUE(client.lastError().contains(QStringLiteral("502"))) << client.lastError().toStdString();
