@@ -10,6 +10,7 @@
 #include "platform/lists/listbox.h"
 #include "platform/messages/messages.h"
 #include "platform/text/numtext.h"
+#include "strength/catalogue.h"
 #include "strength/frmStrengthInfo.h"
 #include "strength/strengthcalc.h"
 #include "strength/workouts.h"
@@ -100,7 +101,7 @@ void frmStrengthWorkouts::cmdAdd_Click() {
     } else {
         QString group;
         try {
-            group = strength::exerciseGroup(MainDb, name);
+            group = strength::majorMuscleGroup(MainDb, name);
         } catch (const db::Error& e) {
             ShowFailure(QStringLiteral("The workout library could not be read or written: "), e,
                         QStringLiteral("Message"), Failure::Refusal);

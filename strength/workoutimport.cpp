@@ -1,6 +1,7 @@
 #include "strength/workoutimport.h"
 
 #include "platform/db/database.h"
+#include "strength/catalogue.h"
 
 namespace strength {
 
@@ -26,7 +27,7 @@ void addToCatalogue(db::Database& library, const QString& exercise, const PageEx
 
 void addAssociation(db::Database& library, const QString& exercise, const PageExercise& info) {
     if (!info.matches || info.muscleGroup.isEmpty()) return;
-    const QString group = exerciseGroup(library, exercise);
+    const QString group = majorMuscleGroup(library, exercise);
     if (group.compare(info.muscleGroup, Qt::CaseInsensitive) == 0) return;
     if (library
             .scalar(QStringLiteral("SELECT count(*) FROM muscle_associations WHERE exercise = ? AND muscle_group = ?"),
@@ -76,7 +77,7 @@ ImportResult storeWorkoutPage(db::Database& library, const WorkoutPage& page) {
     }
     for (const PageRow& r : page.rows) {
         SetRow row;
-        row.muscleGroup = exerciseGroup(library, r.exercise);
+        row.muscleGroup = majorMuscleGroup(library, r.exercise);
         row.exercise = r.exercise;
         row.set = r.set;
         row.reps = r.reps;

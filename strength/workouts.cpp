@@ -94,13 +94,6 @@ std::vector<SetRow> loadTemplateRows(const db::Database& library, qint64 id) {
     return rows;
 }
 
-QString exerciseGroup(const db::Database& library, const QString& exercise) {
-    const db::Rows rows = library.select(
-        QStringLiteral("SELECT muscle_group FROM strength_exercises WHERE exercise = ? ORDER BY rowid LIMIT 1"),
-        {exercise});
-    return rows.empty() ? QString() : rows.first().text(0);
-}
-
 bool templateNameExists(const db::Database& library, const QString& name) {
     return library.scalar(QStringLiteral("SELECT count(*) FROM workouts WHERE Workout_Name = ?"), {name.trimmed()})
                .toLongLong() > 0;

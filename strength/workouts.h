@@ -45,8 +45,6 @@ struct TemplateHeader {
 std::optional<TemplateHeader> loadTemplateHeader(const db::Database& library, qint64 id);
 // The rows in the order they were written; numbers as their shortest text, Null as empty.
 std::vector<SetRow> loadTemplateRows(const db::Database& library, qint64 id);
-// Muscle group of the first catalogue row of that exercise; empty when none.
-QString exerciseGroup(const db::Database& library, const QString& exercise);
 // A template of that name (trimmed, as the database compares names) exists, of any type.
 bool templateNameExists(const db::Database& library, const QString& name);
 
