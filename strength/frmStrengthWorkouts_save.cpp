@@ -26,16 +26,22 @@ void report(const QString& what, const std::exception& e) {
     // Reported with the information sign, as this window always did.
     ShowFailure(what, e, QStringLiteral("Message"), Failure::Refusal);
 }
+
+// The template's name, notes, group and levels as the window shows them.
+strength::TemplateHeader headerShown(const frmStrengthWorkouts& f) {
+    strength::TemplateHeader h;
+    h.name = f.txtWorkout->text();
+    h.description = f.txtComments->toPlainText();
+    h.muscleGroup = f.cboMuscleGroup->text();
+    h.beginner = f.chkBeginner->isChecked();
+    h.intermediate = f.chkIntermediate->isChecked();
+    h.advanced = f.chkAdvanced->isChecked();
+    return h;
+}
 }  // namespace
 
 void frmStrengthWorkouts::cmdSave_Click() {
-    strength::TemplateHeader h;
-    h.name = txtWorkout->text();
-    h.description = txtComments->toPlainText();
-    h.muscleGroup = cboMuscleGroup->text();
-    h.beginner = chkBeginner->isChecked();
-    h.intermediate = chkIntermediate->isChecked();
-    h.advanced = chkAdvanced->isChecked();
+    const strength::TemplateHeader h = headerShown(*this);
     if (h.muscleGroup.isEmpty()) {
         msg::info(strength::templateRefusalMessage(strength::TemplateRefusal::NoMuscleGroup));
         return;
@@ -73,13 +79,7 @@ void frmStrengthWorkouts::cmdSave_Click() {
 void frmStrengthWorkouts::SaveWeights() {
     for (int r = 1; r <= SS1->maxRows(); ++r)
         if (SS1->text(5, r).trimmed().isEmpty()) SS1->setText(5, r, QStringLiteral("0"));
-    strength::TemplateHeader h;
-    h.name = txtWorkout->text();
-    h.description = txtComments->toPlainText();
-    h.muscleGroup = cboMuscleGroup->text();
-    h.beginner = chkBeginner->isChecked();
-    h.intermediate = chkIntermediate->isChecked();
-    h.advanced = chkAdvanced->isChecked();
+    const strength::TemplateHeader h = headerShown(*this);
     const qint64 id = lstWorkouts->itemData(loadedPosition_ < lstWorkouts->listCount() ? loadedPosition_
                                                                                         : lstWorkouts->listIndex());
     try {
