@@ -159,12 +159,7 @@ void frmHRM::Form_Load() {
     setWindowTitle(QStringLiteral("Heart Rate Monitor Info for ") + key_.name + QStringLiteral(" on ") +
                    txt::longDate(key_.day));
     fillBrands();
-    readings_.clear();
-    lstHRM->clear();
-    txtBPM->clear();
-    cmdAdd->setEnabled(false);
-    cmdDelete->setEnabled(false);
-    resetChart();
+    emptyReadings();
 
     // The readings kept so far: a new workout's in the log, an existing one's in its row.
     std::optional<endurance::HeartRateData> kept;
@@ -187,6 +182,16 @@ void frmHRM::showReadings(const QStringList& readings) {
     readings_ = readings;
     lstHRM->clear();
     lstHRM->addItems(readings_);
+}
+
+// The window without readings: an empty list, box and chart, Add and Delete off.
+void frmHRM::emptyReadings() {
+    readings_.clear();
+    lstHRM->clear();
+    txtBPM->clear();
+    cmdAdd->setEnabled(false);
+    cmdDelete->setEnabled(false);
+    resetChart();
 }
 
 void frmHRM::resetChart() {
@@ -265,12 +270,7 @@ void frmHRM::Command1_Click() {
         msg::Yes)
         return;
     // Only the window empties: what was kept stays until the next change.
-    readings_.clear();
-    lstHRM->clear();
-    txtBPM->clear();
-    cmdAdd->setEnabled(false);
-    cmdDelete->setEnabled(false);
-    resetChart();
+    emptyReadings();
     txtBPM->setFocus();
 }
 

@@ -71,6 +71,7 @@ private:
     void buildLayout();
     void Form_Load();
     void fillBrands();
+    void emptyReadings();
     void resetChart();
     void showReadings(const QStringList& readings);
     double interval() const;
