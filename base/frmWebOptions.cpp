@@ -22,14 +22,6 @@ const QChar Tab = u'\t';
 const QChar StandInChar = QChar(0x2022);
 const QString StandIn = QString(8, StandInChar);
 
-// Removes leading and trailing blanks (spaces only: the TABs between fields stay).
-QString trimBlanks(const QString& s) {
-    qsizetype b = 0, e = s.size();
-    while (b < e && s[b] == u' ') ++b;
-    while (e > b && s[e - 1] == u' ') --e;
-    return s.mid(b, e - b);
-}
-
 std::optional<QString> optionalText(const db::Row& r, const char* column) {
     if (r.isNull(QString::fromLatin1(column))) return std::nullopt;
     return r.text(QString::fromLatin1(column));
@@ -122,18 +114,18 @@ void frmWebOptions::Form_Load() {
     // Choosing the kind runs its click first, which may empty the boxes.
     if (row.proxyType) cboType->setListIndex(*row.proxyType);
     if (row.server) {
-        const QString s = trimBlanks(*row.server);
+        const QString s = txt::trimBlanks(*row.server);
         txtProxy->setText(GetTabField(s, 1));
         txtFTPProxy->setText(GetTabField(s, 2));
     }
     if (row.port) {
-        const QString s = trimBlanks(*row.port);
+        const QString s = txt::trimBlanks(*row.port);
         txtPort->setText(GetTabField(s, 1));
         txtFTPPort->setText(GetTabField(s, 2));
     }
-    if (row.user) txtUser->setText(trimBlanks(*row.user));
+    if (row.user) txtUser->setText(txt::trimBlanks(*row.user));
     if (row.pswd) {
-        storedPassword_ = trimBlanks(*row.pswd);
+        storedPassword_ = txt::trimBlanks(*row.pswd);
         passwordKept_ = !storedPassword_.isEmpty();
         txtPswd->setText(passwordKept_ ? StandIn : QString());
     }
@@ -196,10 +188,10 @@ WebRow ReadWebRow(const QString& userId) {
 void ApplyConnectionSettings(browser::PageView* browser) {
     const WebRow row = ReadWebRow(CurrentUserID.trimmed());
     if (!row.found || !browser) return;
-    if (row.server) browser->setProxyServerHTTP(GetTabField(trimBlanks(*row.server), 1));
+    if (row.server) browser->setProxyServerHTTP(GetTabField(txt::trimBlanks(*row.server), 1));
     if (row.port) {
         // The leading number of the text; one that no port can have counts as none.
-        const double port = txt::val(GetTabField(trimBlanks(*row.port), 1));
+        const double port = txt::val(GetTabField(txt::trimBlanks(*row.port), 1));
         browser->setProxyPortHTTP(port >= 0 && port <= 65535 ? static_cast<int>(txt::toWhole(port)) : 0);
     }
     if (!row.proxyType || *row.proxyType == 0) {

@@ -29,14 +29,6 @@ const QStringList FontSizes = {QStringLiteral("Smallest"), QStringLiteral("Small
                                QStringLiteral("Larger"), QStringLiteral("Largest")};
 constexpr int MediumEntry = 2;
 
-// Removes leading and trailing blanks (spaces only: the TABs between fields stay).
-QString blanksTrimmed(const QString& s) {
-    qsizetype b = 0, e = s.size();
-    while (b < e && s[b] == u' ') ++b;
-    while (e > b && s[e - 1] == u' ') --e;
-    return s.mid(b, e - b);
-}
-
 // A port from a stored text; 0 (the default port) when it is none.
 int portNumber(const QString& text) {
     const double value = txt::val(text);
@@ -203,8 +195,8 @@ void frmWebView::cmdSend_Click() {
     Ftp->setPassword(exchange.email);
     Ftp->setRemoteFolder(exchange.folder);
     // The firewall: its address and port are the FTP fields (the second) of the row.
-    const QString server = row.server ? blanksTrimmed(*row.server) : QString();
-    const QString port = row.port ? blanksTrimmed(*row.port) : QString();
+    const QString server = row.server ? txt::trimBlanks(*row.server) : QString();
+    const QString port = row.port ? txt::trimBlanks(*row.port) : QString();
     if (Ftp->firewallType() == ftp::FirewallNone) {
         Ftp->setFirewallHost(QString());
         Ftp->setFirewallPort(0);

@@ -19,22 +19,14 @@ int instr(int start, const QString& text, const QString& needle) {
     return p < 0 ? 0 : p + 1;
 }
 
-// Removes leading and trailing blanks (the space character only, not TABs).
-QString trimBlanks(const QString& s) {
-    int b = 0, e = s.size();
-    while (b < e && s[b] == u' ') ++b;
-    while (e > b && s[e - 1] == u' ') --e;
-    return s.mid(b, e - b);
-}
-
 }  // namespace
 
 QString GetDelimitedField(const QString& text, int n, const QString& delimiter) {
     if (n < 1) return {};
     if (n == 1) {
         const int p = instr(2, text, delimiter);
-        if (p == 0) return trimBlanks(text);
-        return trimBlanks(text.left(p - 1));
+        if (p == 0) return txt::trimBlanks(text);
+        return txt::trimBlanks(text.left(p - 1));
     }
     int p = 0;
     for (int i = 0; i < n - 1; ++i) {
@@ -42,10 +34,10 @@ QString GetDelimitedField(const QString& text, int n, const QString& delimiter) 
         if (p == 0) return {};
     }
     int q = instr(p + 1, text, delimiter);
-    if (q == 0) q = trimBlanks(text).size() + 1;
+    if (q == 0) q = txt::trimBlanks(text).size() + 1;
     const int length = q - p - 1;
     if (length <= 0) return {};
-    return trimBlanks(text.mid(p, length));
+    return txt::trimBlanks(text.mid(p, length));
 }
 
 QString GetTabField(const QString& text, int n) { return GetDelimitedField(text, n, QStringLiteral("\t")); }

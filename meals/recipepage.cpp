@@ -20,14 +20,6 @@ const QString E = QStringLiteral("</font></td>");
 
 QString esc(const QString& s) { return txt::htmlEscape(s); }
 
-// Outer blanks only: line breaks at either end stay part of the text.
-QString trimBlanks(const QString& s) {
-    qsizetype b = 0, e = s.size();
-    while (b < e && s[b] == u' ') ++b;
-    while (e > b && s[e - 1] == u' ') --e;
-    return s.mid(b, e - b);
-}
-
 // A value inside one RecipeList field: the TABs separate the values there.
 QString fieldValue(const QString& s) {
     QString v = s;
@@ -42,7 +34,7 @@ void factRow(QStringList& out, const QString& caption, const QString& value) {
 
 QStringList instructionLines(const QString& instructions) {
     QStringList lines;
-    QString rest = trimBlanks(instructions);
+    QString rest = txt::trimBlanks(instructions);
     while (!rest.isEmpty()) {
         QString piece = PopToken(rest, QStringLiteral("\n"));
         lines << piece.remove(u'\r');

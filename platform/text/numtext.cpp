@@ -502,4 +502,11 @@ QString dateTimeText(const QDateTime& moment) {
 
 QString htmlEscape(const QString& text) { return text.toHtmlEscaped(); }
 
+QString trimBlanks(const QString& text) {
+    qsizetype b = 0, e = text.size();
+    while (b < e && text[b] == u' ') ++b;
+    while (e > b && text[e - 1] == u' ') --e;
+    return text.mid(b, e - b);
+}
+
 }  // namespace txt

@@ -47,4 +47,8 @@ QString dateTimeText(const QDateTime& moment);
 // Escapes a text for an HTML page.
 QString htmlEscape(const QString& text);
 
+// The text without its leading and trailing spaces; only the space character
+// counts, so TABs between fields and line breaks at either end stay.
+QString trimBlanks(const QString& text);
+
 }  // namespace txt

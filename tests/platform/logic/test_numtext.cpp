@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <utility>
 
 using namespace txt;
 
@@ -159,6 +160,16 @@ TEST(NumText, Dates) {
     EXPECT_EQ(dateTimeText(QDateTime(d, QTime(0, 0))), "12/4/2026");
     EXPECT_EQ(dateTimeText(QDateTime(d, QTime(14, 30, 15))), "12/4/2026 2:30:15 PM");
     EXPECT_EQ(htmlEscape("O'Neil <b>&"), "O'Neil &lt;b&gt;&amp;");
+}
+
+// Only the space character is trimmed: the TABs that separate stored fields and
+// line breaks at either end are part of the text.
+TEST(NumText, TrimBlanksTakesOnlyOuterSpaces) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"  proxy.example  ", "proxy.example"}, {"", ""},          {"   ", ""},
+        {" a b ", "a b"},                        {"\tx\t ", "\tx\t"}, {" \nline\n ", "\nline\n"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(trimBlanks(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 }
 
 // The short date is filled in by hand for patterns of numbers: it must read
