@@ -37,6 +37,19 @@ struct ClassAmounts {
 constexpr ClassAmounts Classes[] = {
     {"Weak", -15, 0}, {"Normal", -10, 10}, {"Strong", -5, 15}, {"Very Strong", 15, 15}, {"Extremely Strong", 20, 25},
 };
+
+// An exercise's line of the goal list from a row of Exercise_ID, exercise,
+// "Type", Perc_Lift and lift; no goal yet.
+GoalLine exerciseLine(const db::Row& r) {
+    GoalLine line;
+    line.exerciseId = r.integer(0);
+    line.exercise = r.text(1);
+    line.type = r.text(2);
+    line.percLift = r.number(3);
+    line.lift = r.text(4);
+    return line;
+}
+
 }  // namespace
 
 QStringList trainingLevels() {
@@ -142,12 +155,7 @@ std::vector<GoalLine> loadGoalLines(const db::Database& library, const db::Datab
     }
     std::vector<GoalLine> lines;
     for (const db::Row r : library.select(GoalListSql)) {
-        GoalLine line;
-        line.exerciseId = r.integer(0);
-        line.exercise = r.text(1);
-        line.type = r.text(2);
-        line.percLift = r.number(3);
-        line.lift = r.text(4);
+        GoalLine line = exerciseLine(r);
         const auto g = goals.constFind(line.exerciseId);
         if (g != goals.constEnd()) {
             line.hasGoal = true;
@@ -163,12 +171,7 @@ QHash<qint64, GoalLine> goalRuleFields(const db::Database& library) {
     QHash<qint64, GoalLine> fields;
     for (const db::Row r : library.select(
              QStringLiteral("SELECT Exercise_ID, exercise, \"Type\", Perc_Lift, lift FROM strength_exercises"))) {
-        GoalLine line;
-        line.exerciseId = r.integer(0);
-        line.exercise = r.text(1);
-        line.type = r.text(2);
-        line.percLift = r.number(3);
-        line.lift = r.text(4);
+        const GoalLine line = exerciseLine(r);
         fields.insert(line.exerciseId, line);
     }
     return fields;
