@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
+#include <utility>
 
 namespace {
 
@@ -37,6 +38,17 @@ int portNumber(const QString& text) {
 
 }  // namespace
 
+
+class frmWebView::OwnWork {
+public:
+    explicit OwnWork(frmWebView& viewer) : viewer_(viewer) { ++viewer_.ownWork_; }
+    ~OwnWork() { --viewer_.ownWork_; }
+    OwnWork(const OwnWork&) = delete;
+    OwnWork& operator=(const OwnWork&) = delete;
+
+private:
+    frmWebView& viewer_;
+};
 
 QString frmWebView::pagePath() { return paths::inProgramFolder(ReportFileName); }
 QUrl frmWebView::pageAddress() { return QUrl::fromLocalFile(pagePath()); }
@@ -95,12 +107,16 @@ frmWebView::frmWebView() : Window(mainWindow()), lastCheck_(ftp::Check::Missing)
 }
 
 bool frmWebView::event(QEvent* e) {
+    if (e->type() == QEvent::WindowDeactivate && ownWork_ > 0) backFromOwnWindow_ = true;
     if (e->type() == QEvent::WindowActivate) {
-        // The showing itself already ran the activation.
+        // The showing itself already ran the activation; while the viewer's
+        // own work runs, its windows come and go and the work goes on.
         if (activatedByShow_)
             activatedByShow_ = false;
-        else
+        else if (ownWork_ == 0)
             Form_Activate();
+        else
+            backFromOwnWindow_ = false;
     }
     return QDialog::event(e);
 }
@@ -124,7 +140,13 @@ void frmWebView::Form_Activate() {
         cmdSend->hide();
         cmdConnection->hide();
     }
-    browser->setPageUrl(pageAddress());
+    // The page as its file is now, read only when it changed since it was
+    // shown (or its reading was cancelled): coming back from the viewer's own
+    // windows reads nothing.
+    if (!std::exchange(backFromOwnWindow_, false)) {
+        const OwnWork reading(*this);
+        browser->showLatest(pageAddress());
+    }
     cboFontSize->clear();
     for (const QString& s : FontSizes) cboFontSize->addItem(s);
     // Showing "Medium" changes nothing on the page, whatever size it is at.
@@ -143,6 +165,7 @@ void frmWebView::Form_Resize() {
 
 void frmWebView::cboFontSize_Click() {
     if (selecting_) return;
+    const OwnWork work(*this);
     QFile page(pagePath());
     if (!page.open(QIODevice::ReadOnly)) {
         msg::info(QStringLiteral("The text size cannot be changed: the page %1 cannot be read.").arg(ReportFileName));
@@ -170,15 +193,20 @@ void frmWebView::HtmlEdit(int change, int base) {
 }
 
 void frmWebView::cmdPrint_Click() {
+    const OwnWork work(*this);
     if (print_)
         PrintPages(print_, this);
     else
         PrintBrowserPages(browser);
 }
 
-void frmWebView::cmdConnection_Click() { EditConnectionOptions(browser); }
+void frmWebView::cmdConnection_Click() {
+    const OwnWork work(*this);
+    EditConnectionOptions(browser);
+}
 
 void frmWebView::cmdSend_Click() {
+    const OwnWork work(*this);
     Ftp->disconnectFromServer();
 
     const WebRow row = ReadWebRow(CurrentUserID.trimmed());

@@ -59,6 +59,13 @@ private:
     friend class FormSlot<frmWebView>;
     frmWebView();
 
+    // The viewer's own work (a read, printing, a size change, an upload),
+    // during which its own windows come and go: progress, messages, dialogs.
+    class OwnWork;
+    int ownWork_ = 0;
+    // One of those windows took the activation: coming back reads nothing.
+    bool backFromOwnWindow_ = false;
+
     bool selecting_ = false;      // the window itself selects the list's entry
     bool activatedByShow_ = false;
     ftp::Check lastCheck_;

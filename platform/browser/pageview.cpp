@@ -166,6 +166,27 @@ void PageView::setPageUrl(const QUrl& address) {
         fail(url, QStringLiteral("Addresses of this kind cannot be shown."));
 }
 
+PageView::FileVersion PageView::versionOf(const QUrl& url) {
+    FileVersion version;
+    version.url = withoutFragment(url);
+    const QFileInfo info(url.toLocalFile());
+    version.exists = info.exists();
+    if (version.exists) {
+        version.size = info.size();
+        version.modified = info.lastModified().toMSecsSinceEpoch();
+    }
+    return version;
+}
+
+bool PageView::showLatest(const QUrl& url) {
+    if (url.isLocalFile() && read_ == versionOf(url) && (readCancelled_ || withoutFragment(url_) == read_.url)) {
+        if (url.hasFragment() && pageShown_) scrollToAnchor(url.fragment());
+        return false;
+    }
+    setPageUrl(url);
+    return true;
+}
+
 void PageView::reload() {
     if (url_.isEmpty()) return;
     cancelRequests();
@@ -202,6 +223,9 @@ void PageView::applyProxy() {
 void PageView::loadLocal(const QUrl& url, bool keepScroll) {
     setStatus(Status::Loading);
     emit loadStarted(url);
+    // Taken before reading: a file that changes meanwhile is read again.
+    read_ = versionOf(url);
+    readCancelled_ = false;
     const QString path = url.toLocalFile();
     QFile file(path);
     if (!QFileInfo(path).isFile()) {
@@ -218,11 +242,11 @@ void PageView::loadLocal(const QUrl& url, bool keepScroll) {
         fail(url, QString::fromLatin1(TooLarge));
         return;
     }
-    msg::Progress progress(QStringLiteral("Reading %1...").arg(QFileInfo(path).fileName()), progressTotal(size));
+    msg::Progress progress(QStringLiteral("Reading %1...").arg(QFileInfo(path).fileName()), progressTotal(size), this);
     // Read into place; a file that holds more than it said (as some do) goes on.
     QByteArray bytes;
     if (!readInSteps(file, size, bytes, progress)) {
-        fail(url, QString::fromLatin1(Cancelled));
+        readCancelled(url);
         return;
     }
     while (bytes.size() <= MaxLocalPageBytes) {
@@ -242,6 +266,7 @@ void PageView::loadLocal(const QUrl& url, bool keepScroll) {
 void PageView::loadRemote(const QUrl& url, bool keepScroll) {
     setStatus(Status::Loading);
     emit loadStarted(url);
+    read_ = {};
     QNetworkRequest request(withoutFragment(url));
     request.setTransferTimeout(TransferTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -288,10 +313,10 @@ void PageView::remoteFinished(QNetworkReply* reply, const QString& fragment, boo
     // Read out a piece at a time, as a file is: copying a page of megabytes
     // out of the reply takes a while on a busy machine.
     const qint64 size = reply->bytesAvailable();
-    msg::Progress progress(QStringLiteral("Reading %1...").arg(url.fileName()), progressTotal(size));
+    msg::Progress progress(QStringLiteral("Reading %1...").arg(url.fileName()), progressTotal(size), this);
     QByteArray bytes;
     if (!readInSteps(*reply, size, bytes, progress)) {
-        fail(url, QString::fromLatin1(Cancelled));
+        readCancelled(url);
         return;
     }
     showSource(url, bytes, type, keepScroll, progress);
@@ -310,7 +335,7 @@ void PageView::showSource(const QUrl& url, const QByteArray& bytes, const QStrin
     for (qsizetype at = 0; at < size; at += StepBytes) {
         end = decoder.appendToBuffer(end, QByteArrayView(bytes).sliced(at, std::min(StepBytes, size - at)));
         if (!progress.step(progressAt(1, at + StepBytes, size))) {
-            fail(url, QString::fromLatin1(Cancelled));
+            readCancelled(url);
             return;
         }
     }
@@ -324,15 +349,22 @@ void PageView::showSource(const QUrl& url, const QByteArray& bytes, const QStrin
                     return !stopped;
                 });
     if (stopped) {
-        fail(url, QString::fromLatin1(Cancelled));
+        readCancelled(url);
         return;
     }
+    // The page shown so far, set back when the reader stops at the last step.
+    const QUrl urlBefore = url_;
+    QString sourceBefore = std::move(source_);
+    std::vector<PagePart> partsBefore = std::move(parts_);
+    const bool plainBefore = plainText_;
+    const int firstBefore = first_;
+    const QHash<QUrl, QImage> imagesBefore = webImages_;
+    const QSet<QUrl> requestedBefore = requestedImages_;
     if (!samePage) {
         webImages_.clear();
         requestedImages_.clear();
     }
     url_ = url;
-    error_.clear();
     source_ = std::move(source);
     plainText_ = plain;
     parts_ = std::move(parts);
@@ -340,9 +372,18 @@ void PageView::showSource(const QUrl& url, const QByteArray& bytes, const QStrin
     // The parts shown are laid out at once; the steps around it keep the
     // window up to date and let the reader stop there.
     if (!showParts(first, scroll, [&] { return progress.step(progressAt(3, size / 2, size)); })) {
-        fail(url, QString::fromLatin1(Cancelled));
+        url_ = urlBefore;
+        source_ = std::move(sourceBefore);
+        parts_ = std::move(partsBefore);
+        plainText_ = plainBefore;
+        first_ = firstBefore;
+        webImages_ = imagesBefore;
+        requestedImages_ = requestedBefore;
+        readCancelled(url);
         return;
     }
+    error_.clear();
+    pageShown_ = true;
     progress.step(progressAt(3, size, size));
 
     const QString anchor = url.fragment();
@@ -359,23 +400,40 @@ void PageView::showSource(const QUrl& url, const QByteArray& bytes, const QStrin
     if (isWebAddress(url)) fetchRemoteImages();
 }
 
-void PageView::fillAndShow(const QUrl& base, const std::function<void(QTextDocument&)>& fill) {
-    const QPointer<QTextDocument> old = document();  // the view deletes the one it made itself
-    auto* doc = new QTextDocument(this);             // its pictures come through loadResource()
-    doc->setDefaultFont(old->defaultFont());
-    doc->setDefaultStyleSheet(old->defaultStyleSheet());
-    doc->setDefaultTextOption(old->defaultTextOption());
-    doc->setDocumentMargin(old->documentMargin());
-    doc->setUseDesignMetrics(old->useDesignMetrics());
-    doc->setIndentWidth(old->indentWidth());
+std::unique_ptr<QTextDocument> PageView::filledDocument(const QUrl& base,
+                                                        const std::function<void(QTextDocument&)>& fill) {
+    const QTextDocument* shown = document();
+    auto doc = std::make_unique<QTextDocument>(this);  // its pictures come through loadResource()
+    doc->setDefaultFont(shown->defaultFont());
+    doc->setDefaultStyleSheet(shown->defaultStyleSheet());
+    doc->setDefaultTextOption(shown->defaultTextOption());
+    doc->setDocumentMargin(shown->documentMargin());
+    doc->setUseDesignMetrics(shown->useDesignMetrics());
+    doc->setIndentWidth(shown->indentWidth());
     doc->setUndoRedoEnabled(false);
     doc->setBaseUrl(base);
     fill(*doc);
     doc->setBaseUrl(base);
     doc->setMetaInformation(QTextDocument::DocumentUrl, base.toString());
-    setDocument(doc);
+    return doc;
+}
+
+void PageView::showDocument(std::unique_ptr<QTextDocument> doc) {
+    const QPointer<QTextDocument> old = document();  // the view deletes the one it made itself
+    setDocument(doc.release());
     // One filled here before is ours to delete.
     if (old && old->parent() == this) delete old;
+}
+
+void PageView::readCancelled(const QUrl& url) {
+    readCancelled_ = true;
+    if (!pageShown_) {
+        fail(url, QString::fromLatin1(Cancelled));
+        return;
+    }
+    error_ = QString::fromLatin1(Cancelled);
+    setStatus(Status::Loaded);
+    emit pageFailed(url, error_);
 }
 
 void PageView::showFilled(const QUrl& url, const QString& source, const std::function<void(QTextDocument&)>& fill) {
@@ -385,6 +443,7 @@ void PageView::showFilled(const QUrl& url, const QString& source, const std::fun
     webImages_.clear();
     requestedImages_.clear();
     url_ = url;
+    read_ = {};
     error_.clear();
     source_ = source;
     plainText_ = false;
@@ -394,7 +453,8 @@ void PageView::showFilled(const QUrl& url, const QString& source, const std::fun
     secondPartAt_ = -1;
     // Filled apart and then shown: a document the view shows is laid out
     // again at every insertion, which costs several times the filling.
-    fillAndShow(withoutFragment(url), fill);
+    showDocument(filledDocument(withoutFragment(url), fill));
+    pageShown_ = true;
 
     const QString anchor = url.fragment();
     if (!anchor.isEmpty()) {
@@ -434,26 +494,25 @@ bool PageView::showParts(int first, int scroll, const std::function<bool()>& bef
         }
     }
     movingParts_ = true;
-    if (plainText_) {
-        document()->setBaseUrl(base);
-        setPlainText(text);
-        document()->setMetaInformation(QTextDocument::DocumentUrl, base.toString());
-    } else {
-        fillAndShow(base, [&text](QTextDocument& doc) {
-            doc.setHtml(fitPercentColumns(text));
-            // Before the first layout, which a picture sized past what it holds would never end.
-            fitPictures(doc);
-        });
+    std::unique_ptr<QTextDocument> doc = filledDocument(base, [this, &text](QTextDocument& doc) {
+        if (plainText_) {
+            doc.setPlainText(text);
+            return;
+        }
+        doc.setHtml(fitPercentColumns(text));
+        // Before the first layout, which a picture sized past what it holds would never end.
+        fitPictures(doc);
+    });
+    if (beforeLayout && !beforeLayout()) {
+        movingParts_ = false;
+        return false;
     }
+    showDocument(std::move(doc));
     // Moving between parts needs the heights of those shown: they are laid out
     // at once (a part takes a small fraction of a second), before the marks
     // come out again (a change in a document laid out only in part would leave
     // the rest unlaid), and the scroll bar takes their whole height.
     QAbstractTextDocumentLayout* layout = document()->documentLayout();
-    if (beforeLayout && !beforeLayout()) {
-        movingParts_ = false;
-        return false;
-    }
     if (!parts_.empty()) layout->documentSize();
     // The second part shown begins at the last mark.
     secondPartAt_ = -1;
@@ -530,6 +589,8 @@ void PageView::scrollToAnchor(const QString& name) {
 }
 
 void PageView::clear() {
+    read_ = {};
+    pageShown_ = false;
     parts_.clear();
     secondPartAt_ = firstPartAt_ = -1;
     QTextBrowser::clear();
@@ -557,6 +618,7 @@ void PageView::fail(const QUrl& url, const QString& error) {
     source_.clear();
     parts_.clear();
     plainText_ = false;
+    pageShown_ = false;
     error_ = error;
     document()->setBaseUrl(QUrl());
     setHtml(QStringLiteral("<p><b>This page could not be shown.</b></p><p>%1</p><p>%2</p>")

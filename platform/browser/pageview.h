@@ -15,6 +15,9 @@
 //    past the first, so showing a page costs the same however long it is.
 //    Ctrl+Home and Ctrl+End go to the page's first and last parts, an anchor
 //    brings its part; the source, the title and printing are the whole page's.
+//  - Reading a long page shows its progress (a window over the view's own
+//    while that one is the modal window, which keeps its close box and Esc:
+//    see msg::Progress) and may be cancelled: the page shown before stays.
 //  - Nothing on a page runs: there is no script engine.
 //  - The raw source of the shown page is kept (content()).
 //  - Links are followed inside the view; "#name" jumps to the anchor.
@@ -57,10 +60,18 @@ public:
     // years). `source` is the page's text as the file holds it (content()). A
     // fragment scrolls to its anchor, as with setPageUrl().
     void showFilled(const QUrl& url, const QString& source, const std::function<void(QTextDocument&)>& fill);
+    // Shows the page at `url` as its file is now, reading the file only when
+    // the view does not already show that version of it: it shows another
+    // page, or the file's size or modification time changed since it was
+    // read. A version whose reading the athlete cancelled is not read again
+    // here. Web addresses load as with setPageUrl(). True when a load began.
+    bool showLatest(const QUrl& url);
     QUrl pageUrl() const { return url_; }
     // Loads the current page again from its source, keeping the scroll position.
     void reload() override;
 
+    // A load that was cancelled while a page showed leaves that page and its
+    // status (Loaded), with the cancel in errorText() and pageFailed().
     Status status() const { return status_; }
     // Why the last load failed (empty otherwise).
     QString errorText() const { return error_; }
@@ -109,8 +120,12 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    // Shows a new document filled by `fill`, in place of the one shown.
-    void fillAndShow(const QUrl& base, const std::function<void(QTextDocument&)>& fill);
+    // A new document for the view, filled by `fill`, not shown yet.
+    std::unique_ptr<QTextDocument> filledDocument(const QUrl& base, const std::function<void(QTextDocument&)>& fill);
+    // Shows `doc` in place of the document shown.
+    void showDocument(std::unique_ptr<QTextDocument> doc);
+    // A read stopped by the athlete: the page shown before stays.
+    void readCancelled(const QUrl& url);
     void followLink(const QUrl& link);
     void loadLocal(const QUrl& url, bool keepScroll);
     void loadRemote(const QUrl& url, bool keepScroll);
@@ -124,16 +139,32 @@ private:
     void cancelRequests();
     QUrl resolve(const QUrl& name) const;
     // Lays out parts from `first` on and scrolls to `scroll`. `beforeLayout`,
-    // when given, is asked once the parts are in the view and before they are
-    // laid out (the step of a page being read): false stops there, the view
-    // half made, and showParts() returns false.
+    // when given, is asked once the parts' document is made and before it is
+    // shown and laid out (the step of a page being read): false stops there,
+    // the document shown before still in the view (the parts shown are
+    // first_'s, to be set back), and showParts() returns false.
     bool showParts(int first, int scroll, const std::function<bool()>& beforeLayout = {});
     void scrolled(int value);
     // The top of the block at document position `at` (0 for none).
     qreal partTop(int at) const;
     int lastShownPart() const;
 
+    // A local file as it was when read: a version of it.
+    struct FileVersion {
+        QUrl url;  // without a fragment; empty: none
+        bool exists = false;
+        qint64 size = 0;
+        qint64 modified = 0;  // ms since the epoch
+        bool operator==(const FileVersion&) const = default;
+    };
+    static FileVersion versionOf(const QUrl& url);
+
     QUrl url_;
+    // The version of the local file last read (none after a web page, a filled
+    // one or clear()), and whether that read was cancelled.
+    FileVersion read_;
+    bool readCancelled_ = false;
+    bool pageShown_ = false;  // a page shows (not a failure, nothing)
     QString source_;
     QString error_;
     Status status_ = Status::Empty;

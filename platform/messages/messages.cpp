@@ -5,9 +5,12 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 
@@ -131,7 +134,9 @@ BusyCursor::~BusyCursor() {
 }
 
 struct Progress::Window {
-    QProgressDialog dialog;
+    // Made when it shows; an owner that goes takes it along.
+    QPointer<QProgressDialog> dialog;
+    ~Window() { delete dialog.data(); }
 };
 
 namespace {
@@ -140,26 +145,126 @@ namespace {
 constexpr qint64 showAfterMs = 700;
 constexpr qint64 refreshEveryMs = 50;
 qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+// What a person does to a window: a window waiting for its work takes none of
+// it, or its controls would run on what the work has half made.
+bool isInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
 }  // namespace
 
-Progress::Progress(const QString& label, int total) : label_(label), total_(total), started_(nowMs()) {}
+// The owner's close box and Esc while the work runs; the rest of its input is
+// dropped. Both are handed on once the work is over (this object gone).
+class Progress::OwnerKeys : public QObject {
+public:
+    OwnerKeys(QWidget* window, bool& cancelled) : window_(window), cancelled_(cancelled) {
+        qApp->installEventFilter(this);
+    }
+    ~OwnerKeys() override {
+        qApp->removeEventFilter(this);
+        if (!window_) return;
+        if (closeAsked_)
+            QTimer::singleShot(0, window_.data(), [window = window_] {
+                if (window) window->close();
+            });
+        else if (escTo_)
+            QCoreApplication::postEvent(escTo_.data(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    }
+    QWidget* window() const { return window_; }
+    // The progress window, kept over the owner when the athlete brings the
+    // owner up (to reach its close box): a window manager need not do so.
+    void keepAbove(QWidget* progress) { above_ = progress; }
 
-Progress::~Progress() = default;
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (!window_ || !watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->window() != window_) return false;
+        if (e->type() == QEvent::WindowActivate && widget == window_ && above_) {
+            above_->raise();
+            return false;
+        }
+        if (e->type() == QEvent::Close && widget == window_) {
+            closeAsked_ = true;
+            cancelled_ = true;
+            e->ignore();
+            return true;
+        }
+        if (e->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(e);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                escTo_ = widget;
+                cancelled_ = true;
+            }
+            return true;
+        }
+        // No shortcut of the window fires; the key itself comes here next.
+        if (e->type() == QEvent::ShortcutOverride) {
+            e->accept();
+            return true;
+        }
+        return isInput(e->type());
+    }
+
+private:
+    QPointer<QWidget> window_;
+    bool& cancelled_;
+    bool closeAsked_ = false;
+    QPointer<QWidget> escTo_;
+    QPointer<QWidget> above_;
+};
+
+Progress::Progress(const QString& label, int total, QWidget* owner) : label_(label), total_(total), started_(nowMs()) {
+    if (owner && qobject_cast<QApplication*>(QCoreApplication::instance()) &&
+        QApplication::activeModalWidget() == owner->window())
+        owner_ = std::make_unique<OwnerKeys>(owner->window(), cancelled_);
+}
+
+Progress::~Progress() {
+    // The window first: the owner's close, handed on, finds no progress over it.
+    window_.reset();
+    owner_.reset();
+}
 
 void Progress::setLabel(const QString& label) {
     label_ = label;
-    if (window_) window_->dialog.setLabelText(label);
+    if (window_ && window_->dialog) window_->dialog->setLabelText(label);
 }
 
 void Progress::setTotal(int total) {
     total_ = total;
-    if (window_) window_->dialog.setMaximum(std::max(total, 0));
+    if (window_ && window_->dialog) window_->dialog->setMaximum(std::max(total, 0));
 }
 
 bool Progress::step(int done) {
     if (cancelled_) return false;
     if (progressResponder()) {
-        cancelled_ = progressResponder()(label_, done, total_);
+        // The responder may also close the owner, which cancels too.
+        const bool cancel = progressResponder()(label_, done, total_);
+        cancelled_ = cancelled_ || cancel;
         return !cancelled_;
     }
     if (!qApp) return true;
@@ -167,7 +272,11 @@ bool Progress::step(int done) {
     if (!window_) {
         if (now - started_ < showAfterMs) return true;
         window_ = std::make_unique<Window>();
-        QProgressDialog& d = window_->dialog;
+        // Over its owner, which stays open to its close box: the owner, being
+        // the modal window, already keeps the other windows from input.
+        QWidget* owner = owner_ ? owner_->window() : nullptr;
+        window_->dialog = new QProgressDialog(owner);
+        QProgressDialog& d = *window_->dialog;
         d.setWindowTitle(QStringLiteral("Message"));
         d.setLabelText(label_);
         d.setCancelButtonText(QStringLiteral("Cancel"));
@@ -175,17 +284,19 @@ bool Progress::step(int done) {
         d.setMinimumDuration(0);
         d.setAutoClose(false);
         d.setAutoReset(false);
-        d.setWindowModality(Qt::ApplicationModal);
+        d.setWindowModality(owner ? Qt::NonModal : Qt::ApplicationModal);
         d.setMinimumWidth(titleBarWidth(d.windowTitle(), d.font()));
         d.setValue(std::clamp(done, 0, std::max(total_, 0)));
         d.show();
+        if (owner_) owner_->keepAbove(&d);
         shown_ = 0;
     }
     if (now - shown_ >= refreshEveryMs) {
         shown_ = now;
-        window_->dialog.setValue(std::clamp(done, 0, std::max(total_, 0)));
+        if (window_->dialog) window_->dialog->setValue(std::clamp(done, 0, std::max(total_, 0)));
         QApplication::processEvents();
-        cancelled_ = window_->dialog.wasCanceled();
+        // A window gone with its owner ends the work too.
+        cancelled_ = cancelled_ || !window_->dialog || window_->dialog->wasCanceled();
     }
     return !cancelled_;
 }

@@ -70,9 +70,16 @@ public:
 // and the athlete can press Cancel (other windows take no input meanwhile).
 // The caller counts its steps and stops when step() returns false, leaving
 // nothing half done.
+//
+// Work that a window does while it is the modal one (a viewer reading its
+// page) may name it as the owner: the progress window then stands over it,
+// and the owner keeps its close box and Esc while the rest of it takes no
+// input. Either cancels the work, and once the work has stopped (the Progress
+// is gone) the window closes or gets its Esc as it would have. An owner that
+// is not the modal window changes nothing: the work is like any other.
 class Progress {
 public:
-    Progress(const QString& label, int total);
+    Progress(const QString& label, int total, QWidget* owner = nullptr);
     ~Progress();
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
@@ -85,6 +92,8 @@ public:
 
 private:
     struct Window;
+    class OwnerKeys;
+    std::unique_ptr<OwnerKeys> owner_;
     std::unique_ptr<Window> window_;
     QString label_;
     int total_ = 0;

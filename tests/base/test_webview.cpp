@@ -9,6 +9,8 @@
 #include "platform/browser/pageview.h"
 #include "platform/ftp/ftpclient.h"
 #include "platform/lists/combobox.h"
+#include "platform/messages/messages.h"
+#include "platform/printing/printing.h"
 #include "support/localservers.h"
 
 #include <QCoreApplication>
@@ -17,8 +19,11 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -55,8 +60,9 @@ protected:
         responders.expectModal(QStringLiteral("frmWebView"), [script](QDialog* d) {
             auto* v = qobject_cast<frmWebView*>(d);
             EXPECT_NE(v, nullptr);
+            const QPointer<QDialog> open = d;  // the script may have closed it
             if (v) script(v);
-            d->close();
+            if (open) d->close();
             return int(QDialog::Rejected);
         });
         ShowPageModal(ReportFileName, offerUpload);
@@ -403,6 +409,111 @@ TEST_F(UploadTest, FirewallKindsOfTheAthletesConnectionSettings) {
         MainDb.exec(QStringLiteral("UPDATE web SET proxyType = 4"));
         v->cmdSend->click();
     });
+}
+
+namespace {
+
+void sendActivation(frmWebView* v, QEvent::Type type = QEvent::WindowActivate) {
+    QEvent e(type);
+    QCoreApplication::sendEvent(v, &e);
+}
+
+}  // namespace
+
+// Every activation shows the page as its file is now, but reads it only when
+// the file changed since it showed. The viewer's own windows (the printer
+// dialog, messages, the progress of a read) take the activation and give it
+// back without a read, and a read the athlete cancelled is not started again.
+TEST_F(WebViewTest, AnActivationReadsThePageOnlyWhenItsFileChanged) {
+    writeReport();
+    view(false, [&](frmWebView* v) {
+        QCoreApplication::processEvents();  // the window system's activation of the new window
+        QSignalSpy reads(v->browser, &browser::PageView::loadStarted);
+        for (int i = 0; i < 3; ++i) sendActivation(v);
+        v->Form_Activate();
+        EXPECT_EQ(reads.size(), 0);
+        EXPECT_EQ(v->cboFontSize->listCount(), 5);
+        EXPECT_EQ(v->cboFontSize->text(), QStringLiteral("Medium"));
+
+        // Written again (the report for other days): shown at the next activation.
+        put(file(ReportFileName), page() + "<p>Second writing</p>\r\n");
+        sendActivation(v);
+        EXPECT_EQ(reads.size(), 1);
+        EXPECT_TRUE(v->browser->toPlainText().contains(QStringLiteral("Second writing")));
+        sendActivation(v);
+        EXPECT_EQ(reads.size(), 1);
+
+        // The printer dialog comes up (and is cancelled) while the page changes:
+        // coming back from it reads nothing; a later activation does.
+        printing::setPrinterDialogResponder([&](QPrinter&) {
+            sendActivation(v, QEvent::WindowDeactivate);
+            put(file(ReportFileName), page() + "<p>Third writing</p>\r\n");
+            return false;
+        });
+        v->cmdPrint->click();
+        printing::clearPrinterDialogResponder();
+        sendActivation(v);
+        EXPECT_EQ(reads.size(), 1);
+        EXPECT_FALSE(v->browser->toPlainText().contains(QStringLiteral("Third writing")));
+        sendActivation(v);
+        EXPECT_EQ(reads.size(), 2);
+        EXPECT_TRUE(v->browser->toPlainText().contains(QStringLiteral("Third writing")));
+
+        // A read cancelled in its progress: the page before stays, and neither
+        // the progress window's going nor any later activation reads it again.
+        put(file(ReportFileName), page() + "<p>Fourth writing</p>\r\n");
+        responders.cancelProgress(QStringLiteral("Reading ") + ReportFileName);
+        sendActivation(v);
+        EXPECT_EQ(reads.size(), 3);
+        EXPECT_TRUE(v->browser->toPlainText().contains(QStringLiteral("Third writing")));
+        EXPECT_FALSE(v->browser->toPlainText().contains(QStringLiteral("Fourth writing")));
+        EXPECT_EQ(v->browser->status(), browser::PageView::Status::Loaded);
+        for (int i = 0; i < 3; ++i) sendActivation(v);
+        EXPECT_EQ(reads.size(), 3);
+    });
+}
+
+// The close box and Esc close the viewer during a read too: the read stops
+// at once, keeping the page shown, and the window closes as it ends.
+TEST_F(WebViewTest, TheWindowClosesDuringARead) {
+    for (const bool byEsc : {false, true}) {
+        SCOPED_TRACE(byEsc ? "Esc" : "close box");
+        writeReport();
+        frmWebView* closing = nullptr;
+        int stepsAfterClose = -1;
+        msg::setProgressResponder([&](const QString&, int, int) {
+            if (!closing) return false;
+            if (stepsAfterClose >= 0) {
+                ++stepsAfterClose;
+                return false;
+            }
+            stepsAfterClose = 0;
+            if (byEsc)
+                QTest::keyClick(closing->browser, Qt::Key_Escape);
+            else
+                closing->close();
+            return false;
+        });
+        QPointer<frmWebView> viewer;
+        QString shownAfterRead;
+        view(false, [&](frmWebView* v) {
+            viewer = v;
+            QCoreApplication::processEvents();  // the window system's activation of the new window
+            const QString shown = v->browser->toPlainText();
+            put(file(ReportFileName), page() + "<p>Second writing</p>\r\n");
+            closing = v;
+            sendActivation(v);
+            shownAfterRead = v->browser->toPlainText();
+            EXPECT_EQ(shownAfterRead, shown);
+            // The close, handed on once the read has stopped.
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(!viewer || !viewer->isVisible());
+        });
+        EXPECT_EQ(stepsAfterClose, 0);
+        EXPECT_FALSE(shownAfterRead.contains(QStringLiteral("Second writing")));
+        EXPECT_TRUE(viewer.isNull());
+        responders.install();
+    }
 }
 
 TEST_F(WebViewTest, HelpBesideTheMainWindowThenAReportInTheSameViewer) {

@@ -3,6 +3,7 @@
 #include "support/localservers.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -84,6 +85,18 @@ QByteArray longReport(int meals) {
 QString textAt(const browser::PageView& view, qreal y) {
     const int at = view.document()->documentLayout()->hitTest(QPointF(12, y), Qt::FuzzyHit);
     return view.document()->findBlock(at).text();
+}
+
+// How many progress steps reading a page takes (the view shows it after).
+int readingSteps(browser::PageView& view, const QString& path) {
+    int steps = 0;
+    msg::setProgressResponder([&](const QString&, int, int) {
+        ++steps;
+        return false;
+    });
+    view.setPageUrl(QUrl::fromLocalFile(path));
+    msg::setProgressResponder([](const QString&, int, int) { return false; });
+    return steps;
 }
 
 const QByteArray LongPage =
@@ -282,7 +295,11 @@ TEST_F(BrowserTest, ReadingALongPageShowsItsProgressAndMayBeCancelled) {
     }
     // The parts shown are laid out within the progress too (on a busy machine
     // that takes as long as the cutting): the reader may stop there.
-    msg::setProgressResponder([&](const QString&, int, int) { return view.toPlainText().contains("Meal 0 of the page"); });
+    const int layoutStep = readingSteps(view, file("long.htm")) - 1;
+    ASSERT_GT(layoutStep, 4);
+    int steps = 0;
+    msg::setProgressResponder([&](const QString&, int, int) { return ++steps == layoutStep; });
+    view.clear();
     EXPECT_FALSE(load(QUrl::fromLocalFile(file("long.htm"))));
     EXPECT_EQ(view.errorText(), "Reading the page was cancelled.");
     EXPECT_TRUE(view.content().isEmpty());
@@ -291,6 +308,120 @@ TEST_F(BrowserTest, ReadingALongPageShowsItsProgressAndMayBeCancelled) {
     msg::setProgressResponder([](const QString&, int, int) { return false; });
     EXPECT_TRUE(load(QUrl::fromLocalFile(file("long.htm"))));
     msg::clearResponders();
+}
+
+// A read stopped at any step leaves the page shown before as it was: its
+// text, its parts, where it was scrolled to, its address and its status.
+TEST_F(BrowserTest, ACancelledReadKeepsThePageShownBefore) {
+    put(file("shown.htm"), longReport(1500));
+    put(file("other.htm"), longReport(2000));
+    put(file("short.txt"), "A short plain page\r\n");
+    msg::setProgressResponder([](const QString&, int, int) { return false; });
+    ASSERT_TRUE(load(QUrl::fromLocalFile(file("shown.htm"))));
+    view.scrollToAnchor("meal700");
+    const QString text = view.toPlainText();
+    const int scroll = view.verticalScrollBar()->value();
+    const int first = view.firstShownPart();
+    const int parts = view.partCount();
+    ASSERT_GT(first, 0);
+
+    // The last step but one comes before the layout.
+    const int layoutOfOther = readingSteps(view, file("other.htm")) - 1;
+    const int layoutOfShown = readingSteps(view, file("shown.htm")) - 1;
+    const int layoutOfPlain = readingSteps(view, file("short.txt")) - 1;
+    ASSERT_TRUE(load(QUrl::fromLocalFile(file("shown.htm"))));
+    view.scrollToAnchor("meal700");
+    ASSERT_EQ(view.toPlainText(), text);
+    ASSERT_EQ(view.verticalScrollBar()->value(), scroll);
+    const struct {
+        const char* page;
+        const char* when;
+        int cancelAt;
+    } cases[] = {
+        {"other.htm", "reading", 1},
+        {"other.htm", "decoding", 2},
+        {"other.htm", "cutting into parts", 3},
+        {"other.htm", "laying out", layoutOfOther},
+        {"shown.htm", "laying out the same page", layoutOfShown},
+        {"short.txt", "laying out a plain page", layoutOfPlain},
+    };
+    for (const auto& c : cases) {
+        int steps = 0;
+        msg::setProgressResponder([&](const QString&, int, int) { return ++steps == c.cancelAt; });
+        QSignalSpy failed(&view, &browser::PageView::pageFailed);
+        EXPECT_FALSE(load(QUrl::fromLocalFile(file(c.page)))) << c.when;
+        ASSERT_EQ(failed.size(), 1) << c.when;
+        EXPECT_EQ(failed[0][0].toUrl(), QUrl::fromLocalFile(file(c.page))) << c.when;
+        EXPECT_EQ(view.errorText(), "Reading the page was cancelled.") << c.when;
+        EXPECT_EQ(view.status(), browser::PageView::Status::Loaded) << c.when;
+        EXPECT_EQ(view.pageUrl(), QUrl::fromLocalFile(file("shown.htm"))) << c.when;
+        EXPECT_EQ(view.content(), QString::fromUtf8(longReport(1500))) << c.when;
+        EXPECT_EQ(view.toPlainText(), text) << c.when;
+        EXPECT_EQ(view.partCount(), parts) << c.when;
+        EXPECT_EQ(view.firstShownPart(), first) << c.when;
+        EXPECT_EQ(view.verticalScrollBar()->value(), scroll) << c.when;
+    }
+    // The page kept still moves on by parts as it is scrolled.
+    view.scrollToAnchor("meal1400");
+    EXPECT_TRUE(view.toPlainText().contains("Meal 1400 of the page"));
+    msg::clearResponders();
+}
+
+// The page as its file is now: read again only when the file changed since
+// it was read (its size or its modification time), or when the view shows
+// another page; a version whose reading was cancelled is left alone.
+TEST_F(BrowserTest, ShowLatestReadsAPageOnlyWhenItsFileChanged) {
+    const QUrl page = QUrl::fromLocalFile(file("page.htm"));
+    put(file("page.htm"), "<html><body><p>First</p></body></html>");
+    QSignalSpy started(&view, &browser::PageView::loadStarted);
+    EXPECT_TRUE(view.showLatest(page));
+    EXPECT_TRUE(view.toPlainText().contains("First"));
+    EXPECT_FALSE(view.showLatest(page));
+    EXPECT_FALSE(view.showLatest(page));
+    EXPECT_EQ(started.size(), 1);
+
+    // Longer; then as long, written later.
+    put(file("page.htm"), "<html><body><p>Second</p></body></html>");
+    EXPECT_TRUE(view.showLatest(page));
+    EXPECT_TRUE(view.toPlainText().contains("Second"));
+    put(file("page.htm"), "<html><body><p>Thirdd</p></body></html>");
+    QFile touched(file("page.htm"));
+    ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    touched.close();
+    EXPECT_TRUE(view.showLatest(page));
+    EXPECT_TRUE(view.toPlainText().contains("Thirdd"));
+    EXPECT_FALSE(view.showLatest(page));
+    EXPECT_EQ(started.size(), 3);
+
+    // Another page shown: back to this one.
+    put(file("other.htm"), "<html><body><p>Other</p></body></html>");
+    ASSERT_TRUE(load(QUrl::fromLocalFile(file("other.htm"))));
+    EXPECT_TRUE(view.showLatest(page));
+    EXPECT_TRUE(view.toPlainText().contains("Thirdd"));
+
+    // A changed version whose reading is cancelled: the page before stays, and
+    // asking again does not start that reading anew; a further change does.
+    put(file("page.htm"), "<html><body><p>Fourth version</p></body></html>");
+    msg::setProgressResponder([](const QString&, int, int) { return true; });
+    EXPECT_TRUE(view.showLatest(page));
+    EXPECT_TRUE(view.toPlainText().contains("Thirdd"));
+    const qsizetype before = started.size();
+    EXPECT_FALSE(view.showLatest(page));
+    EXPECT_EQ(started.size(), before);
+    msg::clearResponders();
+    put(file("page.htm"), "<html><body><p>Fifth version</p></body></html>");
+    EXPECT_TRUE(view.showLatest(page));
+    EXPECT_TRUE(view.toPlainText().contains("Fifth version"));
+
+    // A file that is missing is said so once, and shown once it is there.
+    QFile::remove(file("page.htm"));
+    EXPECT_TRUE(view.showLatest(page));
+    EXPECT_EQ(view.status(), browser::PageView::Status::Failed);
+    EXPECT_FALSE(view.showLatest(page));
+    put(file("page.htm"), "<html><body><p>Back</p></body></html>");
+    EXPECT_TRUE(view.showLatest(page));
+    EXPECT_TRUE(view.toPlainText().contains("Back"));
 }
 
 TEST(PageLinks, AClickLoadsOnlyPagesAndAWebPageNeverALocalFile) {

@@ -4,12 +4,16 @@
 #include "platform/messages/messages.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -70,4 +74,69 @@ TEST(Progress, ShowsAfterAMomentAndTakesCancel) {
     EXPECT_TRUE(progress.cancelled());
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_FALSE(progress.step(i + 1));  // stays cancelled
+}
+
+// Work a modal window does for itself (a viewer reading its page): the
+// window keeps its close box and Esc, which stop the work, and closes once the
+// work has stopped, not in the middle of it; the rest of it takes no input
+// meanwhile. The progress window stands over it without blocking it.
+TEST(Progress, AModalOwnerKeepsItsCloseBoxAndEsc) {
+    msg::clearResponders();
+    for (const bool byEsc : {false, true}) {
+        SCOPED_TRACE(byEsc ? "Esc" : "close box");
+        QDialog owner;
+        auto* edit = new QLineEdit(&owner);
+        auto* button = new QPushButton(QStringLiteral("&Go"), &owner);
+        int clicks = 0;
+        QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+        int rejected = 0;
+        QObject::connect(&owner, &QDialog::rejected, [&] { ++rejected; });
+        owner.setModal(true);
+        owner.show();
+        QApplication::setActiveWindow(&owner);
+        edit->setFocus();
+        {
+            msg::Progress progress(QStringLiteral("Reading page.htm..."), 1000000, edit);
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTest::keyClick(edit, Qt::Key_G, Qt::AltModifier);
+            QTest::keyClicks(edit, QStringLiteral("typed"));
+            EXPECT_EQ(clicks, 0);
+            EXPECT_TRUE(edit->text().isEmpty());
+            if (!byEsc) {
+                // The progress window, when it comes, is the owner's and leaves it open to input.
+                QPointer<QProgressDialog> shown;
+                QElapsedTimer clock;
+                clock.start();
+                for (int i = 1; !shown && clock.elapsed() < 5000; ++i) {
+                    ASSERT_TRUE(progress.step(i));
+                    for (QWidget* w : QApplication::topLevelWidgets())
+                        if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible()) shown = d;
+                    QThread::msleep(5);
+                }
+                ASSERT_TRUE(shown);
+                EXPECT_EQ(shown->parentWidget(), &owner);
+                EXPECT_EQ(shown->windowModality(), Qt::NonModal);
+                EXPECT_TRUE(owner.close() == false);
+            } else {
+                QTest::keyClick(edit, Qt::Key_Escape);
+            }
+            EXPECT_TRUE(owner.isVisible());
+            EXPECT_FALSE(progress.step(2));
+            EXPECT_TRUE(progress.cancelled());
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(owner.isVisible());
+            EXPECT_EQ(rejected, 0);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(owner.isVisible());
+        EXPECT_EQ(rejected, 1);
+        EXPECT_EQ(clicks, 0);
+    }
+
+    // An owner that is not the modal window: the work is like any other.
+    QDialog plain;
+    plain.show();
+    msg::Progress progress(QStringLiteral("Reading page.htm..."), 100, &plain);
+    EXPECT_TRUE(plain.close());
+    EXPECT_TRUE(progress.step(1));
 }
