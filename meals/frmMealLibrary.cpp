@@ -227,9 +227,10 @@ void frmMealLibrary::list1_Click() {
         return;
     }
     cmdAdd->setEnabled(true);
-    setPie(Chart, {chart::Hole, chart::Hole, chart::Hole});
+    nutrition::setMacroPie(Chart, {chart::Hole, chart::Hole, chart::Hole});
     try {
-        if (const auto pie = nutrition::libraryFoodPie(MainDb, list1->itemData(list1->listIndex()))) setPie(Chart, *pie);
+        if (const auto pie = nutrition::libraryFoodPie(MainDb, list1->itemData(list1->listIndex())))
+            nutrition::setMacroPie(Chart, *pie);
     } catch (const std::exception& e) {
         ShowFailure(e);
     }
@@ -243,15 +244,12 @@ void frmMealLibrary::List2_Click() {
 
 // ---- pies and the grid
 
-void frmMealLibrary::setPie(chart::Chart* pie, const std::array<double, 3>& values) {
-    for (int s = 1; s <= 3; ++s) pie->setValue(s, 1, values[std::size_t(s - 1)]);
-}
-
 void frmMealLibrary::TotalNutrients() {
     const meals::MacroGrams g = meals::itemMacros(itemLines());
     const double energy = g.protein * nutrition::ProteinKcalPerGram + g.fat * nutrition::FatKcalPerGram +
                           g.carbs * nutrition::CarbKcalPerGram;
-    setPie(Chart2, energy > 0 ? nutrition::actualPieValues(g.protein, g.fat, g.carbs) : std::array<double, 3>{0, 0, 0});
+    nutrition::setMacroPie(Chart2, energy > 0 ? nutrition::actualPieValues(g.protein, g.fat, g.carbs)
+                                              : std::array<double, 3>{0, 0, 0});
     for (int r = 1; r <= SS1->maxRows(); ++r) {
         const std::optional<qint64> pct =
             nutrition::rdaPercent(meals::numberIn(SS1->text(2, r)), r < int(rda_.size()) ? rda_[std::size_t(r)] : 0);

@@ -103,7 +103,6 @@ private:
     void buildMeal();
     void connectHandlers();
     void showTotals(const std::vector<std::optional<double>>& totals);
-    void setPie(chart::Chart* pie, const std::array<double, 3>& values);
     QList<meals::ItemLine> itemLines() const;
     meals::MealSave mealSave() const;
     QString mealName() const;

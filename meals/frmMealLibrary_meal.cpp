@@ -6,6 +6,7 @@
 #include "base/failure.h"
 #include "base/globals.h"
 #include "base/procedures.h"
+#include "nutrition/nutrientgrid.h"
 #include "nutrition/nutritiondata.h"
 #include "nutrition/nutritionwindows.h"
 #include "planner/planner.h"
@@ -45,7 +46,7 @@ void frmMealLibrary::clearmeals() {
         SS1->setText(2, r, QString());
         SS1->setText(4, r, QString());
     }
-    setPie(Chart2, {0, 0, 0});
+    nutrition::setMacroPie(Chart2, {0, 0, 0});
     for (QPushButton* b : {cmdClear, cmdChange, cmdSave, cmdDelete}) b->setEnabled(false);
 }
 

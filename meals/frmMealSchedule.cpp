@@ -325,7 +325,7 @@ void frmMealSchedule::list1_Click() {
 
 void frmMealSchedule::setPie(chart::Chart* pie, const std::array<double, 3>& values) {
     pie->setBatched(true);
-    for (int s = 1; s <= 3; ++s) pie->setValue(s, 1, values[std::size_t(s - 1)]);
+    nutrition::setMacroPie(pie, values);
     pie->setBatched(false);
 }
 

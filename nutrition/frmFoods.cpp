@@ -8,6 +8,7 @@
 #include "base/procedures.h"
 #include "base/theme.h"
 #include "nutrition/foodlibrary.h"
+#include "nutrition/nutrientgrid.h"
 #include "nutrition/nutritiondata.h"
 #include "nutrition/nutritionwindows.h"
 #include "platform/buttons/togglegroup.h"
@@ -268,7 +269,7 @@ void frmFoods::lstFoods_Click() {
 void frmFoods::LoadFoodData() {
     const int picked = lstFoods->listIndex();
     if (picked < 0) return;
-    setPie({0, 0, 0});
+    nutrition::setMacroPie(Chart, {0, 0, 0});
     std::optional<nutrition::LibraryFood> food;
     try {
         food = nutrition::loadFoodById(MainDb, lstFoods->itemData(picked));
@@ -302,7 +303,7 @@ void frmFoods::LoadFoodData() {
         const std::optional<double> v = i < row.nutrients.size() ? row.nutrients[i] : std::nullopt;
         SS1->setText(2, r, v ? txt::numberText(*v) : QString());
     }
-    setPie(nutrition::foodPieValues(row.calories(), row.protein(), row.fat(), row.carbs()));
+    nutrition::setMacroPie(Chart, nutrition::foodPieValues(row.calories(), row.protein(), row.fat(), row.carbs()));
     if (row.points) txtData[0]->setValue(*row.points);
     else txtData[0]->setNull();
     updatePercentColumn();
@@ -322,10 +323,6 @@ void frmFoods::FillUnits(const QString& unitName) {
 
 void frmFoods::cboMeasure_Click() {
     if (!txtFood->text().isEmpty()) cmdSave->setEnabled(true);
-}
-
-void frmFoods::setPie(const std::array<double, 3>& values) {
-    for (int s = 1; s <= 3; ++s) Chart->setValue(s, 1, values[std::size_t(s - 1)]);
 }
 
 void frmFoods::Chart_MouseMove(const QPoint& pos) { chart::showTip(Chart, Timer1, pos, {.anchorCode = 1}); }

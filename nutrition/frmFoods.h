@@ -106,7 +106,6 @@ private:
     void buildDetails();
     void connectHandlers();
     void enableSaveOnEdit();
-    void setPie(const std::array<double, 3>& values);
     void updatePercentColumn();
     double cellNumber(int col, int row) const;
     double rdaOf(int row) const;

@@ -8,6 +8,7 @@
 #include "base/globals.h"
 #include "nutrition/foodlibrary.h"
 #include "nutrition/frmMoveFood.h"
+#include "nutrition/nutrientgrid.h"
 #include "platform/chart/chart.h"
 #include "platform/edits/numberedit.h"
 #include "platform/grid/grid.h"
@@ -55,7 +56,7 @@ void frmFoods::cmdNew_Click() {
         SS1->setText(2, r, QString());
         SS1->setText(3, r, QString());
     }
-    setPie({0, 0, 0});
+    nutrition::setMacroPie(Chart, {0, 0, 0});
     loadedGroup_.reset();
     try {
         FillUnits(QString());

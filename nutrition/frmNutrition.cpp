@@ -394,7 +394,7 @@ void frmNutrition::SetTotals() {
 void frmNutrition::clearform() {
     List2->clear();
     for (int r = 1; r <= SS1->maxRows(); ++r) setAmountCell(r, 0.0);
-    setPie(Chart, {0, 0, 0});
+    nutrition::setMacroPie(Chart, {0, 0, 0});
     list1->setListIndex(-1);
 }
 
@@ -407,11 +407,6 @@ double frmNutrition::gridAmount(int row) const {
     bool ok = false;
     const double v = QLocale().toDouble(SS1->text(2, row), &ok);
     return ok ? v : txt::val(SS1->text(2, row));
-}
-
-void frmNutrition::setPie(chart::Chart* pie, const std::array<double, 3>& values) {
-    // Drawn once the handler returns, however often it was set meanwhile.
-    for (int s = 1; s <= 3; ++s) pie->setValue(s, 1, values[std::size_t(s - 1)]);
 }
 
 void frmNutrition::Tab1_Click() {

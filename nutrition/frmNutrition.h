@@ -170,7 +170,6 @@ private:
     void layoutDateRow();
     void connectHandlers();
     void tabReload();
-    void setPie(chart::Chart* pie, const std::array<double, 3>& values);
     void setAmountCell(int row, const std::optional<double>& value);
     void addToAmounts(const nutrition::FoodRow& row);
     void updateRdaColumn();

@@ -5,6 +5,7 @@
 
 #include "base/failure.h"
 #include "base/globals.h"
+#include "nutrition/nutrientgrid.h"
 #include "nutrition/nutritiondata.h"
 #include "platform/buttons/togglegroup.h"
 #include "platform/chart/chart.h"
@@ -23,11 +24,12 @@ void frmNutrition::ShowFoodPie() {
     cmdAdd->setEnabled(true);
     const bool savedMeals = ribbons_->value(1);
     cmdDelMeal->setEnabled(savedMeals);
-    setPie(Chart, {chart::Hole, chart::Hole, chart::Hole});
+    nutrition::setMacroPie(Chart, {chart::Hole, chart::Hole, chart::Hole});
     // A saved meal has no split of its own.
     if (savedMeals) return;
     try {
-        if (const auto pie = nutrition::libraryFoodPie(MainDb, list1->itemData(list1->listIndex()))) setPie(Chart, *pie);
+        if (const auto pie = nutrition::libraryFoodPie(MainDb, list1->itemData(list1->listIndex())))
+            nutrition::setMacroPie(Chart, *pie);
     } catch (const std::exception& e) {
         ShowFailure(e);
     }

@@ -8,6 +8,7 @@
 #include "base/globals.h"
 #include "base/procedures.h"
 #include "nutrition/frmChangeAmt.h"
+#include "nutrition/nutrientgrid.h"
 #include "nutrition/nutritiondata.h"
 #include "nutrition/nutritionwindows.h"
 #include "platform/buttons/floodbar.h"
@@ -53,9 +54,9 @@ void frmNutrition::addToAmounts(const nutrition::FoodRow& row) {
 }
 
 void frmNutrition::TotalNutrients() {
-    setPie(Chart2, {0, 0, 0});
+    nutrition::setMacroPie(Chart2, {0, 0, 0});
     const nutrition::MacroSums sums = nutrition::sumMealFoods(UserDb, CurrentUserID, GetLocalDate(), selectedMealId());
-    setPie(Chart2, nutrition::actualPieValues(sums.protein, sums.fat, sums.carbs));
+    nutrition::setMacroPie(Chart2, nutrition::actualPieValues(sums.protein, sums.fat, sums.carbs));
 
     const double target = nutrition::meterTarget(nutrition::latestBmr(UserDb, CurrentUserID));
     calmeter->setFloodPercent(0);
@@ -86,7 +87,7 @@ void frmNutrition::List2_Click() {
     const int i = List2->listIndex();
     if (i < 0) return;
     const qint64 foodId = GetTabField(List2->list(i), 1).toLongLong();
-    setPie(Chart, {0, 0, 0});
+    nutrition::setMacroPie(Chart, {0, 0, 0});
     if (!List2->isEnabled()) return;
     cmdChange->setEnabled(true);
     cmdClear->setEnabled(true);
@@ -97,7 +98,8 @@ void frmNutrition::List2_Click() {
             // The food's own values; an unknown one shows an empty cell.
             for (int r = 1; r <= SS1->maxRows(); ++r)
                 setAmountCell(r, r <= int(row->nutrients.size()) ? row->nutrients[std::size_t(r - 1)] : std::nullopt);
-            setPie(Chart, nutrition::pieValues(nutrition::macroSplit(row->protein(), row->fat(), row->carbs())));
+            const auto split = nutrition::macroSplit(row->protein(), row->fat(), row->carbs());
+            nutrition::setMacroPie(Chart, nutrition::pieValues(split));
         }
     } catch (const std::exception& e) {
         ShowFailure(e);

@@ -26,7 +26,7 @@ constexpr int MealsRibbon = 1;
 }
 
 void frmNutrition::SSRibbon1_Click(int index, bool value) {
-    setPie(Chart, {chart::Hole, chart::Hole, chart::Hole});
+    nutrition::setMacroPie(Chart, {chart::Hole, chart::Hole, chart::Hole});
     if (value) return;
     Combo1->clear();
     switch (ribbons_->pressedIndex()) {

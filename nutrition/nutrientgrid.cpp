@@ -78,6 +78,10 @@ chart::Chart* makeMacroPie(QWidget* parent, const QString& name, const QString& 
     return c;
 }
 
+void setMacroPie(chart::Chart* pie, const std::array<double, 3>& values) {
+    for (int s = 1; s <= 3; ++s) pie->setValue(s, 1, values[std::size_t(s - 1)]);
+}
+
 void LoadFoodList(lists::ListBox* foods, const lists::ComboBox* groups) {
     msg::BusyCursor busy;
     foods->clear();

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <array>
 #include <vector>
 
 class QWidget;
@@ -35,6 +36,11 @@ std::vector<double> FormatNutrientGrid(grid::Grid* grid);
 // A macronutrient pie of three slices of 0, with its title and tool tip.
 chart::Chart* makeMacroPie(QWidget* parent, const QString& name, const QString& title, const QString& tip,
                            const ui::Twips& at);
+
+// A macronutrient pie's three slices (carbohydrate, fat, protein); a chart
+// outside a batch draws them once the handler returns, however often they
+// were set meanwhile.
+void setMacroPie(chart::Chart* pie, const std::array<double, 3>& values);
 
 // The foods of the group chosen in `groups` into `foods`; throws when they
 // cannot be read.
