@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <functional>
-#include <iterator>
+#include <utility>
 
 namespace summary {
 SummaryWindows& summaryWindows() {
@@ -159,19 +159,13 @@ bool frmDailySummary::DateChange() {
     const QDate end = txtEndDate->value();
     // Only a range in order is ever built; the boxes' checks keep the others out.
     if (end < start) return true;
-    const std::optional<summary::Range> shown = model_ ? std::optional(model_->range) : std::nullopt;
-    showRange(start, end);
     msg::BusyCursor busy;
-    if (LoadTotals(true) || !shown) return true;
-    // Cancelled: the range the tables showed comes back, in the boxes too.
-    {
-        const QSignalBlocker quietStart(txtStartDate);
-        const QSignalBlocker quietEnd(txtEndDate);
-        txtStartDate->setValue(shown->start);
-        txtEndDate->setValue(shown->end);
-    }
-    showRange(shown->start, shown->end);
-    LoadTotals(false);
+    if (LoadTotals() || !model_) return true;
+    // Cancelled or not read: the tables still show their range, and the boxes show it again.
+    const QSignalBlocker quietStart(txtStartDate);
+    const QSignalBlocker quietEnd(txtEndDate);
+    txtStartDate->setValue(model_->range.start);
+    txtEndDate->setValue(model_->range.end);
     return false;
 }
 
@@ -201,38 +195,58 @@ double frmDailySummary::tdays() {
 
 float frmDailySummary::ssWidth(int twips) { return summary::charWidth(twips); }
 
-bool frmDailySummary::LoadTotals(bool cancellable) {
+bool frmDailySummary::LoadTotals() {
     summary::Filters filters;
     if (cboExerciseSports->listIndex() > 0) filters.exercise = cboExerciseSports->text();
     if (cboStrength->listIndex() > 0) filters.strength = cboStrength->text();
-    model_.reset();
+    const summary::Range range{txtStartDate->value(), txtEndDate->value()};
+    // Ten years take a few seconds, and may be cancelled meanwhile. The range
+    // is read into a model of its own while the tables go on showing theirs:
+    // a cancel or a failure while reading leaves them as they are, at once.
+    msg::Progress progress(QStringLiteral("Totalling the days..."), 2 + FillSteps);
+    std::optional<summary::Model> read;
+    try {
+        read = summary::readModel(UserDb, CurrentUserID, range, filters);
+        if (!progress.step(1)) return false;
+        summary::readFoodRows(UserDb, *read);  // for the Nutrition tab's grids
+        if (!progress.step(2)) return false;
+    } catch (const std::exception& e) {
+        ShowFailure(e, QString());
+        return false;
+    }
+    // Read whole, it takes the tables' place. The figures they showed stay at
+    // hand until they are full: cancelled while they fill, they show those
+    // again without reading anything.
+    std::optional<summary::Model> shown = std::exchange(model_, std::move(read));
+    if (!fillTables(shown ? &progress : nullptr)) {
+        model_ = std::move(shown);
+        fillTables(nullptr);
+        return false;
+    }
+    // The per-day table follows the tables once they are full.
+    try {
+        summary::writeTmpDate(UserDb, *model_);
+    } catch (const std::exception& e) {
+        ShowFailure(e, QString());
+    }
+    return true;
+}
+
+bool frmDailySummary::fillTables(msg::Progress* progress) {
+    showRange(model_->range.start, model_->range.end);
     caloriesEaten_.reset();
-    // Ten years take a few seconds: each step tells how far the reload has come.
     const summary::SummaryWindows& parts = summary::summaryWindows();
-    const std::function<void()> steps[] = {
-        [&] { model_ = summary::buildModel(UserDb, CurrentUserID, {txtStartDate->value(), txtEndDate->value()}, filters); },
-        [&] { summary::readFoodRows(UserDb, *model_); },  // for the Nutrition tab's grids
+    const std::function<void()> fills[FillSteps] = {
         [&] { runPart(parts.nutrition.reload); },
         [&] { summaryTable(); },
         [&] { exerciseSports(); },
         [&] { strengthTraining(); },
         [&] { runPart(parts.wellness.reload); },
     };
-    constexpr int Reading = 2;  // the first steps read the logs; a failure there ends the reload
-    msg::Progress progress(QStringLiteral("Totalling the days..."), int(std::size(steps)));
-    for (int k = 0; k < int(std::size(steps)); ++k) {
-        if (k < Reading) {
-            try {
-                steps[k]();
-            } catch (const std::exception& e) {
-                ShowFailure(e, QString());
-                model_.reset();
-                return true;
-            }
-        } else {
-            steps[k]();
-        }
-        if (cancellable && !progress.step(k + 1)) return false;
+    for (int k = 0; k < FillSteps; ++k) {
+        fills[k]();
+        // Once the last is filled there is nothing left to cancel.
+        if (progress && k + 1 < FillSteps && !progress->step(3 + k)) return false;
     }
     return true;
 }

@@ -7,9 +7,13 @@
 // by the parts that hook into summary/summarywindows.h.
 //
 // A range change that passes the boxes' checks reads the logs once
-// (summary::buildModel); a filter re-filters those rows and recomputes its
+// (summary::readModel); a filter re-filters those rows and recomputes its
 // table and the calorie balance. A refused date stays in its box while the
-// tables keep the last accepted range.
+// tables keep the last accepted range. So do they when the athlete cancels a
+// reload: the new range is read into a model of its own and takes the
+// tables' place only once read whole; cancelled while the tables fill, they
+// are filled again from the figures they showed, never read anew. The boxes
+// then go back to the range the tables show.
 
 #include "base/forms.h"
 #include "summary/summarymodel.h"
@@ -28,6 +32,7 @@ namespace chart { class Chart; }
 namespace edits { class DateEdit; }
 namespace grid { class Grid; }
 namespace lists { class ComboBox; class ListBox; }
+namespace msg { class Progress; }
 namespace tabs { class TabStrip; }
 
 // Opens the summary modally over the selected day.
@@ -120,7 +125,8 @@ public:
     void txtStartDate_Change();
     void txtEndDate_Change();
     // Reloads the tables for the boxes' range; false when the athlete cancelled
-    // it midway, the boxes and tables then back at the range they showed.
+    // it or the reading failed: the tables then show the range they showed,
+    // and the boxes show it again.
     bool DateChange();
     double tdays();
     static float ssWidth(int twips);
@@ -130,8 +136,10 @@ public:
 
     void SS1Set();
     void SS2Set();
-    // False when cancelled midway (only a cancellable reload shows a Cancel).
-    bool LoadTotals(bool cancellable = false);
+    // Reads the boxes' range and fills every table from it; false when the
+    // athlete cancelled it or the reading failed, the tables then showing the
+    // range they showed.
+    bool LoadTotals();
     void summaryTable();
     void SSExerciseSet();
     void exerciseSports();
@@ -177,6 +185,10 @@ private:
     void showShownStart();
     void showRange(const QDate& start, const QDate& end);
     void cutGrids();
+    // Fills every table from the model; false when the athlete cancelled
+    // midway (only with a progress to tell).
+    static constexpr int FillSteps = 5;
+    bool fillTables(msg::Progress* progress);
 
     std::optional<summary::Model> model_;
     std::optional<double> caloriesEaten_;  // set by the nutrition table; else every food of the range

@@ -197,35 +197,6 @@ public:
         if (!rows.empty()) m_.measurementUnit = rows.first().text(0);
     }
 
-    // The table is rewritten by every build and read through this connection
-    // only, so it lives in the connection's temporary database (kept in
-    // memory, never synced to the file, gone when the connection closes).
-    // Unqualified names find a temporary table before the file's, so every
-    // `tmpDate` read through this connection reads it. The file keeps its own
-    // table of that name and columns as before; the first build of a
-    // connection creates it when missing and empties it of rows an earlier
-    // program left there, so no other athlete's figures stay in the file.
-    void writeTable() {
-        db::Transaction t(user_);
-        if (!hasTemporaryTmpDate(user_)) {
-            user_.exec(createTmpDate("main"));
-            if (user_.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM main.tmpDate)")).toInt() != 0)
-                user_.exec(QStringLiteral("DELETE FROM main.tmpDate"));
-            user_.exec(createTmpDate("temp"));
-        }
-        user_.exec(QStringLiteral("DELETE FROM temp.tmpDate"));
-        db::Statement insert(user_, InsertTmpDate);
-        auto text = [](const std::optional<double>& hours) {
-            return hours ? QVariant(storedNumber(*hours)) : QVariant();
-        };
-        for (const DayRow& d : m_.days)
-            insert.exec({txt::isoDate(d.day), variant(d.feelwell), variant(d.sleep), variant(d.accomplish),
-                         variant(d.bmr), variant(d.calories), d.difference, variant(d.water), text(d.eDuration),
-                         variant(d.eCals), variant(d.eIntensity), d.eComplete, text(d.sDuration), variant(d.sCals),
-                         variant(d.sIntensity), d.sComplete});
-        t.commit();
-    }
-
 private:
     qint64 offset(const QDate& day) const { return m_.range.start.daysTo(day); }
     // Runs a query whose first column is the date and hands each row dated in
@@ -477,7 +448,7 @@ double Model::caloriesEaten() const {
     return sum;
 }
 
-Model buildModel(db::Database& user, const QString& athlete, const Range& range, const Filters& filters) {
+Model readModel(db::Database& user, const QString& athlete, const Range& range, const Filters& filters) {
     if (!range.valid()) throw std::invalid_argument("the summary's range must start on or before its end");
     Model m;
     m.athlete = athlete;
@@ -487,7 +458,41 @@ Model buildModel(db::Database& user, const QString& athlete, const Range& range,
     b.readSources();
     b.buildDays();
     b.readUnit();
-    b.writeTable();
+    return m;
+}
+
+// The table is rewritten by every build and read through this connection
+// only, so it lives in the connection's temporary database (kept in
+// memory, never synced to the file, gone when the connection closes).
+// Unqualified names find a temporary table before the file's, so every
+// `tmpDate` read through this connection reads it. The file keeps its own
+// table of that name and columns as before; the first build of a
+// connection creates it when missing and empties it of rows an earlier
+// program left there, so no other athlete's figures stay in the file.
+void writeTmpDate(db::Database& user, const Model& m) {
+    db::Transaction t(user);
+    if (!hasTemporaryTmpDate(user)) {
+        user.exec(createTmpDate("main"));
+        if (user.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM main.tmpDate)")).toInt() != 0)
+            user.exec(QStringLiteral("DELETE FROM main.tmpDate"));
+        user.exec(createTmpDate("temp"));
+    }
+    user.exec(QStringLiteral("DELETE FROM temp.tmpDate"));
+    db::Statement insert(user, InsertTmpDate);
+    auto text = [](const std::optional<double>& hours) {
+        return hours ? QVariant(storedNumber(*hours)) : QVariant();
+    };
+    for (const DayRow& d : m.days)
+        insert.exec({txt::isoDate(d.day), variant(d.feelwell), variant(d.sleep), variant(d.accomplish),
+                     variant(d.bmr), variant(d.calories), d.difference, variant(d.water), text(d.eDuration),
+                     variant(d.eCals), variant(d.eIntensity), d.eComplete, text(d.sDuration), variant(d.sCals),
+                     variant(d.sIntensity), d.sComplete});
+    t.commit();
+}
+
+Model buildModel(db::Database& user, const QString& athlete, const Range& range, const Filters& filters) {
+    Model m = readModel(user, athlete, range, filters);
+    writeTmpDate(user, m);
     return m;
 }
 

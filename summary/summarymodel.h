@@ -205,8 +205,12 @@ struct Model {
     double caloriesEaten() const;
 };
 
-// Reads the logs for the athlete and range, builds the per-day table and
-// rewrites `tmpDate` with it in one transaction. Throws db::Error.
+// Reads the logs for the athlete and range and builds the per-day table;
+// writes nothing. Throws db::Error.
+Model readModel(db::Database& user, const QString& athlete, const Range& range, const Filters& filters = {});
+// Rewrites `tmpDate` with the model's per-day table in one transaction. Throws db::Error.
+void writeTmpDate(db::Database& user, const Model& model);
+// Both: the model read and its per-day table written.
 Model buildModel(db::Database& user, const QString& athlete, const Range& range, const Filters& filters = {});
 
 // Reads the foods of the model's range with every value the nutrition tables

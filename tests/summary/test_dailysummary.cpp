@@ -419,34 +419,83 @@ TEST_F(DailySummaryTest, ColumnsHoldTheirLongestTextsOverNineYears) {
     });
 }
 
-// A reload shows its progress over a long range; cancelled midway, the boxes
-// and the tables are back at the range they showed (the per-day table too),
-// and the area charts keep their dates.
-TEST_F(DailySummaryTest, ACancelledReloadKeepsTheRangeTheTablesShowed) {
-    ann->endurance(Mon, "Run", "01:00:00", 6, 500);
+// A reload shows its progress over a long range. Cancelled, or failing to
+// read, it leaves every table showing the range it showed: cancelled while
+// reading, the grids are never touched; cancelled while they fill, they are
+// filled again from the figures they showed. Nothing is read again (a workout
+// logged meanwhile on a shown day stays out of the tables), the per-day table
+// keeps its days, the boxes show the range again, and the area charts keep
+// their dates.
+TEST_F(DailySummaryTest, ACancelledReloadLeavesTheTablesAsTheyWere) {
+    logTwoDays();
+    ann->reading(Mon, "07:00", "Pulse", 52);
+    auto everything = [](frmDailySummary* f) {
+        QStringList cells;
+        for (grid::Grid* g : {f->SS1, f->SS2, f->SSNutrition, f->SSNutrients, f->SSExercise, f->SSStrength,
+                              f->SSWellness[0], f->SSWellness[1], f->SSWellness[2]}) {
+            cells << QString::number(g->maxRows());
+            for (int r = g->colHeaderRows() == 2 ? grid::HeaderRow2 : grid::HeaderRow; r <= g->maxRows(); ++r)
+                cells << row(g, r, 0);
+        }
+        for (const db::Row r : UserDb.select("SELECT * FROM tmpDate ORDER BY dateS"))
+            for (int c = 0; c < 16; ++c) cells << r.value(c).toString();
+        return cells;
+    };
+    // The step of the reload at which the athlete cancels (0: none): 1 and 2
+    // read, 3 to 6 fill the tables; the reading fails instead when
+    // "daily_water" is gone.
+    const struct {
+        const char* name;
+        int cancelAt;
+        bool failing;
+    } cases[] = {{"cancelled after the logs", 1, false},
+                 {"cancelled after the foods", 2, false},
+                 {"cancelled after the first table", 3, false},
+                 {"cancelled before the last table", 6, false},
+                 {"failing", 0, true}};
     open(Tue, [&](frmDailySummary* f) {
         f->txtStartDate->setValue(Mon);
-        ASSERT_EQ(f->SS1->maxRows(), 5);
+        const QStringList shown = everything(f);
+        ASSERT_EQ(f->SS1->text(1, 5), "2026-03-03");
         ASSERT_EQ(f->SSExercise->maxRows(), 5);
-
-        responders.expectMessage("Warning, this date range", msg::Yes);
-        responders.cancelProgress("Totalling the days", 3);  // the grids are being filled
-        f->txtStartDate->setValue(Tue.addYears(-2));
-        EXPECT_EQ(f->txtStartDate->value(), Mon);
-        EXPECT_EQ(f->txtEndDate->value(), Tue);
-        EXPECT_EQ(f->lblDateRange->text(), "Mar 02, 2026  to  Mar 03, 2026");
-        EXPECT_EQ(f->SS1->maxRows(), 5);
-        EXPECT_EQ(f->SS1->text(1, 4), "2026-03-02");
-        EXPECT_EQ(f->SSExercise->maxRows(), 5);
-        EXPECT_EQ(f->SSExercise->text(2, 5), "Run");
-        EXPECT_EQ(UserDb.scalar("SELECT count(*) FROM tmpDate").toInt(), 2);
-        EXPECT_EQ(f->txtNutStartDate->value(), Mon);
-
-        responders.cancelProgress("Totalling the days", 1);
-        f->txtEndDate->setValue(Tue.addYears(1));
-        EXPECT_EQ(f->txtEndDate->value(), Tue);
-        EXPECT_EQ(f->SS1->maxRows(), 5);
-        EXPECT_EQ(f->txtWelEndDate->value(), Tue);
+        ASSERT_EQ(f->SSWellness[1]->maxRows(), 5);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            int steps = 0;
+            msg::setProgressResponder([&](const QString& label, int, int) {
+                EXPECT_EQ(label, "Totalling the days...");
+                if (++steps != c.cancelAt) return false;
+                if (steps <= 2) {
+                    EXPECT_EQ(everything(f), shown);
+                }
+                ann->endurance(Mon, "Swim", "00:30:00", 5, 300);
+                return true;
+            });
+            if (c.failing) UserDb.exec("ALTER TABLE daily_water RENAME TO water_elsewhere");
+            for (bool end : {false, true}) {
+                steps = 0;
+                if (!end) responders.expectMessage("Warning, this date range", msg::Yes);
+                if (c.failing) responders.expectMessage("no such table: daily_water");
+                (end ? f->txtEndDate : f->txtStartDate)->setValue(end ? Tue.addYears(1) : Tue.addYears(-2));
+                EXPECT_TRUE(responders.allUsed());
+                EXPECT_EQ(steps, c.cancelAt);
+                EXPECT_EQ(f->txtStartDate->value(), Mon);
+                EXPECT_EQ(f->txtEndDate->value(), Tue);
+                EXPECT_EQ(f->lblDateRange->text(), "Mar 02, 2026  to  Mar 03, 2026");
+                EXPECT_EQ(everything(f), shown);
+                EXPECT_EQ(f->txtNutStartDate->value(), Mon);
+                EXPECT_EQ(f->txtWelEndDate->value(), Tue);
+                EXPECT_EQ(f->tdays(), 2);
+            }
+            if (c.failing) UserDb.exec("ALTER TABLE water_elsewhere RENAME TO daily_water");
+            UserDb.exec("DELETE FROM Daily_Exercise WHERE Name = 'Swim'");
+        }
+        // Read whole, the new range takes the tables' place.
+        responders.install();
+        f->txtEndDate->setValue(Tue.addDays(7));
+        EXPECT_EQ(f->SS1->maxRows(), 3 + 9);
+        EXPECT_EQ(f->txtWelEndDate->value(), Tue.addDays(7));
+        EXPECT_EQ(UserDb.scalar("SELECT count(*) FROM tmpDate").toInt(), 9);
     });
     const auto& labels = responders.progressLabels();
     EXPECT_NE(std::find(labels.begin(), labels.end(), QStringLiteral("Totalling the days...")), labels.end());
