@@ -436,6 +436,22 @@ bool Grid::Private::watchEdit(QObject* receiver, QEvent* event) {
         swallowRelease = false;
         return true;
     }
+    case QEvent::Close: {
+        // The window that holds the grid is closing (its close box, Alt+F4, a
+        // close from code). What was typed counts, as for an access key: a
+        // window that saves as it closes saves it. A refused number would go
+        // unsaid: as with Save, the refusal comes first and the window stays
+        // open with the cell.
+        auto* w = qobject_cast<QWidget*>(receiver);
+        if (!editing || !w || !w->isAncestorOf(q) || !q->isVisible()) return false;
+        if (!heldBack()) {
+            finishEdit();
+            return false;
+        }
+        event->ignore();
+        refuseEdit();
+        return true;
+    }
     default: return false;
     }
 }

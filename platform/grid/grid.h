@@ -46,12 +46,16 @@
 //   A number typed into an integer, float or number cell outside its range
 //   (or a text there that is no number) is refused aloud, never cut: when the
 //   athlete ends the edit by Enter, Tab, a move to another cell, an access key
-//   or a click anywhere else in the window, a message names the range under
-//   the column's header caption ("Reps takes a number from 0 to 9999.",
-//   "This cell" without a caption) and the editor stays open with the typed
-//   text selected for correction; the key, the access key or the click does
-//   nothing else, so a Save never stores the old value in its place. Nothing
-//   is written and no Change is raised; Esc drops the edit. When code changes
+//   or a click anywhere else in the window, or closes the window, a message
+//   names the range under the column's header caption ("Reps takes a number
+//   from 0 to 9999.", "This cell" without a caption) and the editor stays open
+//   with the typed text selected for correction; the key, the access key, the
+//   click or the close does nothing else, so a Save never stores the old value
+//   in its place and no window goes with the number unsaid. Nothing is
+//   written and no Change is raised; Esc drops the edit. A text the cell
+//   takes is written as the window closes, before the window's own close
+//   handling runs (which may save it), as an access key writes it before its
+//   button acts. When code changes
 //   the rows or the columns, ends the edit itself or hides the grid, the edit
 //   cannot wait: it is dropped, the cell keeps its text, and the message says
 //   so. A text the cell held before the edit is never refused.

@@ -216,14 +216,15 @@ struct Grid::Private {
     // Ends the edit of a cell as a move to another cell does, the typed text
     // committed: before code changes the rows or the columns (the editor
     // would otherwise commit into whatever cell its place holds afterwards),
-    // and when an access key or another shortcut fires while the athlete is
-    // typing in the cell (the button it presses reads what was typed). A
+    // when an access key or another shortcut fires while the athlete is
+    // typing in the cell (the button it presses reads what was typed), and
+    // when the window closes (it may save as it goes). A
     // number the cell refuses is dropped, and a message says so.
     void finishEdit();
     QObject* editWatch = nullptr;
     // What the application does while a cell is being edited: an access key
-    // ends the edit first, and a click elsewhere meets a refused number first.
-    // True swallows the event.
+    // or the closing of the window ends the edit first, and a click elsewhere
+    // meets a refused number first (so does the closing). True swallows the event.
     bool watchEdit(QObject* receiver, QEvent* event);
 
     // ---- numbers refused

@@ -609,6 +609,53 @@ TEST(GridEditing, AnAccessKeyEndsTheEditBeforeItsButtonActs) {
     EXPECT_EQ(log, QStringList({"save reads 42"}));
 }
 
+// Closing the window while a cell is being typed in: what the cell takes is
+// written before the window's own close handling runs (a window that saves
+// as it closes saves it); a number it refuses keeps the window open with the
+// cell and the refusal shown, as a Save would, and nothing closes unsaid.
+TEST(GridEditing, ClosingTheWindowEndsTheEditOrMeetsTheRefusal) {
+    Responders responders;
+    responders.install();
+    SaveWindow w;
+    Grid* sheet = w.sheet;
+    sheet->setText(2, grid::HeaderRow, QStringLiteral("Reps"));
+    sheet->setIntegerCell(2, 3, 0, 50);
+    sheet->setText(2, 3, QStringLiteral("8"));
+    struct CloseLog : QObject {
+        SaveWindow* w = nullptr;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Close) w->log << "closes with " + w->sheet->text(2, 3);
+            return false;
+        }
+    } closeLog;
+    closeLog.w = &w;
+    w.window.installEventFilter(&closeLog);
+
+    ASSERT_TRUE(w.typeIntoTheCell(QStringLiteral("42")));
+    EXPECT_TRUE(w.window.close());
+    EXPECT_EQ(w.log, QStringList({"closes with 42"}));
+    EXPECT_FALSE(sheet->isEditing());
+
+    w.log.clear();
+    ASSERT_TRUE(w.typeIntoTheCell(QStringLiteral("51")));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    responders.expectMessage("Reps takes a number from 0 to 50.");
+    EXPECT_FALSE(w.window.close());
+    EXPECT_TRUE(responders.allUsed());
+    EXPECT_TRUE(w.log.isEmpty()) << w.log.join(", ").toStdString();
+    EXPECT_TRUE(w.window.isVisible());
+    ASSERT_TRUE(sheet->isEditing());
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_EQ(editor->selectedText(), "51");
+    EXPECT_EQ(sheet->text(2, 3), "42");
+    // Dropped by Esc, the window closes with the cell as it was.
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_TRUE(w.window.close());
+    EXPECT_EQ(w.log, QStringList({"closes with 42"}));
+    responders.uninstall();
+}
+
 TEST(GridEditing, ARefusedNumberStopsTheAccessKeyAndTheClickThatWouldSave) {
     // A number the cell refuses, then Alt+S or a click on Save: the refusal
     // comes first and the button does not act, so nothing is saved with the

@@ -106,6 +106,45 @@ TEST_F(StrengthWindowTest, GoalBuilderGeneratesForAManInPounds) {
               12);
 }
 
+// Closing the window while a goal cell holds a number it refuses: the
+// refusal comes first, as it would for a save; the window stays open with
+// the cell, and the goals it saves as it closes are not saved meanwhile.
+TEST_F(StrengthWindowTest, GoalBuilderClosedWithARefusedCellStaysOpenWithIt) {
+    const qint64 id = signInAthlete("Dan", "M", "lbs");
+    frmStrengthGoals* w = frmStrengthGoals::instance();
+    SelectListItem(w->cboLevel, QStringLiteral("Beginner"));
+    w->cmdGoals->click();
+    const int bench = rowOf(w->SS1, "Bench Press");
+    ASSERT_EQ(w->SS1->text(2, bench), "10");
+    w->SS1->setText(3, bench, "100");
+    emit w->SS1->change(3, bench);  // a change the close would save
+    w->show();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->SS1->setActiveCell(2, bench);
+    w->SS1->setFocus();
+    for (const char c : {'1', '0', '0', '0', '0'}) QTest::keyClick(QApplication::focusWidget(), c);  // the first opens the cell
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    responders.expectMessage("Reps takes a number from 0 to 9999.");
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(responders.allUsed());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(frmStrengthGoals::isLoaded());
+    ASSERT_TRUE(w->SS1->isEditing());
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_EQ(editor->selectedText(), "10000");
+    const QString saved = "SELECT weight FROM strength_goals WHERE User_ID = ? AND exercise = 'Bench Press'";
+    EXPECT_NE(UserDb.scalar(saved, {id}).toDouble(), 100);
+    // Corrected, the window closes and saves what was typed.
+    QTest::keyClicks(editor, "15");
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(UserDb.scalar("SELECT Reps FROM strength_goals WHERE User_ID = ? AND exercise = 'Bench Press'", {id})
+                  .toDouble(),
+              15);
+    EXPECT_EQ(UserDb.scalar(saved, {id}).toDouble(), 100);
+}
+
 TEST_F(StrengthWindowTest, GoalBuilderGeneratesForAWomanInKilograms) {
     const qint64 id = signInAthlete("Cleo", "F", "kg", 0);
     frmStrengthGoals* w = frmStrengthGoals::instance();

@@ -391,9 +391,10 @@ TEST_F(ArmsEntryTest, ACellBeingEditedIsSavedAsTypedByTheAccessKey) {
 
 TEST_F(ArmsEntryTest, ASetFigureTypedPastItsRangeIsRefusedAloudAndNothingIsSaved) {
     // The athlete types reps or a weight no set can have and leaves the cell
-    // by Enter, Tab, Alt+S or a click on Save: each time the refusal names
-    // the range, the typed figure stays selected in the cell, and nothing is
-    // saved with the figure the cell held before.
+    // by Enter, Tab, Alt+S, a click on Save or the window's close: each time
+    // the refusal names the range, the typed figure stays selected in the
+    // cell of the open window, and nothing is saved with the figure the cell
+    // held before.
     viewArms([this](frmStrengthLog* f) {
         pick(f, "Curl");
         f->cmdAdd->click();
@@ -417,6 +418,7 @@ TEST_F(ArmsEntryTest, ASetFigureTypedPastItsRangeIsRefusedAloudAndNothingIsSaved
             {"Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }},
             {"Alt+S", [f] { pressAlt(f, Qt::Key_S); }},
             {"a click on Save", [f] { QTest::mouseClick(f->cmdSave, Qt::LeftButton); }},
+            {"closing the window", [f] { EXPECT_FALSE(f->close()); }},
         };
         for (const Cell& cell : cells) {
             typeInCell(f, cell.col, row, QString::fromLatin1(cell.typed));
@@ -429,6 +431,7 @@ TEST_F(ArmsEntryTest, ASetFigureTypedPastItsRangeIsRefusedAloudAndNothingIsSaved
                 QTest::qWait(150);  // an access key would click its button as it comes up
                 EXPECT_TRUE(responders.allUsed());
                 EXPECT_EQ(count("Daily_Weights"), 0);
+                ASSERT_TRUE(f->isVisible());
                 ASSERT_TRUE(f->SS1->isEditing());
                 EXPECT_EQ(QApplication::focusWidget(), editor);
                 EXPECT_EQ(editor->selectedText(), cell.typed);
