@@ -181,6 +181,8 @@ void frmStrengthLog::SS1_Click(int col, int row) {
 }
 
 void frmStrengthLog::SS1_KeyPress(int& keyAscii) {
+    // Typed into an open cell ("8-10" as a goal, "+5 kg" in the notes) they are the athlete's text.
+    if (SS1->isEditing()) return;
     if (keyAscii == '+') {
         cmdAddSet_Click();
         keyAscii = 0;

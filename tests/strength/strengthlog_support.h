@@ -59,6 +59,15 @@ protected:
         });
         planner()->cmdAddWorkout->click();
     }
+    // The same, with the log shown and active: keys and clicks go where they go for the athlete.
+    void addShownWorkout(const QString& name, std::function<void(frmStrengthLog*)> script) {
+        addWorkout(name, [script](frmStrengthLog* f) {
+            f->show();
+            QApplication::setActiveWindow(f);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+            script(f);
+        });
+    }
     // Opens the day's entry with this name through the planner's View button.
     void viewEntry(const QString& name, std::function<void(frmStrengthLog*)> script) {
         dayview::Appointment* bar = nullptr;

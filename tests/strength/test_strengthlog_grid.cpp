@@ -192,6 +192,44 @@ TEST_F(StrengthLogTest, InsertAndRemoveSets) {
     });
 }
 
+// "+" and "-" insert and remove a set only while no cell is being typed in;
+// typed into an open cell they are the athlete's text, and the rows stay.
+TEST_F(StrengthLogTest, PlusAndMinusTypedIntoAnOpenCellAreText) {
+    openPlanner();
+    pickDay(Day);
+    addShownWorkout("Leg Day", [this](frmStrengthLog* f) {
+        const QStringList sets = column(f, frmStrengthLog::ColSet);
+        auto typeInto = [&](int col, int row, const char* keys, Qt::Key end = Qt::Key_Return) {
+            f->SS1->setActiveCell(col, row);
+            f->SS1->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            ASSERT_TRUE(f->SS1->isEditing());
+            QTest::keyClicks(QApplication::focusWidget(), keys);
+            EXPECT_TRUE(f->SS1->isEditing());
+            EXPECT_EQ(column(f, frmStrengthLog::ColSet), sets);
+            QTest::keyClick(QApplication::focusWidget(), end);
+            QApplication::processEvents();
+        };
+        typeInto(frmStrengthLog::ColGoal, 1, "8-10");
+        EXPECT_EQ(f->SS1->text(frmStrengthLog::ColGoal, 1), "8-10");
+        typeInto(frmStrengthLog::ColNotes, 2, "+5 lbs");
+        EXPECT_EQ(f->SS1->text(frmStrengthLog::ColNotes, 2), "+5 lbs");
+        typeInto(frmStrengthLog::ColReps, 3, "-+", Qt::Key_Escape);  // no number a set can have: dropped
+        EXPECT_FALSE(f->SS1->isEditing());
+
+        // With no cell open the keys work the rows.
+        f->SS1->setActiveCell(frmStrengthLog::ColSet, 1);
+        QTest::keyClick(QApplication::focusWidget(), '+');
+        EXPECT_EQ(f->SS1->maxRows(), sets.size() + 1);
+        EXPECT_FALSE(f->SS1->isEditing());
+        QTest::keyClick(QApplication::focusWidget(), '-');
+        QTest::keyClick(QApplication::focusWidget(), '-');
+        EXPECT_EQ(f->SS1->maxRows(), sets.size() - 1);
+        EXPECT_FALSE(f->SS1->isEditing());
+        f->close();
+    });
+}
+
 TEST_F(StrengthLogTest, MovingRowsUpAndDown) {
     openPlanner();
     pickDay(Day);

@@ -66,10 +66,7 @@ TEST_F(StrengthLogTest, PictureOfARefusedSetFigure) {
     // typed figure selected beside the message it showed.
     openPlanner();
     pickDay(Day);
-    addWorkout("Leg Day", [this](frmStrengthLog* f) {
-        f->show();
-        QApplication::setActiveWindow(f);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    addShownWorkout("Leg Day", [this](frmStrengthLog* f) {
         f->SS1->setActiveCell(frmStrengthLog::ColReps, 1);
         f->SS1->setFocus();
         for (const char c : {'1', '2', '0', '0', '0'}) QTest::keyClick(QApplication::focusWidget(), c);
