@@ -71,7 +71,8 @@ TEST_F(StrengthLogTest, PictureOfARefusedSetFigure) {
         f->SS1->setFocus();
         for (const char c : {'1', '2', '0', '0', '0'}) QTest::keyClick(QApplication::focusWidget(), c);
         responders.expectMessage("Reps takes a number from 0 to 9999.");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QWidget* editor = QApplication::focusWidget();
+        QTest::keyClick(editor, Qt::Key_Return);
         QApplication::processEvents();
         saveShot(f, "strength_refused_reps");
         const std::unique_ptr<QMessageBox> said = msg::makeMessageBox(responders.messages().back().text,
@@ -79,7 +80,9 @@ TEST_F(StrengthLogTest, PictureOfARefusedSetFigure) {
         said->show();
         QApplication::processEvents();
         saveShot(said.get(), "strength_refused_reps_message");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        said->close();
+        // Dropped by Esc, the log closes without refusing the figure again.
+        QTest::keyClick(editor, Qt::Key_Escape);
         f->close();
     });
 }
