@@ -20,6 +20,8 @@ verbeno_platform_core(
   colors/olecolor.h
   ftp/datarelay.cpp
   ftp/datarelay.h
+  ftp/ftpanswers.cpp
+  ftp/ftpanswers.h
   ftp/ftpclient.cpp
   ftp/ftpclient.h
   grid/formula.cpp grid/formula.h

@@ -1,6 +1,7 @@
 #include "platform/ftp/ftpclient.h"
 
 #include "platform/ftp/datarelay.h"
+#include "platform/ftp/ftpanswers.h"
 
 #include <QFile>
 #include <QLibrary>
@@ -95,17 +96,6 @@ size_t onWriteListing(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-// Whether a listing (NLST) holds `name`. Servers give the bare name or a
-// path ending in it; a server that ignores case finds the name in any case.
-bool listingHolds(const QByteArray& listing, const QString& name) {
-    for (const QByteArray& line : listing.split('\n')) {
-        QString entry = QString::fromUtf8(line.trimmed());
-        entry = entry.mid(entry.lastIndexOf(u'/') + 1);
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) return true;
-    }
-    return false;
-}
-
 // The anonymous logins of FTP: their password is only an e-mail address.
 bool anonymousLogin(const QString& user) {
     const QString u = user.trimmed();
@@ -140,10 +130,7 @@ struct Conversation {
 int onDebug(CURL*, curl_infotype type, char* data, size_t size, void* user) {
     auto* conversation = static_cast<Conversation*>(user);
     if (type != CURLINFO_HEADER_IN || !conversation) return 0;
-    const QString text = QString::fromUtf8(data, static_cast<qsizetype>(size));
-    for (const QString& line : text.split(QStringLiteral("\n"), Qt::SkipEmptyParts)) {
-        const QString l = line.trimmed();
-        if (l.isEmpty()) continue;
+    for (const QString& l : replyLines(data, static_cast<qsizetype>(size))) {
         conversation->replies.append(l);
         // "227 Entering passive mode", "229 Entering extended passive mode":
         // the next connection libcurl opens is the data connection.
