@@ -18,6 +18,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <functional>
 #include <utility>
@@ -220,6 +221,7 @@ bool frmDailySummary::LoadTotals() {
     std::optional<summary::Model> shown = std::exchange(model_, std::move(read));
     if (!fillTables(shown ? &progress : nullptr)) {
         model_ = std::move(shown);
+        const QScopedValueRollback<bool> quiet(puttingBack_, true);
         fillTables(nullptr);
         return false;
     }

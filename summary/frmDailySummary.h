@@ -192,5 +192,6 @@ private:
 
     std::optional<summary::Model> model_;
     std::optional<double> caloriesEaten_;  // set by the nutrition table; else every food of the range
+    bool puttingBack_ = false;             // the tables show again what they showed before a cancel
     std::vector<summary::DisplayColumn> columns_;
 };

@@ -128,7 +128,9 @@ void frmDailySummary::SS1Set() {
 
 void frmDailySummary::summaryTable() {
     if (!model_) return;
-    if (model_->bmrNotFound > 0) ShowFailure(QStringLiteral("No BMR found"), QString(), Failure::Refusal);
+    // Told once a reload; figures put back after a cancel were told of when first shown.
+    if (model_->bmrNotFound > 0 && !puttingBack_)
+        ShowFailure(QStringLiteral("No BMR found"), QString(), Failure::Refusal);
     const summary::SummaryGrid g = summary::summaryGrid(*model_, columns_);
     SS1->setRedraw(false);
     SS1->setMaxRows(3 + int(g.days.size()));

@@ -326,8 +326,16 @@ TEST_F(DailySummaryTest, AnAthleteWhoNeverWeighedInIsToldOnceAReload) {
         responders.expectMessage("No BMR found");
         f->txtEndDate->setValue(Tue);
         EXPECT_EQ(f->SS1->maxRows(), 5);
+
+        // Cancelled once the summary of a new range is filled, the reload puts
+        // the earlier range back without telling of it again.
+        responders.cancelProgress("Totalling the days...", 4);
+        responders.expectMessage("No BMR found");
+        f->txtEndDate->setValue(Tue.addDays(1));
+        EXPECT_EQ(f->txtEndDate->value(), Tue);
+        EXPECT_EQ(f->SS1->maxRows(), 5);
     });
-    EXPECT_EQ(responders.messages().size(), 2u);
+    EXPECT_EQ(responders.messages().size(), 3u);
 }
 
 TEST_F(DailySummaryTest, PartsHookedInFillTheirTabsAndButtons) {
